@@ -54,11 +54,67 @@ typedef struct _SYSTEMTIME {
 // Plain-named exported functions (no C++ name decoration).
 #define ZEL_CAPI extern "C" ZEL_API
 
+class ZelTgtStn;
+class ZelTgtStnInfo;
+class ZelStn;
+class ZelStnSlot;
+class ZelStnInfo;
+class ZelStnType;
+class ZelStnTypeInfo;
+class ZelSysStn;
+class ZelSysStnInfo;
+
 // ===== Result codes, messages, names, string and time helpers (frame) =====
+
+// One field of the line being parsed, as handed to a file class's ParseTokenBuf. The text
+// points into the loader's working copy of the line and is valid only while that line is
+// parsed. A list of tokens always ends with an end marker (kind 1, value 0, null text).
+struct TokenItem {
+  int32_t m_lKind;    // 0 other text, 1 end of line, 2 keyword, 3 decimal number
+  int32_t m_lValue;   // keyword: index in the keyword table; number: its value; else 0
+  char* m_pszText;    // the field without leading and trailing blanks; null for the end marker
+};
 
 // ===== Server list text conversion (frame) =====
 
 // ===== Target station record (model) =====
+
+// One target station: bus address, type, names and addresses, group, sub-groups, kind,
+// redundancy and the bit maps of its monitored elements. A fixed-size plain record without
+// pointers; copying it byte for byte is a complete copy.
+class ZEL_API ZelTgtStn {
+ public:
+  // --- life cycle, identity, kind and redundancy, generations, set operators ---
+
+  // --- group tables and element storage ---
+
+  // --- designation rules ---
+
+  // --- element operations ---
+
+  // --- dumps ---
+
+  // --- line writers ---
+
+  // --- comparison ---
+
+ public:
+  uint16_t m_wDomainNo;            // 1 to 64, or 255
+  uint16_t m_wStnNo;               // 1 to 64, or 255
+  char m_szStnType[9];             // station type name, at most 8 characters
+  int32_t m_lSriSerial;            // serial number of the STNI line
+  char m_szStnName[9];             // at most 8 characters
+  char m_szEtherHostName[16];      // at most 15 characters
+  char m_szEtherIpAddress[16];
+  char m_szXnetHostName[16];
+  char m_szXnetIpAddress[16];
+  uint16_t m_wStnTypeId;           // 0 when the type name is not in the station type table
+  uint16_t m_wGroup;               // 0xFFFF GROUP_X, 0 GROUP_Z, 1 to 16 GROUP_A to GROUP_P
+  uint16_t m_wSubGroup;            // bit 0 ECC .. bit 5 MEM; 0xFFFF all
+  uint32_t m_dwDevMap;             // bit h: HKU number h (0 to 20) in use
+  uint32_t m_dwFlags;              // kind (31..28), dual (27), left (26), station-wide elements
+  uint16_t m_wData[68];            // element bits per HKU: 17 blocks of 4 words
+};
 
 // ===== Target station configuration (tgtfile) =====
 

@@ -1,0 +1,57 @@
+// The common load driver of the three configuration file classes. Each class brings its line
+// handlers and its particulars through a LoadClient; the reading, counting, reporting and
+// end-of-file logic is written once here.
+#ifndef ZELCFG_FRAME_LOAD_DRIVER_H_
+#define ZELCFG_FRAME_LOAD_DRIVER_H_
+
+#include <cstdint>
+#include <cstdio>
+
+#include "zelcfg.h"
+
+namespace zel {
+
+constexpr int kTempTableSize = 4096;   // record pointers of the temporary table
+constexpr int kMaxRecords = 4095;
+
+// What a file class brings to the driver. Internal adapter: the exported classes themselves
+// stay plain; each keeps a small LoadClient that forwards to its members.
+class LoadClient {
+ public:
+  // -34 / -43 checks at the end of the file (target station file, station list).
+  virtual bool HasEndOfFileChecks() const = 0;
+  // Reset the INFO and PROJECT counts at the start of the load.
+  virtual bool ResetsHeaderCounts() const = 0;
+  // Records go to a temporary table of kTempTableSize pointers, then Pack.
+  virtual bool UsesTempTable() const = 0;
+  // Empties the object (step 2 and 6 of a load).
+  virtual void DiscardContents() = 0;
+  // Parses one tokenized line; `table` is the temporary table or null. Returns a parse code.
+  virtual int32_t ParseTokenBuf(TokenItem* tokens, void** table) = 0;
+  // Moves the records of the table into the object: 0, or -1 when memory runs out.
+  virtual int32_t Pack(void** table) { (void)table; return 0; }
+  // Releases one record of the temporary table.
+  virtual void ReleaseRecord(void* record) { (void)record; }
+
+ protected:
+  ~LoadClient() = default;
+};
+
+// Common start of every ParseTokenBuf: sets the current token to the first token; returns -3
+// when entry 0 is not a keyword, otherwise its keyword index through `*keyword` and 0.
+int32_t BeginParseTokenBuf(TokenItem* tokens, int32_t* keyword);
+
+// The per-line loop over an open stream.
+void LoadCfgInfo(LoadClient& client, FILE* in, void** table);
+// One load: resets the parse state, discards, opens, runs the loop, packs or discards,
+// releases the table and closes. Returns the parse state's result.
+int32_t RawLoad(LoadClient& client, const char* path, int32_t examine);
+// Load: -2 for an unusable path, else RawLoad(path, 0).
+int32_t DriveLoad(LoadClient& client, const char* path);
+// Examine: a null stream means standard output; -2 for an unusable path or stream; the
+// report stream is set only for the duration of the load.
+int32_t DriveExamine(LoadClient& client, const char* path, FILE* out);
+
+}  // namespace zel
+
+#endif  // ZELCFG_FRAME_LOAD_DRIVER_H_

@@ -1,0 +1,42 @@
+// The per-thread record of the load in progress: file name, line number, current line, the
+// tokens of that line, the error caret, the report stream and the running result.
+#ifndef ZELCFG_FRAME_PARSE_STATE_H_
+#define ZELCFG_FRAME_PARSE_STATE_H_
+
+#include <cstdint>
+#include <cstdio>
+
+#include "zelcfg.h"
+
+namespace zel {
+
+constexpr int kTokenCount = 256;      // 255 fields and the end marker
+constexpr int kMaxFields = 255;
+constexpr int kLineSize = 2048;       // a line holds at most 2047 characters
+constexpr int kPathSize = 260;
+
+struct ParseState {
+  TokenItem* m_pTokens;         // kTokenCount entries; null when they could not be had
+  int32_t m_lInfoCount;         // INFO lines met in the current load
+  int32_t m_lProjectCount;      // PROJECT lines met in the current load
+  FILE* m_pReport;              // set only while Examine runs
+  char m_szFileName[kPathSize];
+  int32_t m_lLineNo;            // 1 for the first line
+  char m_szLineText[kLineSize]; // the current line without its line end
+  int32_t m_lResult;            // faults reported, or a negative general code
+  TokenItem* m_pFirstToken;
+  TokenItem* m_pCurToken;       // the error caret
+  char* m_pSplitPos;            // where SplitField continues
+};
+
+// The calling thread's parse state, created zero-filled on first use with its token array.
+ParseState& CurrentParseState();
+
+// Thrown by value inside the loaders to end the reading of a file; caught by the driver.
+struct ZelCfgErr {
+  int32_t m_lCode;
+};
+
+}  // namespace zel
+
+#endif  // ZELCFG_FRAME_PARSE_STATE_H_

@@ -1,0 +1,30 @@
+// Line reading helpers and the comma tokenizer of the configuration files.
+#ifndef ZELCFG_FRAME_TOKENIZER_H_
+#define ZELCFG_FRAME_TOKENIZER_H_
+
+#include <cstdint>
+
+#include "zelcfg.h"
+
+namespace zel {
+
+// Token kinds.
+enum TokenKind : int32_t { kTokText = 0, kTokEnd = 1, kTokKeyword = 2, kTokNumber = 3 };
+
+void StripNewline(char* text);
+char* SkipBlanks(char* text);
+void TrimTrailingBlanks(char* text);
+int32_t IsDecimalText(const char* text);
+int32_t IsBlankOrCommentLine(const char* text);
+char* SplitField(char* text, const char* delims);
+int32_t ClassifyToken(char* field, TokenItem* item);
+// Fills the calling thread's token array from the working copy of a line; returns 0.
+int32_t TokenizeLine(char* line);
+// The 0-based column of a token in the current line.
+int32_t TokenColumn(const TokenItem* token);
+// The line text from the token's column to its end, commas included.
+const char* RestOfLine(const TokenItem* token);
+
+}  // namespace zel
+
+#endif  // ZELCFG_FRAME_TOKENIZER_H_

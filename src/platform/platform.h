@@ -1,0 +1,39 @@
+// The platform layer: everything that differs between Windows and the rest. The only place in
+// the tree that tests for Windows.
+#ifndef ZELCFG_PLATFORM_PLATFORM_H_
+#define ZELCFG_PLATFORM_PLATFORM_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+#include "zelcfg.h"
+
+namespace zel {
+namespace platform {
+
+// Pointer probes. On Windows the system's probes; elsewhere null (and size) tests.
+bool IsReadableString(const char* text);
+bool IsReadable(const void* p, size_t size);
+bool IsWritable(void* p, size_t size);
+
+// The user's default language identifier (Windows LANGID); elsewhere derived from LC_ALL,
+// LC_MESSAGES, LANG: 0x0411 for Japanese, 0x0409 otherwise.
+uint16_t UserDefaultLangId();
+
+// The local date and time with milliseconds and day of week.
+void LocalTime(SYSTEMTIME* out);
+
+// The local computer name into `buf` of `size` bytes; false when it cannot be had.
+bool ComputerName(char* buf, uint32_t size);
+
+// The last system error code of the calling thread (GetLastError / errno).
+uint32_t LastErrorCode();
+// The system's text for an error code, ending with a line break, into `buf` of `size` bytes.
+// Returns false when the system has no text for it.
+bool SystemErrorText(uint32_t code, char* buf, size_t size);
+
+}  // namespace platform
+}  // namespace zel
+
+#endif  // ZELCFG_PLATFORM_PLATFORM_H_
