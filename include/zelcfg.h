@@ -118,6 +118,17 @@ class ZEL_API ZelTgtStn {
 
 // ===== Target station configuration (tgtfile) =====
 
+class ZEL_API ZelTgtStnInfo {
+ public:
+  // --- container, loader, writer (tgtfile) ---
+
+  // --- taken from a station list (stnlist) ---
+
+  // --- comparison (compare) ---
+
+  // --- fields (tgtfile) ---
+};
+
 // ===== Monitoring station list (stnlist) =====
 
 // ===== Station type catalogue (stntype) =====
