@@ -27,9 +27,12 @@ struct ParseState {
   TokenItem* m_pFirstToken;
   TokenItem* m_pCurToken;       // the error caret
   char* m_pSplitPos;            // where SplitField continues
+  char* m_pWorkLine;            // the working copy the tokens point into (for their columns)
 };
 
 // The calling thread's parse state, created zero-filled on first use with its token array.
+// m_pTokens stays null when the array cannot be allocated (a load then fails with -1); the
+// allocation is tried again on the next call. The array is released when the thread ends.
 ParseState& CurrentParseState();
 
 // Thrown by value inside the loaders to end the reading of a file; caught by the driver.

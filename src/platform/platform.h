@@ -33,6 +33,15 @@ uint32_t LastErrorCode();
 // Returns false when the system has no text for it.
 bool SystemErrorText(uint32_t code, char* buf, size_t size);
 
+// Share paths \\host\share\rest. On Windows a share path is opened as it is; other systems
+// reach the share through the automounter as /net/host/share/rest.
+// MapShareToAutomountPath writes that form of `path` into `out` of `size` bytes and returns 1;
+// 0 when `path` does not begin with two backslashes (nothing written); -1 when the result
+// does not fit. The same mapping on every platform, so it can be checked anywhere.
+int32_t MapShareToAutomountPath(const char* path, char* out, size_t size);
+// Opens `path` for reading as text, a share path as described above. Null when it fails.
+FILE* OpenShareAwareForRead(const char* path);
+
 }  // namespace platform
 }  // namespace zel
 

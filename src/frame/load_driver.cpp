@@ -1,0 +1,175 @@
+// The common load driver: one reading loop for the three configuration file classes, each of
+// which plugs in its line handlers and particulars through a LoadClient.
+#include "frame/load_driver.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "frame/parse_state.h"
+#include "frame/reporter.h"
+#include "frame/tokenizer.h"
+#include "platform/platform.h"
+
+namespace zel {
+
+namespace {
+
+// Reads the next piece of a line into `buf` (kLineSize bytes): at most kLineSize - 1
+// characters, the "\n" included when it fits, as the platform's text mode gives them. A CR LF
+// pair counts as one "\n" on every platform, so a file gives the same pieces and line
+// numbers whichever line end it was written with. False at the end of the file.
+bool ReadLinePiece(FILE* in, char* buf) {
+  int32_t len = 0;
+  while (len < kLineSize - 1) {
+    int c = std::getc(in);
+    if (c == EOF) break;
+    if (c == '\r') {
+      const int next = std::getc(in);
+      if (next == '\n') {
+        c = '\n';
+      } else if (next != EOF) {
+        std::ungetc(next, in);
+      }
+    }
+    buf[len++] = static_cast<char>(c);
+    if (c == '\n') break;
+  }
+  buf[len] = '\0';
+  return len > 0;
+}
+
+// The parse state at the start of a load.
+void ResetForLoad(ParseState& ps, const LoadClient& client, const char* path) {
+  if (client.ResetsHeaderCounts()) {
+    ps.m_lInfoCount = 0;
+    ps.m_lProjectCount = 0;
+  }
+  // A path longer than the field is cut; the messages then show its beginning.
+  std::memset(ps.m_szFileName, 0, sizeof ps.m_szFileName);
+  StrSafeCopy(ps.m_szFileName, path, kPathSize);
+  ps.m_lLineNo = 1;
+  ps.m_szLineText[0] = '\0';
+  ps.m_lResult = 0;
+  ps.m_pFirstToken = ps.m_pTokens;
+  ps.m_pCurToken = ps.m_pTokens;
+  ps.m_pSplitPos = nullptr;
+  ps.m_pWorkLine = nullptr;
+}
+
+// Handles one line: skipped when blank or a comment, else tokenized, parsed and its fault
+// counted.
+void ProcessLine(LoadClient& client, ParseState& ps, char* work, void** table) {
+  StripNewline(work);
+  std::memcpy(ps.m_szLineText, work, std::strlen(work) + 1);
+  if (IsBlankOrCommentLine(work)) return;
+  TokenizeLine(work);
+  int32_t code = 0;
+  try {
+    code = client.ParseTokenBuf(ps.m_pTokens, table);
+  } catch (const std::bad_alloc&) {
+    code = -1;  // memory ran out while the line was parsed
+  }
+  ReportParseError(code);
+}
+
+// The end of the file: the header lines the file must have had.
+void CheckEndOfFile(const LoadClient& client) {
+  if (!client.HasEndOfFileChecks()) return;
+  CheckInfoSeen();
+  CheckProjectSeen();
+}
+
+void ReleaseTable(LoadClient& client, void** table) {
+  for (int i = 0; i < kTempTableSize && table[i] != nullptr; ++i) client.ReleaseRecord(table[i]);
+  std::free(table);
+}
+
+// Steps 6 and 7 of a load: keep the records only after a clean Load.
+void FinishRecords(LoadClient& client, ParseState& ps, int32_t examine, void** table) {
+  if (ps.m_lResult != 0 || examine != 0) {
+    client.DiscardContents();
+  } else if (client.UsesTempTable() && client.Pack(table) != 0) {
+    client.DiscardContents();
+    ps.m_lResult = -1;
+  }
+}
+
+}  // namespace
+
+int32_t BeginParseTokenBuf(TokenItem* tokens, int32_t* keyword) {
+  ParseState& ps = CurrentParseState();
+  ps.m_pCurToken = tokens;
+  if (tokens[0].m_lKind != kTokKeyword) return -3;
+  *keyword = tokens[0].m_lValue;
+  return 0;
+}
+
+void LoadCfgInfo(LoadClient& client, FILE* in, void** table) {
+  ParseState& ps = CurrentParseState();
+  ps.m_pFirstToken = ps.m_pTokens;
+  char work[kLineSize];
+  try {
+    while (ReadLinePiece(in, work)) {
+      ProcessLine(client, ps, work, table);
+      ++ps.m_lLineNo;
+    }
+    CheckEndOfFile(client);
+  } catch (const ZelCfgErr& err) {
+    // Version too new, or a header line missing at the end: report and stop reading.
+    ReportParseError(err.m_lCode);
+  }
+  ps.m_pWorkLine = nullptr;  // the working copy goes out of scope
+  ps.m_pSplitPos = nullptr;
+}
+
+int32_t RawLoad(LoadClient& client, const char* path, int32_t examine) {
+  ParseState& ps = CurrentParseState();
+  ResetForLoad(ps, client, path);
+  client.DiscardContents();
+  if (ps.m_pTokens == nullptr) {
+    ps.m_lResult = -1;  // this thread has no token array
+    return ps.m_lResult;
+  }
+  FILE* in = std::fopen(path, "r");
+  if (in == nullptr) {
+    ReportOpenError(path);
+    ps.m_lResult = -4;
+    return ps.m_lResult;
+  }
+  void** table = nullptr;
+  if (client.UsesTempTable()) {
+    table = static_cast<void**>(std::calloc(kTempTableSize, sizeof(void*)));
+    if (table == nullptr) ps.m_lResult = -1;
+  }
+  if (ps.m_lResult == 0) {
+    try {
+      LoadCfgInfo(client, in, table);
+    } catch (...) {
+      // No exception may leave the library; a handler that failed this way lost the load.
+      ps.m_lResult = -1;
+    }
+    FinishRecords(client, ps, examine, table);
+  }
+  if (table != nullptr) ReleaseTable(client, table);
+  if (std::fclose(in) != 0) ps.m_lResult = -5;
+  return ps.m_lResult;
+}
+
+int32_t DriveLoad(LoadClient& client, const char* path) {
+  if (!platform::IsReadableString(path)) return -2;
+  return RawLoad(client, path, 0);
+}
+
+int32_t DriveExamine(LoadClient& client, const char* path, FILE* out) {
+  if (out == nullptr) out = stdout;
+  if (!platform::IsReadableString(path)) return -2;
+  if (!platform::IsReadable(out, 4)) return -2;
+  ParseState& ps = CurrentParseState();
+  ps.m_pReport = out;
+  const int32_t result = RawLoad(client, path, 1);
+  ps.m_pReport = nullptr;
+  return result;
+}
+
+}  // namespace zel

@@ -1,0 +1,195 @@
+// The rules that say whether a station kind, a redundancy, an HKU or an element may be
+// designated for a station. Each returns 0 or the parse code of the first test that fails,
+// in a fixed test order that the line parsers' reports depend on.
+#include "frame/keywords.h"
+#include "model/group_tables.h"
+#include "model/model_numbers.h"
+#include "zelcfg.h"
+
+namespace {
+
+using zel::TokenContext;
+
+// Parse codes of the rules.
+constexpr int kOk = 0;
+constexpr int kErrIcsNotInGroup = -12;
+constexpr int kErrFcsNotInGroup = -13;
+constexpr int kErrBcvNotInGroup = -14;
+constexpr int kErrHisNotInGroup = -15;
+constexpr int kErrWrongDual = -16;
+constexpr int kErrNotInGroup = -18;
+constexpr int kErrNotInSubGroup = -19;
+constexpr int kErrNotInStation = -20;
+constexpr int kErrNotInSingle = -21;
+constexpr int kErrTbcRepeated = -26;
+constexpr int kErrHkuNameNotInGroup = -28;
+constexpr int kErrInvalidHkuNo = -29;
+constexpr int kErrNotifyNotInGroup = -32;
+constexpr int kErrNotifyNotInSubGroup = -33;
+
+// Side markers of an element's keyword value.
+constexpr uint32_t kLeftMarker = 0x80000000u;
+constexpr uint32_t kPerfRightMarker = 0x00010000u;  // performance elements
+constexpr uint32_t kRightMarker = 0x40000000u;      // every other class
+
+// Performance code: sub-groups from bit 17, station kinds in bits 30 to 27.
+constexpr int kPerfSubGroupShift = 17;
+constexpr uint32_t kPerfKindMask = 0xF8000000u;
+// Notification code: required sub-groups from bit 4.
+constexpr int kNotifySubGroupShift = 4;
+constexpr uint32_t kNotifySubGroupMask = 0xF0u;
+
+// HKU name map bits of the unit name classes.
+constexpr uint32_t kHkuTypeHkuNames = 1;
+constexpr uint32_t kHkuTypeRioNames = 2;
+
+bool IsPerfClass(int32_t cls) { return cls >= zel::kClassPerfMemory && cls <= zel::kClassPerfEcc; }
+bool IsStatClass(int32_t cls) { return cls >= zel::kClassStatAir && cls <= zel::kClassStatPower; }
+
+uint32_t LowSubGroups(uint32_t subGroups) { return subGroups & 0xFFFFu; }
+
+uint32_t RightMarkerOf(const TokenContext& entry) {
+  return IsPerfClass(entry.m_lClass) ? kPerfRightMarker : kRightMarker;
+}
+
+// The permission column of the first kind bit in the order ICS, FCS, BCV, then HIS (which
+// also stands for a station without kind bit), and the code its refusal gives.
+struct KindRule {
+  uint32_t m_dwBit;
+  zel::StnKindColumn m_column;
+  int m_lCode;
+};
+constexpr KindRule kKindRules[] = {
+    {zel::kFlagIcs, zel::kKindColIcs, kErrIcsNotInGroup},
+    {zel::kFlagFcs, zel::kKindColFcs, kErrFcsNotInGroup},
+    {zel::kFlagBcv, zel::kKindColBcv, kErrBcvNotInGroup},
+    {0xFFFFFFFFu, zel::kKindColHis, kErrHisNotInGroup},  // HIS or no kind bit
+};
+
+const KindRule& FirstKindRule(uint32_t flags) {
+  for (const KindRule& rule : kKindRules) {
+    if (flags & rule.m_dwBit) return rule;
+  }
+  return kKindRules[3];
+}
+
+}  // namespace
+
+int ZelTgtStn::CheckStnKindInGroup(uint16_t group, uint32_t flags) {
+  if (group == zel::kGroupX) return kOk;
+  const KindRule& rule = FirstKindRule(flags);
+  return zel::IsStnKindPermitted(group, rule.m_column) ? kOk : rule.m_lCode;
+}
+
+int ZelTgtStn::CheckDualInGroup(uint16_t group, uint32_t flags) {
+  if (group == zel::kGroupX) return kOk;
+  return ((flags & zel::kFlagDual) && (flags & zel::kFlagHis)) ? kErrWrongDual : kOk;
+}
+
+int ZelTgtStn::IsSideAllowed(uint32_t flags, const TokenContext* entry) {
+  if (flags & zel::kFlagDual) return 1;
+  if (entry == nullptr) return 0;
+  uint32_t left = entry->m_dwValue & kLeftMarker;
+  uint32_t right = entry->m_dwValue & RightMarkerOf(*entry);
+  if (!left && !right) return 1;
+  if (flags & zel::kFlagLeft) return right ? 0 : 1;
+  return left ? 0 : 1;
+}
+
+int ZelTgtStn::CheckPerfElement(uint16_t group, uint32_t subGroups, uint32_t flags,
+                                const TokenContext* entry) {
+  if (group == zel::kGroupX) return kOk;
+  if (entry == nullptr || !IsSideAllowed(flags, entry)) return kErrNotInSingle;
+  if ((entry->m_dwValue & (LowSubGroups(subGroups) << kPerfSubGroupShift)) == 0) {
+    return kErrNotInSubGroup;
+  }
+  // Value bits 30 to 27 line up with the kind bits 31 to 28 after one shift.
+  if ((((entry->m_dwValue & kPerfKindMask) << 1) & flags) == 0) return kErrNotInStation;
+  return kOk;
+}
+
+int ZelTgtStn::CheckStnStatElement(uint16_t group, uint32_t flags, const TokenContext* entry) {
+  if (group == zel::kGroupX) return kOk;
+  if (entry == nullptr || !IsSideAllowed(flags, entry)) return kErrNotInSingle;
+  if ((entry->m_dwStnGroupMap & zel::GroupMapBit(group)) == 0) return kErrNotInGroup;
+  return kOk;
+}
+
+int ZelTgtStn::CheckNotifyElement(uint16_t group, uint32_t subGroups,
+                                  const TokenContext* entry) {
+  if (group == zel::kGroupX) return kOk;
+  if (entry == nullptr || (entry->m_dwValue & zel::GroupMapBit(group)) == 0) {
+    return kErrNotifyNotInGroup;
+  }
+  uint32_t required = entry->m_dwValue & kNotifySubGroupMask;
+  uint32_t enabled = LowSubGroups(subGroups) << kNotifySubGroupShift;
+  if ((required & enabled) != required) return kErrNotifyNotInSubGroup;
+  return kOk;
+}
+
+int ZelTgtStn::CheckGroupHasHku(uint16_t group) {
+  if (group == zel::kGroupX) return kOk;
+  return GroupDevMaxMap(group) == 0 ? kErrHkuNameNotInGroup : kOk;
+}
+
+int ZelTgtStn::CheckHkuInGroup(uint16_t group, int hkuNo) {
+  if (!zel::IsHkuNo(hkuNo)) return kErrInvalidHkuNo;
+  if (group == zel::kGroupX) return kOk;
+  return (GroupDevMaxMap(group) & zel::HkuBit(hkuNo)) ? kOk : kErrHkuNameNotInGroup;
+}
+
+int ZelTgtStn::CheckHkuInDevMap(uint32_t devMap, int hkuNo) {
+  if (!zel::IsHkuNo(hkuNo)) return kErrInvalidHkuNo;
+  return (devMap & zel::HkuBit(hkuNo)) ? kOk : kErrHkuNameNotInGroup;
+}
+
+int ZelTgtStn::CheckHkuNameInGroup(uint16_t group, const TokenContext* entry) {
+  if (group == zel::kGroupX) return kOk;
+  uint32_t required = 0;
+  if (entry != nullptr && entry->m_lClass == zel::kClassHkuName) required = kHkuTypeHkuNames;
+  if (entry != nullptr && entry->m_lClass == zel::kClassRioName) required = kHkuTypeRioNames;
+  return (required & GroupHkuTypeMap(group)) ? kOk : kErrHkuNameNotInGroup;
+}
+
+int ZelTgtStn::CheckTbcRepeated(uint32_t devMap, int hkuNo) {
+  if (!zel::IsHkuNo(hkuNo)) return kOk;
+  return (devMap & zel::HkuBit(hkuNo)) ? kErrTbcRepeated : kOk;
+}
+
+int ZelTgtStn::CheckTbcStatElement(uint16_t group, int hkuNo, const TokenContext* entry) {
+  if (group == zel::kGroupX) return kOk;
+  if (!zel::IsHkuNo(hkuNo)) return kErrInvalidHkuNo;
+  if (entry == nullptr) return kErrNotInGroup;
+  uint32_t map = hkuNo >= zel::kFirstSharedHkuNo ? entry->m_dwHkuGroupMap : entry->m_dwRioGroupMap;
+  return (map & zel::GroupMapBit(group)) ? kOk : kErrNotInGroup;
+}
+
+int ZelTgtStn::IsElementDesignatable(uint16_t group, uint32_t subGroups, uint32_t devMap,
+                                     uint32_t flags, int hkuNo, uint32_t elementNo) {
+  if (elementNo > zel::kLastElement) return 0;
+  int32_t index = zel::ElementTokenIndex(elementNo);
+  if (index == 0) return 0;
+  if (!zel::IsHkuNo(hkuNo)) return 0;
+  const TokenContext* entry = zel::TokenContextAt(index);
+  int32_t cls = entry->m_lClass;
+
+  if (GroupPrimaryDevMap(group) & zel::HkuBit(hkuNo)) {
+    if (IsPerfClass(cls)) return CheckPerfElement(group, subGroups, flags, entry) == kOk;
+    if (IsStatClass(cls)) return CheckStnStatElement(group, flags, entry) == kOk;
+    if (cls == zel::kClassNotify) return CheckNotifyElement(group, subGroups, entry) == kOk;
+    return 1;
+  }
+  // Away from the primary HKU only status elements exist, on HKUs the group allows and the
+  // station uses.
+  if (CheckHkuInGroup(group, hkuNo) != kOk) return 0;
+  if (CheckHkuInDevMap(devMap, hkuNo) != kOk) return 0;
+  if (IsStatClass(cls)) return CheckTbcStatElement(group, hkuNo, entry) == kOk;
+  return 0;
+}
+
+int ZelTgtStn::IsValidElement(int hkuNo, uint32_t elementNo) const {
+  // The sub-groups argument is the flags word with m_wSubGroup in its low half; only that
+  // half is read.
+  uint32_t subGroups = (m_dwFlags & 0xFFFF0000u) | m_wSubGroup;
+  return IsElementDesignatable(m_wGroup, subGroups, m_dwDevMap, m_dwFlags, hkuNo, elementNo);
+}

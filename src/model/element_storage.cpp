@@ -1,0 +1,52 @@
+// Where a target station keeps the bit of each element: station-wide elements (below 32) in
+// m_dwFlags, unit elements in the HKU's block of four words of m_wData. No designation rule
+// is applied here; every index is range-tested so that no caller can reach outside the record.
+#include "frame/keywords.h"
+#include "model/model_numbers.h"
+#include "zelcfg.h"
+
+namespace {
+
+// The keyword value of a status element addresses word (value >> 4) & 0xF of the block, but
+// a block has only four words: a larger word index is no storage of this record.
+bool StatCodeFitsBlock(uint32_t value) {
+  return ((value >> 4) & 0xFu) < static_cast<uint32_t>(zel::kWordsPerBlock);
+}
+
+}  // namespace
+
+int ZelTgtStn::QueryElementBit(int hkuNo, uint32_t elementNo) const {
+  if (!zel::IsHkuNo(hkuNo) || elementNo > zel::kLastElement) return 0;
+  if (elementNo < zel::kFirstUnitElement) return (m_dwFlags >> elementNo) & 1u;
+  return (m_wData[zel::UnitElementWord(hkuNo, elementNo)] & zel::UnitElementMask(elementNo))
+             ? 1
+             : 0;
+}
+
+void ZelTgtStn::SetElementBit(int hkuNo, uint32_t elementNo, int flag) {
+  if (!zel::IsHkuNo(hkuNo) || elementNo > zel::kLastElement) return;
+  if (elementNo < zel::kFirstUnitElement) {
+    // Station-wide bits belong to the primary HKU; any other HKU leaves them alone.
+    if (!(GroupPrimaryDevMap(m_wGroup) & zel::HkuBit(hkuNo))) return;
+    uint32_t bit = 1u << elementNo;
+    m_dwFlags = flag ? (m_dwFlags | bit) : (m_dwFlags & ~bit);
+    return;
+  }
+  uint16_t& word = m_wData[zel::UnitElementWord(hkuNo, elementNo)];
+  uint16_t mask = zel::UnitElementMask(elementNo);
+  word = static_cast<uint16_t>(flag ? (word | mask) : (word & ~mask));
+}
+
+void ZelTgtStn::SetPerfBit(const zel::TokenContext* entry) {
+  if (entry == nullptr) return;
+  m_dwFlags |= 1u << (entry->m_dwValue & 0xFu);
+}
+
+void ZelTgtStn::SetNotifyBit(const zel::TokenContext* entry) { SetPerfBit(entry); }
+
+void ZelTgtStn::SetStatBit(const zel::TokenContext* entry, int hkuNo) {
+  if (entry == nullptr || !zel::IsHkuNo(hkuNo) || !StatCodeFitsBlock(entry->m_dwValue)) return;
+  int word = zel::kWordsPerBlock * zel::HkuBlock(hkuNo) +
+             static_cast<int>((entry->m_dwValue >> 4) & 0xFu);
+  m_wData[word] = static_cast<uint16_t>(m_wData[word] | (1u << (entry->m_dwValue & 0xFu)));
+}

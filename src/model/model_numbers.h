@@ -1,0 +1,56 @@
+// Numbers of the target station model that several of its files share: the bits of
+// m_dwFlags, the HKU and element ranges, and where an element's bit is stored.
+#ifndef ZELCFG_MODEL_MODEL_NUMBERS_H_
+#define ZELCFG_MODEL_MODEL_NUMBERS_H_
+
+#include <cstdint>
+
+namespace zel {
+
+constexpr uint16_t kGroupX = 0xFFFF;
+constexpr uint16_t kGroupZ = 0;
+constexpr uint16_t kLastGroup = 16;  // GROUP_P
+
+constexpr uint32_t kFlagIcs = 0x80000000u;
+constexpr uint32_t kFlagFcs = 0x40000000u;
+constexpr uint32_t kFlagBcv = 0x20000000u;
+constexpr uint32_t kFlagHis = 0x10000000u;
+constexpr uint32_t kFlagDual = 0x08000000u;
+constexpr uint32_t kFlagLeft = 0x04000000u;
+
+constexpr int kFirstHkuNo = 0;
+constexpr int kLastHkuNo = 20;
+constexpr int kFirstSharedHkuNo = 17;  // HKU0 to HKU3 keep their bits in the blocks of 9 to 12
+constexpr int kHkuBlockShift = 8;
+constexpr uint32_t kLastElement = 88;
+constexpr uint32_t kFirstUnitElement = 32;  // below: station-wide bits of m_dwFlags
+constexpr int kWordsPerBlock = 4;
+constexpr int kBlockCount = 17;
+
+// Result codes the model returns (general table).
+constexpr int kErrInvalidArgument = -2;
+constexpr int kErrElementInvalid = -7;
+constexpr int kErrNoMoreData = -11;
+constexpr int kErrInvalidHkuNo = -14;
+constexpr int kErrNotInThisGroup = -15;
+
+constexpr bool IsHkuNo(int hkuNo) { return hkuNo >= kFirstHkuNo && hkuNo <= kLastHkuNo; }
+
+constexpr uint32_t HkuBit(int hkuNo) { return 1u << hkuNo; }  // hkuNo must be 0 to 20
+
+// The block of m_wData of an HKU number 0 to 20: HKU0 to HKU3 share RIO2_1 to RIO2_4's.
+constexpr int HkuBlock(int hkuNo) {
+  return hkuNo >= kFirstSharedHkuNo ? hkuNo - kHkuBlockShift : hkuNo;
+}
+
+// Index into m_wData and bit within that word of a unit element (32 to 88) at an HKU.
+constexpr int UnitElementWord(int hkuNo, uint32_t elementNo) {
+  return kWordsPerBlock * HkuBlock(hkuNo) + static_cast<int>((elementNo - kFirstUnitElement) >> 4);
+}
+constexpr uint16_t UnitElementMask(uint32_t elementNo) {
+  return static_cast<uint16_t>(1u << ((elementNo - kFirstUnitElement) & 15u));
+}
+
+}  // namespace zel
+
+#endif  // ZELCFG_MODEL_MODEL_NUMBERS_H_

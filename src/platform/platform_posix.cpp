@@ -1,0 +1,100 @@
+// The platform layer on systems other than Windows: no pointer probes (null and size tests
+// only), the language from the locale variables, the clock, host name and errno texts.
+#ifndef _WIN32
+
+#include "platform/platform.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+namespace zel {
+namespace platform {
+
+namespace {
+
+constexpr uint16_t kLangJapanese = 0x0411;
+constexpr uint16_t kLangEnglishUs = 0x0409;
+
+// The locale name that decides the message language: the first of LC_ALL, LC_MESSAGES and
+// LANG that is set and not empty, as the C library itself resolves LC_MESSAGES.
+const char* MessageLocaleName() {
+  static const char* const kVariables[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+  for (const char* name : kVariables) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && value[0] != '\0') return value;
+  }
+  return nullptr;
+}
+
+// True when the locale's language part (before "_", "." or "@") is "ja".
+bool IsJapaneseLocale(const char* locale) {
+  if (locale == nullptr) return false;
+  size_t len = std::strcspn(locale, "_.@");
+  return len == 2 && locale[0] == 'j' && locale[1] == 'a';
+}
+
+}  // namespace
+
+bool IsReadableString(const char* text) { return text != nullptr; }
+
+bool IsReadable(const void* p, size_t size) {
+  (void)size;
+  return p != nullptr;
+}
+
+bool IsWritable(void* p, size_t size) {
+  (void)size;
+  return p != nullptr;
+}
+
+uint16_t UserDefaultLangId() {
+  return IsJapaneseLocale(MessageLocaleName()) ? kLangJapanese : kLangEnglishUs;
+}
+
+void LocalTime(SYSTEMTIME* out) {
+  if (out == nullptr) return;
+  struct timespec now = {};
+  clock_gettime(CLOCK_REALTIME, &now);
+  time_t seconds = now.tv_sec;
+  struct tm local = {};
+  localtime_r(&seconds, &local);
+  out->wYear = static_cast<uint16_t>(local.tm_year + 1900);
+  out->wMonth = static_cast<uint16_t>(local.tm_mon + 1);
+  out->wDayOfWeek = static_cast<uint16_t>(local.tm_wday);
+  out->wDay = static_cast<uint16_t>(local.tm_mday);
+  out->wHour = static_cast<uint16_t>(local.tm_hour);
+  out->wMinute = static_cast<uint16_t>(local.tm_min);
+  out->wSecond = static_cast<uint16_t>(local.tm_sec > 59 ? 59 : local.tm_sec);
+  out->wMilliseconds = static_cast<uint16_t>(now.tv_nsec / 1000000);
+}
+
+bool ComputerName(char* buf, uint32_t size) {
+  if (buf == nullptr || size == 0) return false;
+  if (gethostname(buf, size) != 0) {
+    buf[0] = '\0';
+    return false;
+  }
+  buf[size - 1] = '\0';  // gethostname need not terminate a cut name
+  return true;
+}
+
+uint32_t LastErrorCode() { return static_cast<uint32_t>(errno); }
+
+bool SystemErrorText(uint32_t code, char* buf, size_t size) {
+  if (buf == nullptr || size == 0) return false;
+  buf[0] = '\0';
+  const char* text = std::strerror(static_cast<int>(code));
+  if (text == nullptr) return false;
+  // Like the Windows text, the line ends with a line break; cut to the buffer.
+  std::snprintf(buf, size, "%s\n", text);
+  return true;
+}
+
+}  // namespace platform
+}  // namespace zel
+
+#endif  // !_WIN32

@@ -1,0 +1,64 @@
+// Windows side of the platform layer: the system's pointer probes, language, clock, computer
+// name and error texts.
+#ifdef _WIN32
+
+#include "platform/platform.h"
+
+#include <windows.h>
+
+#include <cstring>
+
+namespace zel {
+namespace platform {
+
+bool IsReadableString(const char* text) {
+  // The probe walks the string up to its terminator; the limit is the largest size it takes.
+  return text != nullptr && !IsBadStringPtrA(text, static_cast<UINT_PTR>(-1));
+}
+
+bool IsReadable(const void* p, size_t size) {
+  return p != nullptr && !IsBadReadPtr(p, size);
+}
+
+bool IsWritable(void* p, size_t size) {
+  return p != nullptr && !IsBadWritePtr(p, size);
+}
+
+uint16_t UserDefaultLangId() { return GetUserDefaultLangID(); }
+
+void LocalTime(SYSTEMTIME* out) {
+  if (out != nullptr) GetLocalTime(out);
+}
+
+bool ComputerName(char* buf, uint32_t size) {
+  if (buf == nullptr || size == 0) return false;
+  DWORD len = size;
+  if (!GetComputerNameA(buf, &len)) {
+    buf[0] = '\0';
+    return false;
+  }
+  return true;
+}
+
+uint32_t LastErrorCode() { return GetLastError(); }
+
+bool SystemErrorText(uint32_t code, char* buf, size_t size) {
+  if (buf == nullptr || size == 0) return false;
+  buf[0] = '\0';
+  char* text = nullptr;
+  DWORD len = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                 FORMAT_MESSAGE_IGNORE_INSERTS,
+                             nullptr, code, MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT),
+                             reinterpret_cast<char*>(&text), 0, nullptr);
+  if (len == 0 || text == nullptr) return false;
+  // The system text already ends with CR LF; keep it as given, cut to the buffer.
+  std::strncpy(buf, text, size - 1);
+  buf[size - 1] = '\0';
+  LocalFree(text);
+  return true;
+}
+
+}  // namespace platform
+}  // namespace zel
+
+#endif  // _WIN32

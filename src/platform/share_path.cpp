@@ -1,0 +1,47 @@
+// Opening files on another computer's share: Windows opens \\host\share\rest itself; other
+// systems follow the automounter's convention /net/host/share/rest.
+#include <cstring>
+
+#include "platform/platform.h"
+
+namespace zel {
+namespace platform {
+
+int32_t MapShareToAutomountPath(const char* path, char* out, size_t size) {
+  if (path == nullptr || path[0] != '\\' || path[1] != '\\') return 0;
+  static const char kMountRoot[] = "/net/";
+  const char* rest = path + 2;
+  size_t length = sizeof kMountRoot - 1 + std::strlen(rest);
+  if (out == nullptr || length + 1 > size) return -1;
+  std::memcpy(out, kMountRoot, sizeof kMountRoot - 1);
+  char* p = out + sizeof kMountRoot - 1;
+  for (; *rest != '\0'; ++rest) *p++ = (*rest == '\\') ? '/' : *rest;
+  *p = '\0';
+  return 1;
+}
+
+#ifdef _WIN32
+
+FILE* OpenShareAwareForRead(const char* path) {
+  return path == nullptr ? nullptr : std::fopen(path, "r");
+}
+
+#else
+
+FILE* OpenShareAwareForRead(const char* path) {
+  if (path == nullptr) return nullptr;
+  char mapped[4096];
+  switch (MapShareToAutomountPath(path, mapped, sizeof mapped)) {
+    case 1:
+      return std::fopen(mapped, "r");
+    case 0:
+      return std::fopen(path, "r");
+    default:
+      return nullptr;
+  }
+}
+
+#endif
+
+}  // namespace platform
+}  // namespace zel

@@ -1,0 +1,27 @@
+// The owned heap texts of the station list: a station's log path and the list's comment.
+#ifndef ZELCFG_STNLIST_HEAP_TEXT_H_
+#define ZELCFG_STNLIST_HEAP_TEXT_H_
+
+#include <cstdint>
+
+namespace zel {
+
+// True for a null or empty text: the owned texts store both as null.
+inline bool IsEmptyText(const char* text) { return text == nullptr || text[0] == '\0'; }
+
+// A heap copy of `text` (length plus one bytes, released with std::free), or null when
+// memory runs out.
+char* DuplicateText(const char* text);
+
+// Replaces the owned text `*field` by a copy of `text` with trailing blanks and tabs removed;
+// a null or empty `text` frees the field and leaves it null (a text of blanks only stays an
+// empty string). Returns 0, or -1 when memory runs out (the field is unchanged).
+int32_t ReplaceTrimmedText(char** field, const char* text);
+
+// Replaces `*field` by a copy of `source` (null when `source` is null or empty). Returns 0,
+// or -1 when memory runs out (the field is unchanged).
+int32_t ReplaceWithCopy(char** field, const char* source);
+
+}  // namespace zel
+
+#endif  // ZELCFG_STNLIST_HEAP_TEXT_H_

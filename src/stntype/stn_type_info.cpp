@@ -1,0 +1,121 @@
+// ZelStnTypeInfo: the catalogue of station types, loaded through the common load driver.
+#include <new>
+
+#include "frame/load_driver.h"
+#include "platform/platform.h"
+#include "stntype/no_case_compare.h"
+#include "zelcfg.h"
+
+// What the common load driver needs from the catalogue: records go to the temporary table and
+// are packed at the end; the file has no required lines, so no end-of-file checks, and the
+// INFO and PROJECT counts of the other file types are left alone.
+struct ZelStnTypeInfo::LoadHooks final : zel::LoadClient {
+  explicit LoadHooks(ZelStnTypeInfo& info) : m_info(info) {}
+
+  bool HasEndOfFileChecks() const override { return false; }
+  bool ResetsHeaderCounts() const override { return false; }
+  bool UsesTempTable() const override { return true; }
+  void DiscardContents() override { m_info.DeleteContents(); }
+  int32_t ParseTokenBuf(TokenItem* tokens, void** table) override {
+    return m_info.ParseTokenBuf(reinterpret_cast<ZelStnType**>(table), tokens);
+  }
+  int32_t Pack(void** table) override {
+    return m_info.Pack(reinterpret_cast<ZelStnType**>(table));
+  }
+  void ReleaseRecord(void* record) override { delete static_cast<ZelStnType*>(record); }
+
+  ZelStnTypeInfo& m_info;
+};
+
+ZelStnTypeInfo::ZelStnTypeInfo() { Init0(); }
+
+ZelStnTypeInfo::ZelStnTypeInfo(const ZelStnTypeInfo& other) {
+  Init0();
+  Import(&other);
+}
+
+ZelStnTypeInfo::~ZelStnTypeInfo() { DeleteContents(); }
+
+ZelStnTypeInfo& ZelStnTypeInfo::operator=(const ZelStnTypeInfo& other) {
+  Import(&other);
+  return *this;
+}
+
+void ZelStnTypeInfo::Init0() {
+  m_lNumStn = 0;
+  m_pStnTypes = nullptr;
+}
+
+void ZelStnTypeInfo::DeleteContents() {
+  delete[] m_pStnTypes;
+  Init0();
+}
+
+void ZelStnTypeInfo::Import(const ZelStnTypeInfo* source) {
+  if (source == nullptr || source == this) return;
+  if (source->m_lNumStn <= 0 || source->m_pStnTypes == nullptr) {
+    DeleteContents();
+    return;
+  }
+  ZelStnType* copy = new (std::nothrow) ZelStnType[source->m_lNumStn];
+  if (copy == nullptr) return;
+  for (int32_t i = 0; i < source->m_lNumStn; ++i) copy[i] = source->m_pStnTypes[i];
+  delete[] m_pStnTypes;
+  m_pStnTypes = copy;
+  m_lNumStn = source->m_lNumStn;
+}
+
+void ZelStnTypeInfo::Export(ZelStnTypeInfo* target) const {
+  if (target != nullptr) target->Import(this);
+}
+
+int32_t ZelStnTypeInfo::Load(const char* path) {
+  LoadHooks hooks(*this);
+  return zel::DriveLoad(hooks, path);
+}
+
+int32_t ZelStnTypeInfo::Examine(const char* path, FILE* out) {
+  LoadHooks hooks(*this);
+  return zel::DriveExamine(hooks, path, out);
+}
+
+int32_t ZelStnTypeInfo::Enum(uint32_t index, ZelStnType** out) {
+  if (!zel::platform::IsWritable(out, sizeof *out)) return -2;
+  *out = nullptr;
+  if (m_pStnTypes == nullptr) return -3;
+  int32_t signedIndex = static_cast<int32_t>(index);
+  if (signedIndex < 0 || signedIndex >= m_lNumStn) return -6;
+  *out = &m_pStnTypes[signedIndex];
+  return 0;
+}
+
+ZelStnType* ZelStnTypeInfo::Find(const char* name) const {
+  if (name == nullptr || m_pStnTypes == nullptr) return nullptr;
+  for (int32_t i = 0; i < m_lNumStn; ++i) {
+    if (zel::NoCaseCompare(m_pStnTypes[i].m_szStnType, name) == 0) return &m_pStnTypes[i];
+  }
+  return nullptr;
+}
+
+int32_t ZelStnTypeInfo::Pack(ZelStnType** table) {
+  // A load without STN lines still installs an (empty) array: Enum tells a loaded empty
+  // catalogue (-6) from one that holds nothing (-3).
+  if (table == nullptr && m_lNumStn > 0) return -2;
+  ZelStnType* packed = new (std::nothrow) ZelStnType[m_lNumStn > 0 ? m_lNumStn : 0];
+  if (packed == nullptr) return -1;
+  for (int32_t i = 0; i < m_lNumStn; ++i) packed[i] = *table[i];
+  delete[] m_pStnTypes;
+  m_pStnTypes = packed;
+  return 0;
+}
+
+void ZelStnTypeInfo::DbgDump(FILE* out) const {
+  if (out == nullptr) return;
+  std::fprintf(out, "m_lNumStn    : %4d\n", static_cast<int>(m_lNumStn));
+  std::fprintf(out, "\n");
+}
+
+void ZelStnTypeInfo::DbgDumpStnTypes(FILE* out) const {
+  if (out == nullptr || m_pStnTypes == nullptr) return;
+  for (int32_t i = 0; i < m_lNumStn; ++i) m_pStnTypes[i].DbgDump(out);
+}

@@ -1,0 +1,168 @@
+// ZelSysStnInfo: reads the stations and the project name of a system revision file, either
+// from a path or from the share of an engineering computer.
+#include <cstring>
+#include <new>
+
+#include "frame/parse_state.h"
+#include "frame/tokenizer.h"
+#include "platform/platform.h"
+#include "zelcfg.h"
+
+namespace {
+
+constexpr int32_t kMaxSysStn = 4100;
+constexpr int32_t kOutOfMemory = -1;
+constexpr int32_t kInvalidArgument = -2;
+constexpr int32_t kOpenFailed = -4;
+constexpr int32_t kCloseFailed = -5;
+constexpr int32_t kNoComputerName = -9;
+constexpr int32_t kTooManyStations = -12;
+constexpr size_t kMaxPathSize = 260;   // a composed path holds at most 259 characters
+constexpr char kDefaultFolder[] = "ZodORID";
+
+bool IsStationLine(const char* line) { return std::strncmp(line, "STNI", 4) == 0; }
+bool IsProjectLine(const char* line) { return std::strncmp(line, "PJTN", 4) == 0; }
+
+// The temporary table of station records read so far.
+ZelSysStn** CreateSysInfs() { return new (std::nothrow) ZelSysStn*[kMaxSysStn](); }
+
+void DeleteSysInfs(ZelSysStn** table, int32_t count) {
+  for (int32_t i = 0; i < count; ++i) delete table[i];
+  delete[] table;
+}
+
+// "\\<computer>\<folder>\ETC\SystemRevisionInf.txt" into `path`; false when it is longer than
+// the 259 characters a path may have.
+bool ComposeRevisionPath(char* path, const char* computer, const char* folder) {
+  int length = std::snprintf(path, kMaxPathSize, "\\\\%s\\%s\\ETC\\SystemRevisionInf.txt",
+                             computer, folder);
+  return length >= 0 && static_cast<size_t>(length) < kMaxPathSize;
+}
+
+}  // namespace
+
+ZelSysStnInfo::ZelSysStnInfo() : m_szProjectName(), m_lNumStn(0), m_pSysInfs(nullptr) {}
+
+ZelSysStnInfo::ZelSysStnInfo(const ZelSysStnInfo& other)
+    : m_szProjectName(), m_lNumStn(0), m_pSysInfs(nullptr) {
+  Import(&other);
+}
+
+ZelSysStnInfo::~ZelSysStnInfo() {
+  DeleteStations();
+  std::memset(m_szProjectName, 0, sizeof m_szProjectName);
+}
+
+ZelSysStnInfo& ZelSysStnInfo::operator=(const ZelSysStnInfo& other) {
+  Import(&other);
+  return *this;
+}
+
+void ZelSysStnInfo::DeleteStations() {
+  delete[] m_pSysInfs;
+  m_pSysInfs = nullptr;
+  m_lNumStn = 0;
+}
+
+void ZelSysStnInfo::Import(const ZelSysStnInfo* source) {
+  if (source == nullptr || source == this) return;
+  if (source->m_lNumStn <= 0 || source->m_pSysInfs == nullptr) {
+    DeleteStations();
+  } else {
+    ZelSysStn* copy = new (std::nothrow) ZelSysStn[source->m_lNumStn];
+    if (copy == nullptr) return;
+    for (int32_t i = 0; i < source->m_lNumStn; ++i) copy[i] = source->m_pSysInfs[i];
+    delete[] m_pSysInfs;
+    m_pSysInfs = copy;
+    m_lNumStn = source->m_lNumStn;
+  }
+  std::memcpy(m_szProjectName, source->m_szProjectName, sizeof m_szProjectName);
+  m_szProjectName[sizeof m_szProjectName - 1] = '\0';
+}
+
+int32_t ZelSysStnInfo::Load(const char* path) {
+  if (!zel::platform::IsReadableString(path)) return kOpenFailed;
+  FILE* in = zel::platform::OpenShareAwareForRead(path);
+  if (in == nullptr) return kOpenFailed;
+  int32_t result = 0;
+  ZelSysStn** table = CreateSysInfs();
+  if (table == nullptr) {
+    result = kOutOfMemory;
+  } else {
+    DeleteStations();
+    std::memset(m_szProjectName, 0, sizeof m_szProjectName);
+    int32_t count = 0;
+    result = RawLoad(in, table, &count);
+    if (result == 0) result = Pack(table, count);
+    DeleteSysInfs(table, count);
+  }
+  if (std::fclose(in) != 0) result = kCloseFailed;
+  return result;
+}
+
+int32_t ZelSysStnInfo::Load(const char* computer, const char* folder) {
+  char localName[kMaxPathSize];
+  if (computer == nullptr || computer[0] == '\0') {
+    if (!zel::platform::ComputerName(localName, sizeof localName)) return kNoComputerName;
+    computer = localName;
+  } else if (!zel::platform::IsReadableString(computer)) {
+    return kInvalidArgument;
+  }
+  char path[kMaxPathSize];
+  if (folder != nullptr && zel::platform::IsReadableString(folder) &&
+      ComposeRevisionPath(path, computer, folder) && Load(path) == 0) {
+    return 0;
+  }
+  // Whatever went wrong in the given folder, the default folder decides.
+  if (!ComposeRevisionPath(path, computer, kDefaultFolder)) return kInvalidArgument;
+  return Load(path);
+}
+
+int32_t ZelSysStnInfo::RawLoad(FILE* in, ZelSysStn** table, int32_t* count) {
+  // Only the last station or project line decides: a bad line followed by a good one is
+  // merely left out.
+  int32_t result = 0;
+  char line[zel::kLineSize];
+  while (std::fgets(line, sizeof line, in) != nullptr) {
+    zel::StripNewline(line);   // also a CR before it, for files written on Windows
+    if (IsStationLine(line)) {
+      if (*count >= kMaxSysStn) return kTooManyStations;
+      ZelSysStn* stn = new (std::nothrow) ZelSysStn;
+      if (stn == nullptr) return kOutOfMemory;
+      result = ParseStnInfLine(stn, line);
+      if (result == 0) {
+        table[(*count)++] = stn;
+      } else {
+        delete stn;
+      }
+    } else if (IsProjectLine(line)) {
+      result = ParseProjectName(line);
+    }
+  }
+  return result;
+}
+
+int32_t ZelSysStnInfo::Pack(ZelSysStn* const* table, int32_t count) {
+  ZelSysStn* packed = nullptr;
+  if (count > 0) {
+    packed = new (std::nothrow) ZelSysStn[count];
+    if (packed == nullptr) return kOutOfMemory;
+    for (int32_t i = 0; i < count; ++i) packed[i] = *table[i];
+  }
+  delete[] m_pSysInfs;
+  m_pSysInfs = packed;
+  m_lNumStn = count;
+  return 0;
+}
+
+void ZelSysStnInfo::DbgDump(FILE* out) const {
+  std::fprintf(out, "m_szProjectName : %.*s\n", static_cast<int>(sizeof m_szProjectName),
+               m_szProjectName);
+  std::fprintf(out, "m_lNumStn       : %d\n", static_cast<int>(m_lNumStn));
+  std::fprintf(out, "m_pSysInfs      : %p\n", static_cast<const void*>(m_pSysInfs));
+}
+
+void ZelSysStnInfo::DbgDumpSysInfs(FILE* out) const {
+  if (m_pSysInfs == nullptr) return;
+  for (int32_t i = 0; i < m_lNumStn; ++i) m_pSysInfs[i].DbgDump(out);
+}

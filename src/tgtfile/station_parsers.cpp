@@ -1,0 +1,271 @@
+// The STN, TBC and STNI line parsers shared by the target station file and the station list.
+#include "tgtfile/station_parsers.h"
+
+#include <cstring>
+
+#include "frame/keywords.h"
+#include "frame/parse_state.h"
+#include "frame/reporter.h"
+#include "frame/tokenizer.h"
+#include "model/model_numbers.h"
+#include "model/tgt_stn_access.h"
+
+namespace zel {
+namespace {
+
+constexpr uint16_t kOutsideDomains = 255;   // domain or station number of a station off the bus
+constexpr uint16_t kOffBusStnTypeId = 79;   // the one station type admitted off the bus
+
+// Makes `token` the error caret and returns it.
+TokenItem* Caret(TokenItem* token) {
+  CurrentParseState().m_pCurToken = token;
+  return token;
+}
+
+bool IsEnd(const TokenItem* t) { return t->m_lKind == kTokEnd; }
+bool IsNumber(const TokenItem* t) { return t->m_lKind == kTokNumber; }
+bool IsKeyword(const TokenItem* t) { return t->m_lKind == kTokKeyword; }
+const TokenContext* EntryOf(const TokenItem* t) { return TokenContextAt(t->m_lValue); }
+int32_t ClassOf(const TokenItem* t) { return EntryOf(t)->m_lClass; }
+
+bool IsBusNumber(uint16_t n) { return n >= 1 && n <= 64; }
+bool IsBusOrOffBus(uint16_t n) { return IsBusNumber(n) || n == kOutsideDomains; }
+
+bool IsPerfClass(int32_t c) { return c >= kClassPerfMemory && c <= kClassPerfEcc; }
+bool IsStatClass(int32_t c) { return c >= kClassStatAir && c <= kClassStatPower; }
+
+// A number field whose low 16 bits must pass `inRange`; `rangeFault` when they do not.
+int32_t TakeNumber16(TokenItem* t, bool (*inRange)(uint16_t), int32_t rangeFault,
+                     uint16_t* out) {
+  Caret(t);
+  if (!IsNumber(t)) return -4;
+  *out = static_cast<uint16_t>(t->m_lValue);
+  return inRange(*out) ? 0 : rangeFault;
+}
+
+// A keyword field of class `cls`: -23 missing, -3 not a keyword, `classFault` other class.
+int32_t TakeKeyword(TokenItem* t, int32_t cls, int32_t classFault) {
+  Caret(t);
+  if (IsEnd(t)) return -23;
+  if (!IsKeyword(t)) return -3;
+  return ClassOf(t) == cls ? 0 : classFault;
+}
+
+// ORs one sub-group keyword into the record; GROUP_X stations have all sub-groups.
+void AddSubGroup(ZelTgtStn* stn, const TokenItem* t) {
+  stn->m_wSubGroup = static_cast<uint16_t>(stn->m_wSubGroup |
+                                           ((EntryOf(t)->m_dwValue >> 26) & 0x3F));
+  if (stn->m_wGroup == kGroupX) stn->m_wSubGroup = kGroupX;
+}
+
+// The four compulsory sub-groups, then the optional fifth and sixth. Leaves `*t` at the
+// station kind field.
+int32_t TakeSubGroups(ZelTgtStn* stn, TokenItem** t) {
+  for (int i = 0; i < 4; ++i) {
+    int32_t code = TakeKeyword(++*t, kClassSubGroup, -9);
+    if (code != 0) return code;
+    AddSubGroup(stn, *t);
+  }
+  TokenItem* next = Caret(++*t);
+  if (IsEnd(next)) return -23;
+  if (!IsKeyword(next)) return -3;
+  if (ClassOf(next) != kClassSubGroup) return 0;   // it is the station kind
+  AddSubGroup(stn, next);
+  int32_t code = TakeKeyword(++*t, kClassSubGroup, -9);
+  if (code != 0) return code;
+  AddSubGroup(stn, *t);
+  ++*t;
+  return 0;
+}
+
+// ICS and HIS stations are written SINGLE, FCS and BCV stations SINGLE_R or SINGLE_L.
+int32_t CheckSingleKeyword(const ZelTgtStn* stn, int32_t keyword) {
+  if (stn->m_wGroup == kGroupX) return 0;
+  const uint32_t f = stn->m_dwFlags;
+  if ((f & (kFlagIcs | kFlagHis)) && (keyword == kKwSingleR || keyword == kKwSingleL))
+    return -17;
+  if ((f & (kFlagFcs | kFlagBcv)) && keyword == kKwSingle) return -17;
+  return 0;
+}
+
+void SetDevMapBit(ZelTgtStn* stn, int hku) {
+  if (IsHkuNo(hku)) stn->m_dwDevMap |= HkuBit(hku);
+}
+
+// One element of an STN line, filed under the primary HKU `hku`. Faults are reported.
+void TakeStnElement(ZelTgtStn* stn, TokenItem* t, int hku) {
+  Caret(t);
+  if (!IsKeyword(t)) { ReportParseError(-3); return; }
+  const TokenContext* e = EntryOf(t);
+  const int32_t c = e->m_lClass;
+  int32_t code;
+  if (IsPerfClass(c)) {
+    code = ZelTgtStn::CheckPerfElement(stn->m_wGroup, stn->m_wSubGroup, stn->m_dwFlags, e);
+    if (code == 0) TgtStnAccess::SetPerfBit(stn, e);
+  } else if (IsStatClass(c)) {
+    code = ZelTgtStn::CheckStnStatElement(stn->m_wGroup, stn->m_dwFlags, e);
+    if (code == 0) {
+      TgtStnAccess::SetStatBit(stn, e, hku);
+      SetDevMapBit(stn, hku);
+    }
+  } else if (c == kClassNotify) {
+    code = ZelTgtStn::CheckNotifyElement(stn->m_wGroup, stn->m_wSubGroup, e);
+    if (code == 0) TgtStnAccess::SetNotifyBit(stn, e);
+  } else {
+    code = -31;
+  }
+  ReportParseError(code);
+}
+
+// One element of a TBC line for HKU `hku`; `primary` when that HKU is the group's primary
+// one, the only place for station-wide elements. Faults are reported.
+void TakeTbcElement(ZelTgtStn* stn, TokenItem* t, int hku, bool primary) {
+  Caret(t);
+  if (!IsKeyword(t)) { ReportParseError(-3); return; }
+  const TokenContext* e = EntryOf(t);
+  const int32_t c = e->m_lClass;
+  int32_t code;
+  if (IsPerfClass(c)) {
+    code = !primary ? -30
+                    : ZelTgtStn::CheckPerfElement(stn->m_wGroup, stn->m_wSubGroup,
+                                                  stn->m_dwFlags, e);
+    if (code == 0) TgtStnAccess::SetPerfBit(stn, e);
+  } else if (IsStatClass(c)) {
+    code = ZelTgtStn::CheckTbcStatElement(stn->m_wGroup, hku, e);
+    if (code == 0) TgtStnAccess::SetStatBit(stn, e, hku);
+  } else if (c == kClassNotify) {
+    code = !primary ? -30 : ZelTgtStn::CheckNotifyElement(stn->m_wGroup, stn->m_wSubGroup, e);
+    if (code == 0) TgtStnAccess::SetNotifyBit(stn, e);
+  } else {
+    code = -31;
+  }
+  if (code == 0) SetDevMapBit(stn, hku);
+  ReportParseError(code);
+}
+
+// Copies a text field of at most `capacity` - 1 characters; -23 when the field is missing.
+int32_t TakeText(TokenItem* t, char* out, uint32_t capacity) {
+  Caret(t);
+  if (IsEnd(t)) return -23;
+  StrSafeCopy(out, t->m_pszText, capacity);
+  return 0;
+}
+
+}  // namespace
+
+int32_t ParseStnTokens(ZelTgtStn* stn, TokenItem* beforeDomain, StationLookupFn lookup,
+                       void* context) {
+  stn->m_dwFlags = 0;
+  stn->m_wSubGroup = 0;
+  stn->m_dwDevMap = 0;
+  TokenItem* t = beforeDomain;
+
+  int32_t code = TakeNumber16(++t, IsBusOrOffBus, -6, &stn->m_wDomainNo);
+  if (code != 0) return code;
+  code = TakeNumber16(++t, IsBusOrOffBus, -7, &stn->m_wStnNo);
+  if (code != 0) return code;
+  if (lookup(context, stn->m_wDomainNo, stn->m_wStnNo) != nullptr) return -24;
+
+  code = TakeText(++t, stn->m_szStnType, sizeof stn->m_szStnType);
+  if (code != 0) return code;
+
+  Caret(++t);
+  if (IsEnd(t)) return -23;
+  if (!IsNumber(t)) return -4;
+  stn->m_wStnTypeId = static_cast<uint16_t>(t->m_lValue);
+  // Only one station type lives outside the domains.
+  if (!(IsBusNumber(stn->m_wDomainNo) && IsBusNumber(stn->m_wStnNo)) &&
+      stn->m_wStnTypeId != kOffBusStnTypeId)
+    return -6;
+
+  code = TakeKeyword(++t, kClassGroup, -8);
+  if (code != 0) return code;
+  stn->m_wGroup = static_cast<uint16_t>(EntryOf(t)->m_dwValue);
+
+  code = TakeSubGroups(stn, &t);
+  if (code != 0) return code;
+
+  code = TakeKeyword(t, kClassStnKind, -10);
+  if (code != 0) return code;
+  stn->m_dwFlags |= EntryOf(t)->m_dwValue;
+  code = ZelTgtStn::CheckStnKindInGroup(stn->m_wGroup, stn->m_dwFlags);
+  if (code != 0) return code;
+
+  code = TakeKeyword(++t, kClassRedundancy, -11);
+  if (code != 0) return code;
+  code = CheckSingleKeyword(stn, t->m_lValue);
+  if (code != 0) return code;
+  stn->m_dwFlags |= EntryOf(t)->m_dwValue;
+  code = ZelTgtStn::CheckDualInGroup(stn->m_wGroup, stn->m_dwFlags);
+  if (code != 0) return code;
+
+  const int hku = stn->QueryPrimaryHkuNo();
+  if (!IsHkuNo(hku)) ReportParseError(-29);
+
+  for (++t; !IsEnd(t); ++t) TakeStnElement(stn, t, hku);
+  return 0;
+}
+
+int32_t ParseTbcTokens(TokenItem* tokens, StationLookupFn lookup, void* context) {
+  uint16_t domainNo = 0;
+  uint16_t stnNo = 0;
+  int32_t code = TakeNumber16(&tokens[1], IsBusNumber, -6, &domainNo);
+  if (code != 0) return code;
+  code = TakeNumber16(&tokens[2], IsBusNumber, -7, &stnNo);
+  if (code != 0) return code;
+  ZelTgtStn* stn = lookup(context, domainNo, stnNo);
+  if (stn == nullptr) return -25;
+
+  code = ZelTgtStn::CheckGroupHasHku(stn->m_wGroup);
+  if (code != 0) return code;
+
+  TokenItem* unit = Caret(&tokens[3]);
+  if (IsEnd(unit)) return -23;
+  if (!IsKeyword(unit)) return -3;
+  const TokenContext* unitEntry = EntryOf(unit);
+  if (unitEntry->m_lClass != kClassHkuName && unitEntry->m_lClass != kClassRioName) return -27;
+  const int hku = static_cast<int>(unitEntry->m_dwValue);
+  code = ZelTgtStn::CheckHkuNameInGroup(stn->m_wGroup, unitEntry);
+  if (code != 0) return code;
+  code = ZelTgtStn::CheckTbcRepeated(stn->m_dwDevMap, hku);
+  if (code != 0) return code;
+
+  const bool primary = (ZelTgtStn::GroupPrimaryDevMap(stn->m_wGroup) >> hku) & 1u;
+  for (TokenItem* t = &tokens[4]; !IsEnd(t); ++t) TakeTbcElement(stn, t, hku, primary);
+  return 0;
+}
+
+int32_t ParseStniTokens(TokenItem* tokens, StationLookupFn lookup, void* context) {
+  TokenItem* t = Caret(&tokens[1]);
+  if (!IsNumber(t)) return -4;
+  const int32_t serial = t->m_lValue;
+  uint16_t domainNo = 0;
+  uint16_t stnNo = 0;
+  int32_t code = TakeNumber16(&tokens[2], IsBusOrOffBus, -6, &domainNo);
+  if (code != 0) return code;
+  code = TakeNumber16(&tokens[3], IsBusOrOffBus, -7, &stnNo);
+  if (code != 0) return code;
+  ZelTgtStn* stn = lookup(context, domainNo, stnNo);
+  if (stn == nullptr) return -25;
+
+  // All six texts are read before the record is touched.
+  char stnName[9], stnType[9], etherHost[16], etherIp[16], xnetHost[16], xnetIp[16];
+  struct { char* buf; uint32_t size; } texts[] = {
+      {stnName, sizeof stnName},     {stnType, sizeof stnType}, {etherHost, sizeof etherHost},
+      {etherIp, sizeof etherIp},     {xnetHost, sizeof xnetHost}, {xnetIp, sizeof xnetIp}};
+  for (int i = 0; i < 6; ++i) {
+    code = TakeText(&tokens[4 + i], texts[i].buf, texts[i].size);
+    if (code != 0) return code;
+  }
+
+  stn->SetSriSerial(serial);
+  // Names that a station list's STN line set already are kept.
+  if (stn->m_szStnName[0] == '\0') stn->SetStnName(stnName);
+  if (stn->m_szEtherHostName[0] == '\0') stn->SetEtherHostName(etherHost);
+  stn->SetEtherIpAddress(etherIp);
+  stn->SetXnetHostName(xnetHost);
+  stn->SetXnetIpAddress(xnetIp);
+  return 0;
+}
+
+}  // namespace zel

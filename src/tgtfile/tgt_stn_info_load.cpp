@@ -1,0 +1,167 @@
+// Loading a target station file: the line handlers of ZelTgtStnInfo on the common load
+// driver.
+#include <cstring>
+#include <new>
+
+#include "frame/keywords.h"
+#include "frame/load_driver.h"
+#include "frame/parse_state.h"
+#include "frame/reporter.h"
+#include "frame/tokenizer.h"
+#include "tgtfile/station_parsers.h"
+#include "tgtfile/tgt_stn_info_internal.h"
+#include "zelcfg.h"
+
+namespace zel {
+namespace {
+
+constexpr int32_t kNewestVersion = 5;
+constexpr int kTimeParts = 8;
+
+// Forwards the driver's calls to a ZelTgtStnInfo, whose records wait in the temporary table.
+class TgtStnInfoClient final : public LoadClient {
+ public:
+  explicit TgtStnInfoClient(ZelTgtStnInfo* info) : m_pInfo(info) {}
+  bool HasEndOfFileChecks() const override { return true; }
+  bool ResetsHeaderCounts() const override { return true; }
+  bool UsesTempTable() const override { return true; }
+  void DiscardContents() override { DiscardTgtStnInfo(m_pInfo); }
+  int32_t ParseTokenBuf(TokenItem* tokens, void** table) override {
+    return m_pInfo->ParseTokenBuf(reinterpret_cast<ZelTgtStn**>(table), tokens);
+  }
+  int32_t Pack(void** table) override {
+    return m_pInfo->Pack(reinterpret_cast<ZelTgtStn**>(table));
+  }
+  void ReleaseRecord(void* record) override { delete static_cast<ZelTgtStn*>(record); }
+
+ private:
+  ZelTgtStnInfo* m_pInfo;
+};
+
+// Copies a value that runs to the end of the line into a field of `capacity` bytes and drops
+// its trailing blanks. -23 when the line has no field 1.
+int32_t TakeRestOfLine(TokenItem* tokens, char* field, uint32_t capacity) {
+  TokenItem* value = &tokens[1];
+  CurrentParseState().m_pCurToken = value;
+  if (value->m_lKind == kTokEnd) return -23;
+  StrSafeCopy(field, RestOfLine(value), capacity);
+  TrimTrailingBlanks(field);
+  return 0;
+}
+
+}  // namespace
+
+ZelTgtStn* FindInTempTable(void* context, uint16_t domainNo, uint16_t stnNo) {
+  ZelTgtStn** table = static_cast<ZelTgtStn**>(context);
+  for (int i = 0; i < kTempTableSize && table[i] != nullptr; ++i) {
+    if (table[i]->m_wDomainNo == domainNo && table[i]->m_wStnNo == stnNo) return table[i];
+  }
+  return nullptr;
+}
+
+}  // namespace zel
+
+int32_t ZelTgtStnInfo::Load(const char* path) {
+  zel::TgtStnInfoClient client(this);
+  return zel::DriveLoad(client, path);
+}
+
+int32_t ZelTgtStnInfo::Examine(const char* path, FILE* out) {
+  zel::TgtStnInfoClient client(this);
+  return zel::DriveExamine(client, path, out);
+}
+
+int32_t ZelTgtStnInfo::Pack(ZelTgtStn** table) {
+  const int32_t n = m_lNumStn > 0 ? m_lNumStn : 0;
+  // A file without stations still gets an (empty) array, so Enum can tell it from nothing.
+  ZelTgtStn* stations = new (std::nothrow) ZelTgtStn[n];
+  if (stations == nullptr) return -1;
+  for (int32_t i = 0; i < n; ++i) stations[i] = *table[i];
+  delete[] m_pTgtStns;
+  m_pTgtStns = stations;
+  return 0;
+}
+
+int32_t ZelTgtStnInfo::ParseTokenBuf(ZelTgtStn** table, TokenItem* tokens) {
+  int32_t keyword = 0;
+  const int32_t code = zel::BeginParseTokenBuf(tokens, &keyword);
+  if (code != 0) return code;
+  switch (keyword) {
+    case zel::kKwStn: return ParseTokenBufStn(table, tokens);
+    case zel::kKwTbc: return ParseTokenBufTbc(table, tokens);
+    case zel::kKwStni: return ParseTokenBufSri(table, tokens);
+    case zel::kKwInfo: return ParseTokenBufInfo(tokens);
+    case zel::kKwLog: return ParseTokenBufLog(tokens);
+    case zel::kKwRemote: return ParseTokenBufRemote(tokens);
+    case zel::kKwProject: return ParseTokenBufProject(tokens);
+    default: return -5;
+  }
+}
+
+int32_t ZelTgtStnInfo::ParseTokenBufStn(ZelTgtStn** table, TokenItem* tokens) {
+  if (m_lNumStn >= zel::kMaxRecords) return -2;
+  ZelTgtStn* stn = new (std::nothrow) ZelTgtStn();
+  if (stn == nullptr) return -1;
+  const int32_t code = zel::ParseStnTokens(stn, tokens, zel::FindInTempTable, table);
+  if (code != 0) {
+    delete stn;
+    return code;
+  }
+  table[m_lNumStn++] = stn;
+  return 0;
+}
+
+int32_t ZelTgtStnInfo::ParseTokenBufTbc(ZelTgtStn** table, TokenItem* tokens) {
+  return zel::ParseTbcTokens(tokens, zel::FindInTempTable, table);
+}
+
+int32_t ZelTgtStnInfo::ParseTokenBufSri(ZelTgtStn** table, TokenItem* tokens) {
+  return zel::ParseStniTokens(tokens, zel::FindInTempTable, table);
+}
+
+int32_t ZelTgtStnInfo::ParseTokenBufInfo(TokenItem* tokens) {
+  zel::ParseState& ps = zel::CurrentParseState();
+  if (ps.m_lInfoCount++ > 0) return -35;
+  TokenItem* t = &tokens[1];
+  ps.m_pCurToken = t;
+  if (t->m_lKind != zel::kTokNumber) return -4;
+  const int32_t version = t->m_lValue;
+  if (version > zel::kNewestVersion) throw zel::ZelCfgErr{-36};
+
+  // A field that is no number is reported and gives up no place: the next number fills it.
+  uint16_t parts[zel::kTimeParts] = {};
+  int k = 0;
+  ++t;
+  for (int i = 0; i < zel::kTimeParts && t->m_lKind != zel::kTokEnd; ++i, ++t) {
+    ps.m_pCurToken = t;
+    if (t->m_lKind == zel::kTokNumber) {
+      parts[k++] = static_cast<uint16_t>(t->m_lValue);
+    } else {
+      zel::ReportParseError(-4);
+    }
+  }
+  m_lVersion = version;
+  m_CreateTime.wYear = parts[0];
+  m_CreateTime.wMonth = parts[1];
+  m_CreateTime.wDayOfWeek = parts[2];
+  m_CreateTime.wDay = parts[3];
+  m_CreateTime.wHour = parts[4];
+  m_CreateTime.wMinute = parts[5];
+  m_CreateTime.wSecond = parts[6];
+  m_CreateTime.wMilliseconds = parts[7];
+  return 0;
+}
+
+int32_t ZelTgtStnInfo::ParseTokenBufLog(TokenItem* tokens) {
+  // A later LOG line replaces the path.
+  return zel::TakeRestOfLine(tokens, m_szPath, sizeof m_szPath);
+}
+
+int32_t ZelTgtStnInfo::ParseTokenBufRemote(TokenItem* tokens) {
+  return zel::TakeRestOfLine(tokens, m_szRemote, sizeof m_szRemote);
+}
+
+int32_t ZelTgtStnInfo::ParseTokenBufProject(TokenItem* tokens) {
+  if (zel::CurrentParseState().m_lProjectCount++ > 0) return -42;
+  return zel::TakeRestOfLine(tokens, m_szProjectName, sizeof m_szProjectName);
+}

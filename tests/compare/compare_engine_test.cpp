@@ -1,0 +1,107 @@
+// The comparison members on configurations and stations that no file can hold: damaged bus
+// addresses and stations whose headers differ.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "report_fixture.h"
+#include "zelcfg.h"
+
+using namespace compare_test;
+
+namespace {
+
+void LoadOrFail(ZelTgtStnInfo& info, const char* name) {
+  ASSERT_EQ(0, info.Load(DataPath(name).c_str())) << name;
+}
+
+std::string StationsReport(const ZelTgtStnInfo& local, const ZelTgtStnInfo& remote,
+                           int* result) {
+  FILE* out = OpenScratch("stations.txt");
+  *result = local.CompareTgtStns(remote, out);
+  return CloseScratch(out, "stations.txt");
+}
+
+struct BusAddress {
+  uint16_t domain;
+  uint16_t station;
+};
+
+const BusAddress kOutsideTheGrid[] = {
+    {0, 1}, {65, 1}, {1, 0}, {1, 65}, {255, 1}, {1, 255}, {0, 0}, {0xFFFF, 0xFFFF},
+};
+
+class StationOutsideTheGrid : public testing::TestWithParam<BusAddress> {};
+
+// A Local station whose bus address is neither 1..64/1..64 nor 255/255 has no place in the
+// comparison: it is left out and makes no difference.
+TEST_P(StationOutsideTheGrid, IsLeftOut) {
+  ZelTgtStnInfo base;
+  LoadOrFail(base, "base.cfg");
+  int expectedResult = 0;
+  const std::string expected = StationsReport(base, base, &expectedResult);
+  ASSERT_EQ(1, expectedResult);
+
+  ZelTgtStnInfo local;
+  LoadOrFail(local, "three_stations.cfg");
+  ZelTgtStn* extra = nullptr;
+  ASSERT_EQ(0, local.Enum(2, &extra));
+  extra->m_wDomainNo = GetParam().domain;
+  extra->m_wStnNo = GetParam().station;
+
+  int result = 0;
+  EXPECT_EQ(expected, StationsReport(local, base, &result));
+  EXPECT_EQ(1, result);
+  EXPECT_EQ(expected, StationsReport(base, local, &result));
+  EXPECT_EQ(1, result);
+}
+
+INSTANTIATE_TEST_SUITE_P(Addresses, StationOutsideTheGrid, testing::ValuesIn(kOutsideTheGrid));
+
+// Station 2/5 with sub-groups SMT, DSK, MEM against the same station with SMT only:
+// MEMORY is valid and set on the Local side only, DISKUSED is valid on the Local side only
+// but clear on both, so only MEMORY is listed.
+TEST(CompareElements, ShowsInvalidSideAndSkipsElementsClearOnBothSides) {
+  ZelTgtStnInfo localInfo;
+  ZelTgtStnInfo remoteInfo;
+  LoadOrFail(localInfo, "base.cfg");
+  LoadOrFail(remoteInfo, "subgroup.cfg");
+  ZelTgtStn* local = nullptr;
+  ZelTgtStn* remote = nullptr;
+  ASSERT_EQ(0, localInfo.Enum(1, &local));
+  ASSERT_EQ(0, remoteInfo.Enum(1, &remote));
+  ZelTgtStn localBefore;
+  localBefore = *local;
+  ZelTgtStn remoteBefore;
+  remoteBefore = *remote;
+
+  FILE* out = OpenScratch("elements.txt");
+  EXPECT_EQ(0, local->CompareElements(*remote, out));
+  const std::string text = CloseScratch(out, "elements.txt");
+
+  EXPECT_EQ(
+      "        Element Details                         Local          Remote\n"
+      "        D# S# Unit     Element(s)               Configuration  Configuration\n"
+      "        ----- -------- ------------------------ -------------- --------------\n"
+      "     !! 02-05 (Main)   MEMORY ................. On             (Invalid)     \n"
+      "        ----- -------- ------------------------ -------------- --------------\n"
+      "\n",
+      text);
+  // The device maps are widened only for the comparison; both records stay as they were.
+  EXPECT_EQ(0, std::memcmp(&localBefore, local, sizeof(ZelTgtStn)));
+  EXPECT_EQ(0, std::memcmp(&remoteBefore, remote, sizeof(ZelTgtStn)));
+}
+
+// A station compared with itself agrees and writes no element table.
+TEST(CompareElements, EqualStationsWriteNothing) {
+  ZelTgtStnInfo info;
+  LoadOrFail(info, "base.cfg");
+  ZelTgtStn* station = nullptr;
+  ASSERT_EQ(0, info.Enum(0, &station));
+  FILE* out = OpenScratch("same_elements.txt");
+  EXPECT_EQ(1, station->CompareElements(*station, out));
+  EXPECT_EQ("", CloseScratch(out, "same_elements.txt"));
+}
+
+}  // namespace

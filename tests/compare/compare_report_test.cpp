@@ -1,0 +1,133 @@
+// The comparison report, end to end: tiny Local and Remote files and the exact report each
+// pair must produce, kept as golden files beside this test.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "report_fixture.h"
+#include "zelcfg.h"
+
+using namespace compare_test;
+
+namespace {
+
+struct GoldenCase {
+  const char* name;    // golden report: golden/<name>.report
+  const char* local;   // file names under golden/
+  const char* remote;
+  int32_t verdict;
+};
+
+const GoldenCase kGoldenCases[] = {
+    {"identical", "base.cfg", "base.cfg", 1},
+    {"time_only", "base.cfg", "time_only.cfg", 1},
+    {"header_differs", "base.cfg", "header_differs.cfg", 0},
+    {"one_side", "base.cfg", "one_side.cfg", 0},
+    {"unique_station", "unique_local.cfg", "unique_remote.cfg", 0},
+    {"subgroup_differs", "base.cfg", "subgroup.cfg", 0},
+    {"elements_differ", "base.cfg", "elements.cfg", 0},
+    {"faulty_remote", "base.cfg", "faulty.cfg", -1},
+    {"missing_local", "no_such_file.cfg", "base.cfg", -1},
+};
+
+void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }
+
+class GoldenReport : public testing::TestWithParam<GoldenCase> {};
+
+// Setting ZELCFG_UPDATE_GOLDEN rewrites the golden reports from the current output; review
+// the difference before keeping it.
+bool UpdatingGolden() { return std::getenv("ZELCFG_UPDATE_GOLDEN") != nullptr; }
+
+TEST_P(GoldenReport, MatchesGoldenFile) {
+  const GoldenCase& c = GetParam();
+  if (std::strcmp(ZelErrMsg(-4), "File Open failed.") != 0) {
+    GTEST_SKIP() << "the golden reports hold the English messages";
+  }
+  const std::string report = TempPath(std::string(c.name) + ".txt");
+  int32_t verdict = 99;
+  ASSERT_EQ(0, ZelCompareTgtStnInfo(report.c_str(), DataPath(c.local).c_str(),
+                                    DataPath(c.remote).c_str(), &verdict));
+  EXPECT_EQ(c.verdict, verdict);
+
+  const std::string bytes = ReadFile(report);
+  EXPECT_TRUE(AllLinesEndWithCrLf(bytes));
+  const std::string actual = MaskReport(ToLf(bytes));
+  const std::string golden = DataPath(std::string(c.name) + ".report");
+  if (UpdatingGolden()) WriteFile(golden, actual);
+  EXPECT_EQ(ReadFile(golden), actual);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GoldenReport, testing::ValuesIn(kGoldenCases),
+                         [](const testing::TestParamInfo<GoldenCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST(CompareReport, TimeOfComparisonHasTheReportLayout) {
+  const std::string report = TempPath("time.txt");
+  int32_t verdict = 99;
+  ASSERT_EQ(0, ZelCompareTgtStnInfo(report.c_str(), DataPath("base.cfg").c_str(),
+                                    DataPath("base.cfg").c_str(), &verdict));
+  // MaskReport replaces the time line only when it has the layout of the report.
+  EXPECT_NE(std::string::npos, MaskReport(ToLf(ReadFile(report))).find("@TIME@\n"));
+}
+
+TEST(CompareReport, ReplacesAnExistingReportWhole) {
+  const std::string report = TempPath("existing.txt");
+  WriteFile(report, std::string(100000, 'x'));
+  int32_t verdict = 99;
+  ASSERT_EQ(0, ZelCompareTgtStnInfo(report.c_str(), DataPath("base.cfg").c_str(),
+                                    DataPath("base.cfg").c_str(), &verdict));
+  const std::string text = ReadFile(report);
+  EXPECT_EQ(0u, text.find("=====")) << "the old contents must be gone";
+  EXPECT_EQ(std::string::npos, text.find('x'));
+}
+
+struct BadArguments {
+  const char* name;
+  bool nullReport;
+  bool nullLocal;
+  bool nullRemote;
+  bool nullVerdict;
+};
+
+const BadArguments kBadArguments[] = {
+    {"NullReportPath", true, false, false, false},
+    {"NullLocalPath", false, true, false, false},
+    {"NullRemotePath", false, false, true, false},
+    {"NullVerdict", false, false, false, true},
+};
+
+void PrintTo(const BadArguments& c, std::ostream* os) { *os << c.name; }
+
+class RefusedArguments : public testing::TestWithParam<BadArguments> {};
+
+TEST_P(RefusedArguments, GiveInvalidArgumentBeforeCreatingTheReport) {
+  const BadArguments& c = GetParam();
+  const std::string report = TempPath(std::string("refused_") + c.name + ".txt");
+  const std::string base = DataPath("base.cfg");
+  int32_t verdict = 99;
+  EXPECT_EQ(-2, ZelCompareTgtStnInfo(c.nullReport ? nullptr : report.c_str(),
+                                     c.nullLocal ? nullptr : base.c_str(),
+                                     c.nullRemote ? nullptr : base.c_str(),
+                                     c.nullVerdict ? nullptr : &verdict));
+  EXPECT_EQ(99, verdict);
+  EXPECT_FALSE(FileExists(report));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RefusedArguments, testing::ValuesIn(kBadArguments),
+                         [](const testing::TestParamInfo<BadArguments>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST(CompareReport, ReportInMissingFolderGivesOpenFailure) {
+  const std::string report = TempPath("no_such_folder/report.txt");
+  int32_t verdict = 99;
+  EXPECT_EQ(-4, ZelCompareTgtStnInfo(report.c_str(), DataPath("base.cfg").c_str(),
+                                     DataPath("base.cfg").c_str(), &verdict));
+  EXPECT_EQ(99, verdict);
+  EXPECT_FALSE(FileExists(report));
+}
+
+}  // namespace

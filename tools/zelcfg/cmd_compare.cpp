@@ -1,0 +1,47 @@
+// zelcfg compare: the library's comparison report of two target station files.
+#include <memory>
+
+#include "commands.h"
+#include "config_files.h"
+#include "input_file.h"
+#include "temp_file.h"
+#include "tool_error.h"
+#include "zelcfg.h"
+
+namespace zelcfg_tool {
+
+// Both files must be target station files that can be read; a faulty one is still compared
+// (the report lists its faults).
+static void CheckCompareInput(const std::string& path) {
+  InputFile file = OpenInput(path, std::string());
+  if (file.kind != FileKind::kTarget)
+    throw FileError(path, std::string("is a ") + FileKindTitle(file.kind) +
+                              ", not a target station file");
+}
+
+int RunCompare(const CompareOptions& options) {
+  CheckCompareInput(options.local);
+  CheckCompareInput(options.remote);
+
+  std::unique_ptr<TempFile> temp;
+  std::string reportPath = options.report;
+  if (reportPath.empty()) {
+    temp.reset(new TempFile(".txt"));
+    reportPath = temp->path();
+  } else {
+    CheckOutputPath(reportPath);
+  }
+
+  int32_t verdict = -1;
+  int32_t result = ZelCompareTgtStnInfo(reportPath.c_str(), options.local.c_str(),
+                                        options.remote.c_str(), &verdict);
+  if (result != 0)
+    throw FileError(reportPath, "the report cannot be written: " + ResultText(result));
+  if (temp) temp->CopyToStdout();
+
+  if (verdict == 1) return kExitClean;
+  if (verdict == 0) return kExitFaults;
+  return kExitBadCall;
+}
+
+}  // namespace zelcfg_tool

@@ -1,0 +1,88 @@
+// zelcfg elements: which elements a station of a given group, kind, redundancy and sub-groups
+// may carry on which of its units, answered by the library's designation rules.
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "commands.h"
+#include "station_names.h"
+#include "station_units.h"
+#include "text_table.h"
+#include "tool_error.h"
+#include "zelcfg.h"
+
+namespace zelcfg_tool {
+
+namespace {
+
+// A station record with the header the options describe and every unit its group allows.
+ZelTgtStn StationFromOptions(const ElementsOptions& o) {
+  ZelTgtStn stn;
+  uint16_t group = 0;
+  uint32_t kind = 0;
+  uint32_t redundancy = 0;
+  if (!ParseGroup(o.group, &group))
+    throw ToolError("--group: \"" + o.group + "\" is none of " + GroupWords());
+  if (!ParseKind(o.kind, &kind))
+    throw ToolError("--kind: \"" + o.kind + "\" is none of " + KindWords());
+  if (!o.redundancy.empty() && !ParseRedundancy(o.redundancy, &redundancy))
+    throw ToolError("--redundancy: \"" + o.redundancy + "\" is none of " + RedundancyWords());
+  uint16_t subGroups = 0;
+  for (const std::string& word : o.subGroups) {
+    uint16_t bit = 0;
+    if (!ParseSubGroup(word, &bit))
+      throw ToolError("--subgroups: \"" + word + "\" is none of " + SubGroupWords());
+    subGroups |= bit;
+  }
+  stn.SetGroup(group);
+  // A GROUP_X station has every sub-group, as the station line parser gives it.
+  stn.m_wSubGroup = group == 0xFFFF ? 0xFFFF : subGroups;
+  stn.m_dwFlags = kind | redundancy;
+  stn.SetEditableDevMap();
+  return stn;
+}
+
+// The station kind and DUAL rules that a station line of this header would have to pass.
+void CheckStationHeader(const ZelTgtStn& stn, const ElementsOptions& o) {
+  if (ZelTgtStn::CheckStnKindInGroup(stn.m_wGroup, stn.m_dwFlags) != 0)
+    throw ToolError(std::string(stn.QueryGroupName()) + " does not admit " +
+                    stn.QueryStnKindName() + " stations");
+  if (ZelTgtStn::CheckDualInGroup(stn.m_wGroup, stn.m_dwFlags) != 0)
+    throw ToolError("--redundancy: " + o.redundancy + " is not possible for " +
+                    stn.QueryStnKindName() + " stations of " + stn.QueryGroupName());
+}
+
+}  // namespace
+
+int RunElements(const ElementsOptions& options) {
+  ZelTgtStn stn = StationFromOptions(options);
+  CheckStationHeader(stn, options);
+  std::vector<UnitElements> units = DesignatableElements(stn);
+  std::vector<std::string> subGroups = SubGroupNames(stn.m_wSubGroup);
+
+  if (options.json) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const UnitElements& u : units)
+      list.push_back({{"hku", u.hku}, {"unit", u.unit}, {"primary", u.primary},
+                      {"elements", u.elements}});
+    nlohmann::json doc = {{"group", stn.QueryGroupName()}, {"kind", stn.QueryStnKindName()},
+                          {"redundancy", stn.QueryRedundancyName()},
+                          {"subGroups", subGroups}, {"units", list}};
+    std::printf("%s\n", doc.dump(2).c_str());
+    return kExitClean;
+  }
+  std::printf("%s %s station, %s, sub-groups: %s\n\n", stn.QueryGroupName(),
+              stn.QueryStnKindName(), stn.QueryRedundancyName(),
+              subGroups.empty() ? "none" : Join(subGroups, ",").c_str());
+  if (units.empty()) {
+    std::printf("no element may be designated on such a station\n");
+    return kExitClean;
+  }
+  TextTable table({"HKU", "UNIT", "ELEMENTS"});
+  for (const UnitElements& u : units)
+    table.AddRow({std::to_string(u.hku), u.primary ? u.unit + " (primary)" : u.unit,
+                  Join(u.elements, " ")});
+  table.Print(stdout);
+  return kExitClean;
+}
+
+}  // namespace zelcfg_tool

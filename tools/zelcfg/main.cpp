@@ -1,0 +1,134 @@
+// zelcfg: checks, shows, formats and compares ZelCfg configuration files from the command
+// line, using the library's public interface only.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <exception>
+#include <functional>
+
+#include "commands.h"
+#include "tool_error.h"
+
+#ifndef ZELCFG_VERSION
+#define ZELCFG_VERSION "unknown"
+#endif
+
+namespace zelcfg_tool {
+
+namespace {
+
+const char kKindHelp[] =
+    "Kind of the file instead of recognising it from its content: target (target station "
+    "file), stations (station list file) or types (station type file)";
+
+const std::vector<std::string> kKindWords = {"target", "stations", "types"};
+
+void AddCheck(CLI::App& app, CheckOptions& o, std::function<int()>* run) {
+  CLI::App* cmd = app.add_subcommand(
+      "check",
+      "Examine each file and print the library's fault report: the file name, line number, "
+      "message, the line and a caret under the faulty field, then one summary line per "
+      "file. Exit status 0 when every file is clean, 1 when any has faults, 2 when a file "
+      "cannot be read or its kind cannot be told.");
+  cmd->add_option("FILE", o.files, "Configuration files to examine")->required();
+  cmd->add_option("--kind", o.kind, kKindHelp)->check(CLI::IsMember(kKindWords));
+  cmd->callback([run, &o] { *run = [&o] { return RunCheck(o); }; });
+}
+
+void AddCompare(CLI::App& app, CompareOptions& o, std::function<int()>* run) {
+  CLI::App* cmd = app.add_subcommand(
+      "compare",
+      "Compare two target station files and write the comparison report. Exit status 0 "
+      "when they seem identical, 1 when they differ, 2 when they could not be compared (a "
+      "file with faults: the report lists them) or cannot be read.");
+  cmd->add_option("LOCAL", o.local, "The local target station file")->required();
+  cmd->add_option("REMOTE", o.remote, "The remote target station file")->required();
+  cmd->add_option("--report", o.report,
+                  "Write the report to this file (replaced) instead of standard output");
+  cmd->callback([run, &o] { *run = [&o] { return RunCompare(o); }; });
+}
+
+void AddShow(CLI::App& app, ShowOptions& o, std::function<int()>* run) {
+  CLI::App* cmd = app.add_subcommand(
+      "show",
+      "Print the stations of a file: bus address, type, group, sub-groups, kind, redundancy "
+      "and, per unit, the designated elements (station types for a station type file). A "
+      "file with faults prints its fault report on standard error, exit status 1.");
+  cmd->add_option("FILE", o.file, "The configuration file")->required();
+  cmd->add_flag("--json", o.json, "Print JSON instead of a table");
+  cmd->add_option("--kind", o.kind, kKindHelp)->check(CLI::IsMember(kKindWords));
+  cmd->callback([run, &o] { *run = [&o] { return RunShow(o); }; });
+}
+
+void AddFmt(CLI::App& app, FmtOptions& o, std::function<int()>* run) {
+  CLI::App* cmd = app.add_subcommand(
+      "fmt",
+      "Load a target station file or station list file and save it in the library's "
+      "canonical form (comment lines are dropped; the writer stamps the time of saving). "
+      "A file with faults is refused: its fault report goes to standard error, exit "
+      "status 1.");
+  cmd->add_option("FILE", o.file, "The configuration file")->required();
+  cmd->add_option("-o,--output", o.out,
+                  "Write to this file (replaced) instead of standard output");
+  cmd->add_option("--kind", o.kind, kKindHelp)->check(CLI::IsMember({"target", "stations"}));
+  cmd->callback([run, &o] { *run = [&o] { return RunFmt(o); }; });
+}
+
+void AddElements(CLI::App& app, ElementsOptions& o, std::function<int()>* run) {
+  CLI::App* cmd = app.add_subcommand(
+      "elements",
+      "List which elements may be designated on which units of a station of the given "
+      "group, kind, redundancy and sub-groups, by the library's designation rules.");
+  cmd->add_option("--group", o.group, "GROUP_X, GROUP_Z or GROUP_A to GROUP_P")->required();
+  cmd->add_option("--kind", o.kind, "ICS, FCS, BCV or HIS")->required();
+  cmd->add_option("--redundancy", o.redundancy,
+                  "SINGLE_R, SINGLE_L, DUAL_R, DUAL_L or SINGLE (default: SINGLE for ICS "
+                  "and HIS, SINGLE_R otherwise)");
+  cmd->add_option("--subgroups", o.subGroups,
+                  "Enabled sub-groups: ECC, BUS, CPU, SMT, DSK, MEM (SG_ prefix allowed; "
+                  "several values or a comma-separated list)")
+      ->delimiter(',');
+  cmd->add_flag("--json", o.json, "Print JSON instead of a table");
+  cmd->callback([run, &o] { *run = [&o] { return RunElements(o); }; });
+}
+
+}  // namespace
+
+int Main(int argc, char** argv) {
+  CLI::App app{"Check, show, format and compare ZelCfg configuration files.", "zelcfg"};
+  app.set_version_flag("--version", "zelcfg " ZELCFG_VERSION);
+  app.require_subcommand(1);
+
+  CheckOptions check;
+  CompareOptions compare;
+  ShowOptions show;
+  FmtOptions fmt;
+  ElementsOptions elements;
+  std::function<int()> run;
+  AddCheck(app, check, &run);
+  AddCompare(app, compare, &run);
+  AddShow(app, show, &run);
+  AddFmt(app, fmt, &run);
+  AddElements(app, elements, &run);
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    if (e.get_exit_code() == 0) return app.exit(e);  // --help, --version
+    std::fprintf(stderr, "zelcfg: %s (see zelcfg --help)\n", e.what());
+    return kExitBadCall;
+  }
+  try {
+    return run();
+  } catch (const ToolError& e) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "zelcfg: %s\n", e.what());
+  } catch (const std::exception& e) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "zelcfg: unexpected failure: %s\n", e.what());
+  }
+  return kExitBadCall;
+}
+
+}  // namespace zelcfg_tool
+
+int main(int argc, char** argv) { return zelcfg_tool::Main(argc, argv); }

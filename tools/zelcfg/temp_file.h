@@ -1,0 +1,32 @@
+// Output that the library can only write to a named file (a saved configuration, a
+// comparison report) reaches standard output through a temporary file.
+#ifndef ZELCFG_TOOL_TEMP_FILE_H_
+#define ZELCFG_TOOL_TEMP_FILE_H_
+
+#include <string>
+
+namespace zelcfg_tool {
+
+// A path in the system's temporary folder that names no file yet; removed, if it was
+// created, when the object goes.
+class TempFile {
+ public:
+  explicit TempFile(const char* suffix);
+  ~TempFile();
+  TempFile(const TempFile&) = delete;
+  TempFile& operator=(const TempFile&) = delete;
+
+  const std::string& path() const { return path_; }
+
+  // Copies the file to standard output. Its lines end with CR LF as the library writes them;
+  // they are written as "\n" lines, so that standard output has the line ends of the
+  // platform. Throws ToolError when the file cannot be read.
+  void CopyToStdout() const;
+
+ private:
+  std::string path_;
+};
+
+}  // namespace zelcfg_tool
+
+#endif  // ZELCFG_TOOL_TEMP_FILE_H_
