@@ -1112,12 +1112,14 @@ class ZEL_API ZelStnTypeInfo {
   ZelStnType* Find(const char* name) const;
 
   // Replaces the array by copies of the first QueryNumStn() records of `table`, which stay
-  // the caller's. Returns 0, or -1 when memory runs out (nothing is changed then).
+  // the caller's. Returns 0; -1 when memory runs out (nothing is changed then); -2 when
+  // `table` is null while records are counted.
   int32_t Pack(ZelStnType** table);
-  // Parses one tokenised line of the file into `table` (the loader's temporary table of 4096
-  // entries). Returns 0 or a parse code: -3 when the first field is no keyword, -5 for a line
-  // keyword other than STN, else as ParseTokenBufStn. Moves the error caret of the calling
-  // thread's load to the field at fault.
+  // Parses one tokenised line of the file (`tokens` ends with its end marker) into `table`,
+  // the loader's temporary table of 4096 entries. Returns 0 or a parse code: -3 when the first
+  // field is no keyword, -5 for a line keyword other than STN, else as ParseTokenBufStn; -2
+  // when `table` or `tokens` is null. Moves the error caret of the calling thread's load to
+  // the field at fault.
   int32_t ParseTokenBuf(ZelStnType** table, TokenItem* tokens);
   // Parses one STN line and appends its record to `table` at the index QueryNumStn(),
   // raising the count. Returns 0 or a parse code: -2 when 4095 types are held already, -1 no

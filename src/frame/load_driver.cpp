@@ -145,11 +145,13 @@ int32_t RawLoad(LoadClient& client, const char* path, int32_t examine) {
   if (ps.m_lResult == 0) {
     try {
       LoadCfgInfo(client, in, table);
+      FinishRecords(client, ps, examine, table);
     } catch (...) {
-      // No exception may leave the library; a handler that failed this way lost the load.
+      // No exception may leave the library; a handler or Pack that failed this way (memory
+      // exhausted) lost the load.
       ps.m_lResult = -1;
+      client.DiscardContents();
     }
-    FinishRecords(client, ps, examine, table);
   }
   if (table != nullptr) ReleaseTable(client, table);
   if (std::fclose(in) != 0) ps.m_lResult = -5;

@@ -147,6 +147,8 @@ int ZelTgtStn::FindNextElement(int* hkuNo, uint32_t* elementNo) const {
   }
   int hku = *hkuNo;
   uint32_t element = *elementNo;
+  // A position outside the walk ends it at once (and never overflows the HKU number).
+  if (hku < kWalkStartHku || hku > kLastHkuNo) return zel::kErrNoMoreData;
   if (hku == kWalkStartHku) hku = kFirstHkuNo;
   if (element == kWalkStartElement) {
     element = 0;

@@ -120,6 +120,7 @@ int32_t ParseStnTypeFields(FieldCursor& cursor, ZelStnType* type) {
 }  // namespace zel
 
 int32_t ZelStnTypeInfo::ParseTokenBuf(ZelStnType** table, TokenItem* tokens) {
+  if (table == nullptr || tokens == nullptr) return -2;
   int32_t keyword = 0;
   int32_t rc = zel::BeginParseTokenBuf(tokens, &keyword);
   if (rc != 0) return rc;
@@ -128,6 +129,8 @@ int32_t ZelStnTypeInfo::ParseTokenBuf(ZelStnType** table, TokenItem* tokens) {
 }
 
 int32_t ZelStnTypeInfo::ParseTokenBufStn(ZelStnType** table, TokenItem* tokens) {
+  if (table == nullptr || tokens == nullptr) return -2;
+  // The table has one entry more than it may fill, so a null entry always ends it.
   if (m_lNumStn >= zel::kMaxRecords) return -2;
   ZelStnType* type = new (std::nothrow) ZelStnType;
   if (type == nullptr) return -1;

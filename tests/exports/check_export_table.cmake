@@ -2,6 +2,7 @@
 # exported_names.txt: plain names are there exactly, without an "@n" suffix; C++ functions
 # only in their decorated form; each class has exported members.
 #   cmake -DOBJDUMP=... -DLIBRARY=zelcfg.dll -DNAMES=exported_names.txt -P this-file
+cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND "${OBJDUMP}" -p "${LIBRARY}" OUTPUT_VARIABLE dump RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "objdump could not read ${LIBRARY}")

@@ -60,13 +60,14 @@ int RunElements(const ElementsOptions& options) {
   std::vector<std::string> subGroups = SubGroupNames(stn.m_wSubGroup);
 
   if (options.json) {
-    nlohmann::json list = nlohmann::json::array();
+    using json = nlohmann::ordered_json;
+    json list = json::array();
     for (const UnitElements& u : units)
       list.push_back({{"hku", u.hku}, {"unit", u.unit}, {"primary", u.primary},
                       {"elements", u.elements}});
-    nlohmann::json doc = {{"group", stn.QueryGroupName()}, {"kind", stn.QueryStnKindName()},
-                          {"redundancy", stn.QueryRedundancyName()},
-                          {"subGroups", subGroups}, {"units", list}};
+    json doc = {{"group", stn.QueryGroupName()}, {"kind", stn.QueryStnKindName()},
+                {"redundancy", stn.QueryRedundancyName()}, {"subGroups", subGroups},
+                {"units", list}};
     std::printf("%s\n", doc.dump(2).c_str());
     return kExitClean;
   }

@@ -9,20 +9,21 @@
 #include "station_names.h"
 #include "station_units.h"
 #include "text_table.h"
+#include "tool_error.h"
 #include "zelcfg.h"
 
 namespace zelcfg_tool {
 
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 std::string BusAddress(unsigned domain, unsigned station) {
   return std::to_string(domain) + "/" + std::to_string(station);
 }
 
 std::string TimeText(const SYSTEMTIME& t, char dateTimeSeparator) {
-  char buf[40];
+  char buf[64];
   std::snprintf(buf, sizeof buf, "%04u-%02u-%02u%c%02u:%02u:%02u.%03u", t.wYear, t.wMonth,
                 t.wDay, dateTimeSeparator, t.wHour, t.wMinute, t.wSecond, t.wMilliseconds);
   return buf;

@@ -69,7 +69,7 @@ void AddFmt(CLI::App& app, FmtOptions& o, std::function<int()>* run) {
   cmd->add_option("FILE", o.file, "The configuration file")->required();
   cmd->add_option("-o,--output", o.out,
                   "Write to this file (replaced) instead of standard output");
-  cmd->add_option("--kind", o.kind, kKindHelp)->check(CLI::IsMember({"target", "stations"}));
+  cmd->add_option("--kind", o.kind, kKindHelp)->check(CLI::IsMember(std::vector<std::string>{"target", "stations"}));
   cmd->callback([run, &o] { *run = [&o] { return RunFmt(o); }; });
 }
 

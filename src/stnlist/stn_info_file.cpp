@@ -1,0 +1,58 @@
+// ZelStnInfo and its file: loading and examining on the common load driver, and saving.
+#include "frame/load_driver.h"
+#include "platform/file_replace.h"
+#include "platform/platform.h"
+#include "zelcfg.h"
+
+namespace {
+
+// Forwards the driver's calls to a ZelStnInfo. Stations go straight into its slot array
+// (no temporary table); the end of the file must have brought an INFO and a PROJECT line.
+class StnInfoClient final : public zel::LoadClient {
+ public:
+  explicit StnInfoClient(ZelStnInfo* list) : m_pList(list) {}
+  bool HasEndOfFileChecks() const override { return true; }
+  bool ResetsHeaderCounts() const override { return true; }
+  bool UsesTempTable() const override { return false; }
+  void DiscardContents() override { m_pList->DeleteContents(); }
+  int32_t ParseTokenBuf(TokenItem* tokens, void** table) override {
+    (void)table;
+    return m_pList->ParseTokenBuf(tokens);
+  }
+
+ private:
+  ZelStnInfo* m_pList;
+};
+
+}  // namespace
+
+int32_t ZelStnInfo::Load(const char* path) {
+  StnInfoClient client(this);
+  const int32_t result = zel::DriveLoad(client, path);
+  // The monitoring links are held by numbers in the file and by id in memory.
+  m_StnSlot.UpdateMonitorId();
+  return result;
+}
+
+int32_t ZelStnInfo::Examine(const char* path, FILE* out) {
+  StnInfoClient client(this);
+  return zel::DriveExamine(client, path, out);
+}
+
+int32_t ZelStnInfo::Save(const char* path) {
+  if (!zel::platform::IsReadableString(path)) return -2;
+  if (m_StnSlot.IsValid() == 0) return -3;
+  // The new file is written beside the old one and moved over it only when complete, so a
+  // failed save never costs the caller the file it had.
+  zel::platform::ReplacementFile file;
+  if (zel::platform::BeginReplace(path, &file) != 0) return -4;
+  OverWriteVersion();
+  SetModifyDateTime();
+  WriteInfo(file.stream);
+  m_StnSlot.WriteAll(file.stream);
+  if (zel::platform::CommitReplace(&file) != 0) {
+    zel::platform::AbandonReplace(&file);
+    return -5;
+  }
+  return 0;
+}

@@ -1,0 +1,227 @@
+// The line handlers of the station list file.
+#include <cstring>
+#include <new>
+
+#include "frame/keywords.h"
+#include "frame/load_driver.h"
+#include "frame/parse_state.h"
+#include "frame/reporter.h"
+#include "frame/tokenizer.h"
+#include "tgtfile/station_parsers.h"
+#include "zelcfg.h"
+
+namespace {
+
+constexpr int32_t kNewestVersion = 5;
+constexpr int kTimeFields = 16;   // two times of eight parts on the INFO line
+
+// Field `k` of the line, or the end marker when the line ends before it. The field becomes
+// the error caret, so that a fault found in it is marked under it.
+TokenItem* Field(TokenItem* tokens, int k) {
+  TokenItem* t = tokens;
+  for (int i = 0; i < k && t->m_lKind != zel::kTokEnd; ++i) ++t;
+  zel::CurrentParseState().m_pCurToken = t;
+  return t;
+}
+
+bool IsMissing(const TokenItem* t) { return t->m_lKind == zel::kTokEnd; }
+bool IsNumber(const TokenItem* t) { return t->m_lKind == zel::kTokNumber; }
+
+// A domain or station number of a station read before: 1 to 64, or 255.
+bool IsBusNumber(uint16_t n) { return (n >= 1 && n <= 64) || n == 255; }
+// A monitoring domain or station number: as a bus number, or 0 for "none".
+bool IsMonitorNumber(uint16_t n) { return n <= 64 || n == 255; }
+
+// Reads a number field as a 16-bit value: -4 when it is no number, `rangeFault` when `valid`
+// rejects it.
+int32_t TakeNumber(const TokenItem* t, bool (*valid)(uint16_t), int32_t rangeFault,
+                   uint16_t* value) {
+  if (!IsNumber(t)) return -4;
+  *value = static_cast<uint16_t>(t->m_lValue);
+  return valid(*value) ? 0 : rangeFault;
+}
+
+// The station lookup of the shared station line parsers: the list itself is the context.
+ZelTgtStn* FindListStation(void* context, uint16_t domainNo, uint16_t stnNo) {
+  ZelStn* stn = static_cast<ZelStnInfo*>(context)->FindStn(domainNo, stnNo);
+  return stn != nullptr ? &stn->m_TgtStn : nullptr;
+}
+
+// The station a LOG or REMOTE line names by fields 1 and 2: 0 and the station, or a fault.
+int32_t FindNamedStation(ZelStnInfo* list, TokenItem* tokens, ZelStn** stn) {
+  uint16_t domainNo = 0;
+  uint16_t stnNo = 0;
+  int32_t code = TakeNumber(Field(tokens, 1), IsBusNumber, -6, &domainNo);
+  if (code != 0) return code;
+  code = TakeNumber(Field(tokens, 2), IsBusNumber, -7, &stnNo);
+  if (code != 0) return code;
+  *stn = list->FindStn(domainNo, stnNo);
+  return *stn != nullptr ? 0 : -25;
+}
+
+// The value of a LOG or REMOTE line: the rest of the line from field 3 on, or null when the
+// field is missing (-23).
+const char* StationLineValue(TokenItem* tokens) {
+  const TokenItem* t = Field(tokens, 3);
+  return IsMissing(t) ? nullptr : zel::RestOfLine(t);
+}
+
+// The line handlers by line keyword.
+struct LineHandler {
+  int32_t keyword;
+  int32_t (ZelStnInfo::*parse)(TokenItem* tokens);
+};
+
+const LineHandler kLineHandlers[] = {
+    {zel::kKwStn, &ZelStnInfo::ParseTokenBufStn},
+    {zel::kKwTbc, &ZelStnInfo::ParseTokenBufTbc},
+    {zel::kKwStni, &ZelStnInfo::ParseTokenBufSri},
+    {zel::kKwInfo, &ZelStnInfo::ParseTokenBufInfo},
+    {zel::kKwLog, &ZelStnInfo::ParseTokenBufLog},
+    {zel::kKwCmnt, &ZelStnInfo::ParseTokenBufCmnt},
+    {zel::kKwRemote, &ZelStnInfo::ParseTokenBufRemote},
+    {zel::kKwProject, &ZelStnInfo::ParseTokenBufProject},
+};
+
+}  // namespace
+
+int32_t ZelStnInfo::ParseTokenBuf(TokenItem* tokens) {
+  int32_t keyword = 0;
+  const int32_t code = zel::BeginParseTokenBuf(tokens, &keyword);
+  if (code != 0) return code;
+  for (const LineHandler& h : kLineHandlers) {
+    if (h.keyword == keyword) return (this->*h.parse)(tokens);
+  }
+  return -5;
+}
+
+int32_t ZelStnInfo::ParseTokenBufStn(TokenItem* tokens) {
+  const TokenItem* name = Field(tokens, 1);
+  if (IsMissing(name)) return -23;
+  const TokenItem* computer = Field(tokens, 2);
+  if (IsMissing(computer)) return -23;
+  const TokenItem* host = Field(tokens, 3);
+  if (IsMissing(host)) return -23;
+
+  const TokenItem* enable = Field(tokens, 4);
+  if (IsMissing(enable)) return -23;
+  if (enable->m_lKind != zel::kTokKeyword) return -3;
+  const zel::TokenContext* entry = zel::TokenContextAt(enable->m_lValue);
+  if (entry->m_lClass != zel::kClassSwitch) return -37;
+
+  uint16_t monitorDomainNo = 0;
+  uint16_t monitorStnNo = 0;
+  int32_t code = TakeNumber(Field(tokens, 5), IsMonitorNumber, -6, &monitorDomainNo);
+  if (code != 0) return code;
+  code = TakeNumber(Field(tokens, 6), IsMonitorNumber, -7, &monitorStnNo);
+  if (code != 0) return code;
+
+  ZelStn* stn = new (std::nothrow) ZelStn();
+  if (stn == nullptr) return -1;
+  // The target station fields follow the six monitoring fields: field 6 stands where the
+  // keyword STN stands in the target station file.
+  code = zel::ParseStnTokens(&stn->m_TgtStn, &tokens[6], FindListStation, this);
+  if (code != 0) {
+    delete stn;
+    return code;
+  }
+  stn->m_wMonitorDomainNo = monitorDomainNo;
+  stn->m_wMonitorStnNo = monitorStnNo;
+  stn->m_TgtStn.SetStnName(name->m_pszText);
+  StrSafeCopy(stn->m_szComputerName, computer->m_pszText, sizeof stn->m_szComputerName);
+  stn->m_TgtStn.SetEtherHostName(host->m_pszText);
+  stn->m_dwFlags = entry->m_dwValue;  // ENABLE 0, DISABLE 1: only the Disable bit
+  // A station the slot array cannot take is a fault of this line, not a silent loss.
+  if (m_StnSlot.Insert(stn) != 0) {
+    delete stn;
+    return -1;
+  }
+  return 0;
+}
+
+int32_t ZelStnInfo::ParseTokenBufTbc(TokenItem* tokens) {
+  return zel::ParseTbcTokens(tokens, FindListStation, this);
+}
+
+int32_t ZelStnInfo::ParseTokenBufSri(TokenItem* tokens) {
+  return zel::ParseStniTokens(tokens, FindListStation, this);
+}
+
+int32_t ZelStnInfo::ParseTokenBufInfo(TokenItem* tokens) {
+  zel::ParseState& ps = zel::CurrentParseState();
+  // Counted before any test, so that every later INFO line is a repeat.
+  if (ps.m_lInfoCount++ > 0) return -35;
+  TokenItem* t = Field(tokens, 1);
+  if (!IsNumber(t)) return -4;
+  const int32_t version = t->m_lValue;
+  if (version > kNewestVersion) throw zel::ZelCfgErr{-36};
+  t = Field(tokens, 2);
+  if (!IsNumber(t)) return -4;
+  const int32_t numExStn = t->m_lValue;
+  t = Field(tokens, 3);
+  if (IsMissing(t)) return -23;
+  StrSafeCopy(m_szInfoText, t->m_pszText, sizeof m_szInfoText);
+
+  // The creation time, then the modification time. A field that is no number is reported
+  // and takes no place: the next number fills it. Parts that get no value are 0.
+  SYSTEMTIME times[2] = {};
+  uint16_t SYSTEMTIME::* const kParts[8] = {
+      &SYSTEMTIME::wYear, &SYSTEMTIME::wMonth,  &SYSTEMTIME::wDayOfWeek, &SYSTEMTIME::wDay,
+      &SYSTEMTIME::wHour, &SYSTEMTIME::wMinute, &SYSTEMTIME::wSecond,    &SYSTEMTIME::wMilliseconds,
+  };
+  int k = 0;
+  ++t;
+  for (int i = 0; i < kTimeFields && !IsMissing(t); ++i, ++t) {
+    ps.m_pCurToken = t;
+    if (IsNumber(t)) {
+      times[k / 8].*kParts[k % 8] = static_cast<uint16_t>(t->m_lValue);
+      ++k;
+    } else {
+      zel::ReportParseError(-4);
+    }
+  }
+  m_CreateTime = times[0];
+  m_ModifyTime = times[1];
+  m_lVersion = version;
+  m_lNumExStn = numExStn;
+  return 0;
+}
+
+int32_t ZelStnInfo::ParseTokenBufLog(TokenItem* tokens) {
+  ZelStn* stn = nullptr;
+  const int32_t code = FindNamedStation(this, tokens, &stn);
+  if (code != 0) return code;
+  if (stn->m_pLogPath != nullptr) return -38;
+  const char* value = StationLineValue(tokens);
+  if (value == nullptr) return -23;
+  return stn->SetLogPath(value) != 0 ? -1 : 0;
+}
+
+int32_t ZelStnInfo::ParseTokenBufRemote(TokenItem* tokens) {
+  ZelStn* stn = nullptr;
+  const int32_t code = FindNamedStation(this, tokens, &stn);
+  if (code != 0) return code;
+  if (stn->m_Remote[0] != '\0') return -41;
+  const char* value = StationLineValue(tokens);
+  if (value == nullptr) return -23;
+  StrSafeCopy(stn->m_Remote, value, sizeof stn->m_Remote);  // kept as read, blanks included
+  return 0;
+}
+
+int32_t ZelStnInfo::ParseTokenBufCmnt(TokenItem* tokens) {
+  if (m_pCmnt != nullptr) return -40;
+  const TokenItem* t = Field(tokens, 1);
+  if (IsMissing(t)) return -23;
+  return SetCmnt(zel::RestOfLine(t)) != 0 ? -1 : 0;
+}
+
+int32_t ZelStnInfo::ParseTokenBufProject(TokenItem* tokens) {
+  zel::ParseState& ps = zel::CurrentParseState();
+  // Counted before any test, so that a faulty PROJECT line still counts as present.
+  if (ps.m_lProjectCount++ > 0) return -42;
+  if (m_szProjectName[0] != '\0') return -42;
+  const TokenItem* t = Field(tokens, 1);
+  if (IsMissing(t)) return -23;
+  SetProjectName(zel::RestOfLine(t));  // first 8 characters, not trimmed
+  return 0;
+}

@@ -1,0 +1,180 @@
+// Saving target station files: the lines written, the header file, and the replacement of
+// an existing file.
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "tgtfile_test_util.h"
+#include "zelcfg.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using tgtfile_test::ExamplePath;
+using tgtfile_test::ReadBytes;
+using tgtfile_test::SavedText;
+using tgtfile_test::ScratchPath;
+using tgtfile_test::WriteBytes;
+
+// The text after the first line (the INFO line, whose time is the time of saving).
+std::string AfterFirstLine(const std::string& text) { return text.substr(text.find('\n') + 1); }
+
+TEST(Save, EmptyConfigurationIsInfoAndProject) {
+  ZelTgtStnInfo info;
+  info.SetProjectName("PJT1");
+  const std::string path = ScratchPath("empty.cfg");
+  ASSERT_EQ(info.Save(path.c_str(), nullptr), 0);
+  EXPECT_EQ(info.m_lVersion, 5);
+  EXPECT_NE(info.m_CreateTime.wYear, 0);
+  const std::string bytes = ReadBytes(path);
+  char info5[96];
+  const SYSTEMTIME& t = info.m_CreateTime;
+  std::snprintf(info5, sizeof info5, "INFO,5,%d,%d,%d,%d,%d,%d,%d,%d\r\n", t.wYear, t.wMonth,
+                t.wDayOfWeek, t.wDay, t.wHour, t.wMinute, t.wSecond, t.wMilliseconds);
+  EXPECT_EQ(bytes, std::string(info5) + "PROJECT,PJT1\r\n");  // CR LF on every platform
+}
+
+TEST(Save, WithoutProjectNameWritesNoProjectLineAndDoesNotLoad) {
+  ZelTgtStnInfo info;
+  const std::string path = ScratchPath("no_project.cfg");
+  ASSERT_EQ(info.Save(path.c_str(), nullptr), 0);
+  EXPECT_EQ(SavedText(path).find("PROJECT"), std::string::npos);
+  EXPECT_EQ(info.Load(path.c_str()), 1);
+}
+
+TEST(Save, ValuesAreWrittenAsPlainText) {
+  ZelTgtStnInfo info;
+  std::strcpy(info.m_szPath, "C:\\%s%d%n\\LOG");
+  std::strcpy(info.m_szRemote, "100% %x");
+  info.SetProjectName("P%s");
+  const std::string path = ScratchPath("percent.cfg");
+  ASSERT_EQ(info.Save(path.c_str(), nullptr), 0);
+  EXPECT_EQ(AfterFirstLine(SavedText(path)),
+            "LOG,C:\\%s%d%n\\LOG\nREMOTE,100% %x\nPROJECT,P%s\n");
+  ZelTgtStnInfo back;
+  ASSERT_EQ(back.Load(path.c_str()), 0);
+  EXPECT_STREQ(back.m_szPath, "C:\\%s%d%n\\LOG");
+}
+
+TEST(Save, MissingHeaderFileIsNotedAsAComment) {
+  ZelTgtStnInfo info;
+  ASSERT_EQ(info.Load(ExamplePath("target_one_station.cfg").c_str()), 0);
+  const std::string path = ScratchPath("missing_header.cfg");
+  ASSERT_EQ(info.Save(path.c_str(), "tgtfile_no_header.txt"), 0);
+  const std::string text = SavedText(path);
+  EXPECT_EQ(text.substr(0, text.find('\n') + 1), "#Warning : Can't open 'tgtfile_no_header.txt'.\n");
+  ZelTgtStnInfo back;
+  EXPECT_EQ(back.Load(path.c_str()), 0);
+}
+
+struct HeaderCase {
+  const char* name;
+  std::string header;     // the header file's bytes
+  std::string expected;   // how it starts the saved file (bytes)
+};
+
+class HeaderFile : public testing::TestWithParam<HeaderCase> {};
+
+// The header is copied byte for byte ahead of the INFO line; its lines end as the file's
+// lines do, and the INFO line always starts a line of its own.
+TEST_P(HeaderFile, IsCopiedAheadOfTheInfoLine) {
+  const HeaderCase& c = GetParam();
+  const std::string header = ScratchPath(std::string(c.name) + "_header.txt");
+  WriteBytes(header, c.header);
+  ZelTgtStnInfo info;
+  ASSERT_EQ(info.Load(ExamplePath("target_one_station.cfg").c_str()), 0);
+  const std::string path = ScratchPath(std::string(c.name) + "_saved.cfg");
+  ASSERT_EQ(info.Save(path.c_str(), header.c_str()), 0);
+  const std::string bytes = ReadBytes(path);
+  EXPECT_EQ(bytes.substr(0, c.expected.size()), c.expected);
+  EXPECT_EQ(bytes.compare(c.expected.size(), 5, "INFO,"), 0) << bytes;
+  ZelTgtStnInfo back;
+  EXPECT_EQ(back.Load(path.c_str()), 0);
+  EXPECT_EQ(back.m_lNumStn, 1);
+}
+
+const std::string kBinary("#a\0b\x1a\xff\x80 z\n", 10);
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, HeaderFile,
+    testing::Values(
+        HeaderCase{"two_comments", "# plant north\n# saved by the manager\n",
+                   "# plant north\r\n# saved by the manager\r\n"},
+        HeaderCase{"crlf_lines", "# one\r\n# two\r\n", "# one\r\n# two\r\n"},
+        HeaderCase{"binary_bytes", kBinary + "#lone\rcr\n", "#a" + std::string(1, '\0') +
+                                                                "b\x1a\xff\x80 z\r\n#lone\rcr\r\n"},
+        HeaderCase{"no_final_line_end", "# last line", "# last line\r\n"},
+        HeaderCase{"cr_at_piece_boundary", std::string("#") + std::string(2045, 'x') + "\r\n#y\n",
+                   std::string("#") + std::string(2045, 'x') + "\r\n#y\r\n"},
+        HeaderCase{"empty", "", ""}),
+    [](const testing::TestParamInfo<HeaderCase>& info) { return std::string(info.param.name); });
+
+TEST(Save, BadPathAndUncreatableFile) {
+  ZelTgtStnInfo info;
+  info.SetProjectName("P");
+  EXPECT_EQ(info.Save(nullptr, nullptr), -2);
+  EXPECT_EQ(info.m_lVersion, 0);
+  EXPECT_EQ(info.Save("tgtfile_no_such_folder/x.cfg", nullptr), -4);
+  EXPECT_EQ(info.m_lVersion, 0);  // nothing was written, the object is unchanged
+}
+
+// The file a save is meant to replace, with a known text.
+std::string MakeOldFile(const std::string& name) {
+  const std::string path = ScratchPath(name);
+  fs::remove(path);
+  WriteBytes(path, "INFO,5\r\nPROJECT,OLD\r\n");
+  return path;
+}
+
+TEST(Save, ReplacesAnExistingFileAndLeavesNoTemporary) {
+  const std::string path = MakeOldFile("replace.cfg");
+  ZelTgtStnInfo info;
+  ASSERT_EQ(info.Load(ExamplePath("target_plant.cfg").c_str()), 0);
+  ASSERT_EQ(info.Save(path.c_str(), nullptr), 0);
+  ZelTgtStnInfo back;
+  ASSERT_EQ(back.Load(path.c_str()), 0);
+  EXPECT_STREQ(back.QueryProjectName(), "PLANT1");
+  for (const auto& entry : fs::directory_iterator(fs::current_path()))
+    EXPECT_EQ(entry.path().filename().string().find("tgtfile_replace.cfg."), std::string::npos)
+        << entry.path();
+}
+
+TEST(Save, ReadOnlyFileIsRefusedAndKept) {
+  const std::string path = MakeOldFile("read_only.cfg");
+  fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  FILE* probe = std::fopen(path.c_str(), "r+");
+  if (probe != nullptr) {  // this user may write it anyway (a superuser)
+    std::fclose(probe);
+    fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+    GTEST_SKIP() << "read-only files are writable for this user";
+  }
+  ZelTgtStnInfo info;
+  ASSERT_EQ(info.Load(ExamplePath("target_plant.cfg").c_str()), 0);
+  EXPECT_EQ(info.Save(path.c_str(), nullptr), -4);
+  fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_EQ(ReadBytes(path), "INFO,5\r\nPROJECT,OLD\r\n");
+}
+
+// A target that cannot be replaced by a file (a folder) fails the save and stays as it was,
+// with no temporary left beside it.
+TEST(Save, FailingSaveLeavesTheTargetAsItWas) {
+  const std::string folder = ScratchPath("folder_target");
+  fs::remove_all(folder);
+  fs::create_directory(folder);
+  WriteBytes(folder + "/inside.txt", "kept");
+  ZelTgtStnInfo info;
+  ASSERT_EQ(info.Load(ExamplePath("target_plant.cfg").c_str()), 0);
+  const int32_t result = info.Save(folder.c_str(), nullptr);
+  EXPECT_TRUE(result == -4 || result == -5) << result;
+  EXPECT_TRUE(fs::is_directory(folder));
+  EXPECT_EQ(ReadBytes(folder + "/inside.txt"), "kept");
+  for (const auto& entry : fs::directory_iterator(fs::current_path()))
+    EXPECT_EQ(entry.path().filename().string().find("tgtfile_folder_target."), std::string::npos)
+        << entry.path();
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+# Runs zelcfg once and checks what it did: its exit status, its standard output and standard
+# error against golden files (or a regular expression), and a file it was asked to write.
+#
+#   -DTOOL=path             the zelcfg program
+#   -DEMULATOR=path         runs TOOL (Wine for the cross build); may be empty
+#   -DSOURCE_DIR=path       the working directory: inputs are named relative to it
+#   -DWORK=path             a folder of this case for files the tool writes ("@WORK@" in ARGS)
+#   -DARGS=a|b|c            the arguments, separated by "|"
+#   -DEXPECT_RC=n           the exit status
+#   -DSTDOUT=file           golden standard output; without it standard output must be empty
+#   -DSTDOUT_MATCH=regex    instead of STDOUT: standard output must match
+#   -DSTDERR=file           golden standard error; without it standard error must be empty
+#   -DOUT_FILE=path         a file the tool writes ("@WORK@" allowed)
+#   -DOUT_GOLDEN=file       its golden content
+#   -DOUT_ABSENT=1          OUT_FILE must not exist afterwards
+#   -DOUT_RECHECK=1         "zelcfg check OUT_FILE" must then find no fault
+#   -DMASK_SAVE_TIME=1      the output is a saved file: mask the time of saving (below)
+#
+# Before comparing, line ends become "\n", WORK becomes "@WORK@", and the parts that depend
+# on the moment of the run are masked: the date line of a comparison report and, with
+# MASK_SAVE_TIME, the time of saving that the writers put in the INFO line (only then: a
+# fault report echoes INFO lines of its input, which must stay as they are). With ZELCFG_UPDATE_GOLDEN=1 in the
+# environment the golden files are written instead of compared.
+
+cmake_minimum_required(VERSION 3.25)
+
+function(normalise text out)
+  string(REPLACE "\r\n" "\n" text "${text}")
+  string(REPLACE "${WORK}" "@WORK@" text "${text}")
+  # "                 2026/12/22 Tue 01:46:05": the time the report was written.
+  string(REGEX REPLACE "\n( +)[0-9][0-9][0-9][0-9]/[0-9][0-9]/[0-9][0-9] ... [0-9][0-9]:[0-9][0-9]:[0-9][0-9]\n"
+    "\n\\1<date of the report>\n" text "${text}")
+  # The INFO line of a saved file holds the time of saving: all eight time numbers of a
+  # target station file's line, the last eight of a station list's.
+  if(NOT MASK_SAVE_TIME)
+    set(${out} "${text}" PARENT_SCOPE)
+    return()
+  endif()
+  set(n "[0-9]+")
+  set(time8 ",${n},${n},${n},${n},${n},${n},${n},${n}")
+  set(text "\n${text}")
+  string(REGEX REPLACE "\nINFO,5${time8}\n" "\nINFO,5,<time of saving>\n" text "${text}")
+  string(REGEX REPLACE "\n(INFO,5,${n},[^\n]*)${time8}\n" "\n\\1,<time of saving>\n" text "${text}")
+  string(SUBSTRING "${text}" 1 -1 text)
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+set(failures "")
+function(expect_text what actual golden)
+  normalise("${actual}" actual)
+  if(DEFINED ENV{ZELCFG_UPDATE_GOLDEN} AND "$ENV{ZELCFG_UPDATE_GOLDEN}" STREQUAL "1")
+    file(WRITE "${golden}" "${actual}")
+    return()
+  endif()
+  if(NOT EXISTS "${golden}")
+    set(failures "${failures}${what}: golden file ${golden} is missing\n" PARENT_SCOPE)
+    return()
+  endif()
+  file(READ "${golden}" expected)
+  if(NOT actual STREQUAL expected)
+    file(WRITE "${WORK}/actual-${what}.txt" "${actual}")
+    execute_process(COMMAND diff -u "${golden}" "${WORK}/actual-${what}.txt"
+      OUTPUT_VARIABLE delta)
+    set(failures "${failures}${what} differs from ${golden}:\n${delta}\n" PARENT_SCOPE)
+  endif()
+endfunction()
+
+function(expect_empty what actual)
+  if(NOT actual STREQUAL "")
+    set(failures "${failures}${what} should be empty, but is:\n${actual}\n" PARENT_SCOPE)
+  endif()
+endfunction()
+
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+string(REPLACE "@WORK@" "${WORK}" args "${ARGS}")
+string(REPLACE "|" ";" args "${args}")
+if(DEFINED OUT_FILE)
+  string(REPLACE "@WORK@" "${WORK}" OUT_FILE "${OUT_FILE}")
+endif()
+
+set(command ${TOOL} ${args})
+if(EMULATOR)
+  set(command ${EMULATOR} ${command})
+endif()
+execute_process(COMMAND ${command} WORKING_DIRECTORY "${SOURCE_DIR}"
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+
+if(NOT rc STREQUAL "${EXPECT_RC}")
+  string(APPEND failures "exit status ${rc}, expected ${EXPECT_RC}\nstderr:\n${err}\n")
+endif()
+if(DEFINED STDOUT)
+  expect_text(stdout "${out}" "${STDOUT}")
+elseif(DEFINED STDOUT_MATCH)
+  if(NOT out MATCHES "${STDOUT_MATCH}")
+    string(APPEND failures "stdout does not match \"${STDOUT_MATCH}\":\n${out}\n")
+  endif()
+else()
+  expect_empty(stdout "${out}")
+endif()
+if(DEFINED STDERR)
+  expect_text(stderr "${err}" "${STDERR}")
+else()
+  expect_empty(stderr "${err}")
+endif()
+if(DEFINED OUT_GOLDEN)
+  if(EXISTS "${OUT_FILE}")
+    file(READ "${OUT_FILE}" written)
+    expect_text(file "${written}" "${OUT_GOLDEN}")
+  else()
+    string(APPEND failures "${OUT_FILE} was not written\n")
+  endif()
+endif()
+if(OUT_ABSENT AND EXISTS "${OUT_FILE}")
+  string(APPEND failures "${OUT_FILE} should not have been written\n")
+endif()
+if(OUT_RECHECK)
+  set(recheck ${TOOL} check "${OUT_FILE}")
+  if(EMULATOR)
+    set(recheck ${EMULATOR} ${recheck})
+  endif()
+  execute_process(COMMAND ${recheck} WORKING_DIRECTORY "${SOURCE_DIR}"
+    RESULT_VARIABLE rc2 OUTPUT_VARIABLE out2 ERROR_VARIABLE err2)
+  if(NOT rc2 STREQUAL "0")
+    string(APPEND failures "the written file does not check clean (${rc2}):\n${out2}${err2}\n")
+  endif()
+endif()
+
+if(NOT failures STREQUAL "")
+  message(FATAL_ERROR "${failures}")
+endif()
