@@ -1121,8 +1121,9 @@ class ZEL_API ZelStnTypeInfo {
   // when `table` or `tokens` is null. Moves the error caret of the calling thread's load to
   // the field at fault.
   int32_t ParseTokenBuf(ZelStnType** table, TokenItem* tokens);
-  // Parses one STN line and appends its record to `table` at the index QueryNumStn(),
-  // raising the count. Returns 0 or a parse code: -2 when 4095 types are held already, -1 no
+  // Parses one STN line (`tokens` from its STN keyword) and appends its record to `table` at
+  // the index QueryNumStn(), raising the count; the record then belongs to the table's owner.
+  // Returns 0 or a parse code: -2 when 4095 types are held already (or an argument is null), -1 no
   // memory, -23 a missing field, -3 a field that must be a keyword and is not, -8 / -9 / -10
   // / -11 a wrong group / sub-group / kind / redundancy keyword, -12 to -15 a kind the group
   // does not admit, -16 DUAL with HIS, -17 SINGLE_R or SINGLE_L with ICS or HIS, or SINGLE

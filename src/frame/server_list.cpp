@@ -1,6 +1,7 @@
 // Conversion of server lists between the one-line text "name:number;name:number;" and an
 // array of _ZELDVSSERVER records.
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -14,7 +15,7 @@ static_assert(offsetof(_ZELDVSSERVER, lValue) == 16, "lValue follows the 16-byte
 namespace zel {
 namespace {
 
-constexpr size_t kServerNameSize = sizeof(static_cast<_ZELDVSSERVER*>(nullptr)->szServer);
+constexpr size_t kServerNameSize = sizeof(_ZELDVSSERVER::szServer);
 
 // A piece of the caller's text, which is never written to.
 struct Span {
@@ -76,14 +77,22 @@ bool ConvertEntry(Span entry, _ZELDVSSERVER* record) {
   return true;
 }
 
+// The size in bytes of `count` records; false when the count is negative or the size does
+// not fit a size_t (on the 32-bit product a large count would wrap round to a small size).
+bool RecordBytes(int count, size_t* bytes) {
+  if (count < 0 || static_cast<size_t>(count) > SIZE_MAX / sizeof(_ZELDVSSERVER)) return false;
+  *bytes = sizeof(_ZELDVSSERVER) * static_cast<size_t>(count);
+  return true;
+}
+
 }  // namespace
 }  // namespace zel
 
 int ZEL_STDCALL ZelTextToBinRadServer(const char* text, _ZELDVSSERVER* servers, int count) {
-  if (!zel::platform::IsReadableString(text) || count < 0) return -2;
-  if (!zel::platform::IsWritable(servers, sizeof(_ZELDVSSERVER) * static_cast<size_t>(count)))
-    return -2;
-  std::memset(servers, 0, sizeof(_ZELDVSSERVER) * static_cast<size_t>(count));
+  size_t bytes = 0;
+  if (!zel::platform::IsReadableString(text) || !zel::RecordBytes(count, &bytes)) return -2;
+  if (!zel::platform::IsWritable(servers, bytes)) return -2;
+  std::memset(servers, 0, bytes);
   const char* pos = text;
   const char* end = text + std::strlen(text);
   int filled = 0;
@@ -98,9 +107,9 @@ int ZEL_STDCALL ZelTextToBinRadServer(const char* text, _ZELDVSSERVER* servers, 
 
 int ZEL_STDCALL ZelBinToTextRadServer(char* buffer, int size, const _ZELDVSSERVER* servers,
                                       int count) {
-  if (count < 0 || size <= 0) return -2;
-  if (!zel::platform::IsReadable(servers, sizeof(_ZELDVSSERVER) * static_cast<size_t>(count)))
-    return -2;
+  size_t bytes = 0;
+  if (!zel::RecordBytes(count, &bytes) || size <= 0) return -2;
+  if (!zel::platform::IsReadable(servers, bytes)) return -2;
   if (!zel::platform::IsWritable(buffer, static_cast<size_t>(size))) return -2;
   std::memset(buffer, 0, static_cast<size_t>(size));
   size_t left = static_cast<size_t>(size);

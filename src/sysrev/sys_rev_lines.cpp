@@ -1,6 +1,6 @@
 // The two line types of the system revision file: the station line (STNI) and the project
 // line (PJTN). Fields are split at every comma, empty fields included, and are not trimmed.
-#include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -22,17 +22,16 @@ int32_t ReadSigned32(const char* text) {
   return static_cast<int32_t>(value);
 }
 
-// A number as strtoul reads it, saturated to 32 bits like ReadSigned32.
+// A number as strtoul reads it on the 32-bit product: a value beyond 32 bits saturates, and
+// a negative text is the 32-bit complement of its magnitude (saturating as well).
 uint32_t ReadUnsigned32(const char* text, char** end) {
   unsigned long long value = std::strtoull(text, end, 10);
-  if (value > UINT32_MAX) {
-    // strtoull wraps a negative text around 64 bits; the 32-bit strtoul wraps it around 32.
-    const char* p = text;
-    while (*p == ' ' || (*p >= '\t' && *p <= '\r')) ++p;
-    if (*p == '-') return static_cast<uint32_t>(value);
-    return UINT32_MAX;
-  }
-  return static_cast<uint32_t>(value);
+  if (value <= UINT32_MAX) return static_cast<uint32_t>(value);
+  const char* p = text;
+  while (*p == ' ' || (*p >= '\t' && *p <= '\r')) ++p;
+  if (*p != '-') return UINT32_MAX;
+  unsigned long long magnitude = 0ULL - value;
+  return magnitude > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(value);
 }
 
 // Four numbers, each followed by one separator character that is skipped; the low 8 bits of

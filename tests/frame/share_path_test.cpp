@@ -15,7 +15,8 @@ struct MapCase {
 
 TEST(MapShareToAutomountPath, MapsSharePathsOnly) {
   const MapCase cases[] = {
-      {"\\\\host\\share\\ETC\\SystemRevisionInf.txt", 1, "/net/host/share/ETC/SystemRevisionInf.txt"},
+      {"\\\\host\\share\\ETC\\SystemRevisionInf.txt", 1,
+       "/net/host/share/ETC/SystemRevisionInf.txt"},
       {"\\\\host\\share", 1, "/net/host/share"},
       {"\\\\host", 1, "/net/host"},
       {"\\\\\\x\\\\y", 1, "/net//x//y"},   // nothing is folded

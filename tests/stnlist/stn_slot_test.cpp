@@ -227,10 +227,9 @@ TEST(SlotImport, CapacityFollowsTheStationsTaken) {
     EXPECT_EQ(copied.m_dwStnSize, c.capacity) << c.stations;
     EXPECT_EQ(copied.m_lNumStn, c.stations);
   }
-  ZelStnSlot noArray;
-  noArray.Init0();
+  stnlist_test::NoArraySlot noArray;
   ZelStnSlot dst;
-  dst.Import(&noArray);
+  dst.Import(&noArray.slot);
   EXPECT_EQ(dst.m_ppStn, nullptr);
   EXPECT_EQ(dst.m_dwStnSize, 0);
   EXPECT_EQ(dst.IsValid(), 0);

@@ -97,6 +97,19 @@ inline ZelStn* NewStation(uint16_t domainNo, uint16_t stnNo, uint32_t flags = 0)
   return stn;
 }
 
+// A slot array without pointer array (Init0 forgets the array without freeing it; it is
+// given back before destruction so that nothing leaks).
+struct NoArraySlot {
+  NoArraySlot() : kept(slot.m_ppStn), keptSize(slot.m_dwStnSize) { slot.Init0(); }
+  ~NoArraySlot() {
+    slot.m_ppStn = kept;
+    slot.m_dwStnSize = keptSize;
+  }
+  ZelStnSlot slot;
+  ZelStn** kept;
+  int32_t keptSize;
+};
+
 // The header lines every station list file needs.
 inline std::string Header() {
   return "INFO,5,0,,2003,6,4,5,14,7,9,45,2003,6,4,5,14,7,9,45\nPROJECT,PJT1\n";

@@ -63,6 +63,7 @@ TEST(SysStnInfo, IpAddressBytes) {
       {"1..2.3", {1, 0, 2, 3}},
       {"a.b.c.d", {0, 0, 0, 0}},
       {"9999999999999.1", {255, 1, 0, 0}},    // saturates as a 32-bit number
+      {"-1.-255.2.3", {255, 1, 2, 3}},         // a sign wraps around 32 bits
   };
   for (const IpCase& c : cases) {
     SCOPED_TRACE(c.text);

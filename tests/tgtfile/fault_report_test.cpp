@@ -1,5 +1,6 @@
 // The fault reports of target station files: every fault the line parsers and handlers give,
 // with the line number, the message and the caret, compared with golden reports.
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -19,6 +20,8 @@ struct GoldenCase {
   const char* expected;    // the golden report in faults/
   int32_t faults;          // what Examine returns
 };
+
+void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.fixture; }
 
 class FaultReportTest : public testing::TestWithParam<GoldenCase> {};
 

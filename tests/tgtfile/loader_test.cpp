@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <random>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -35,6 +36,8 @@ struct HeaderCase {
   const char* remote;
   uint16_t year, month, millisecond;
 };
+
+void PrintTo(const HeaderCase& c, std::ostream* os) { *os << c.name; }
 
 const HeaderCase kHeaderCases[] = {
     {"info_without_time", "INFO,5\nPROJECT,P\n", "P", "", "", 0, 0, 0},

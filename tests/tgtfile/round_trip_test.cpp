@@ -1,5 +1,6 @@
 // Load, save and load again: the stations, names and addresses come back as they were.
 #include <cstring>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -99,6 +100,8 @@ struct FileCase {
   const char* stations;   // lines after the INFO and PROJECT lines
   const char* savedStations;   // what Save writes for them
 };
+
+void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
 
 const FileCase kGroupACases[] = {
     {"perf_on_stn_line",

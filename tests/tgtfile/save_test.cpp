@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -74,7 +75,10 @@ struct HeaderCase {
   const char* name;
   std::string header;     // the header file's bytes
   std::string expected;   // how it starts the saved file (bytes)
+  bool loadsBack = true;  // whether the saved file must load on every platform
 };
+
+void PrintTo(const HeaderCase& c, std::ostream* os) { *os << c.name; }
 
 class HeaderFile : public testing::TestWithParam<HeaderCase> {};
 
@@ -91,12 +95,13 @@ TEST_P(HeaderFile, IsCopiedAheadOfTheInfoLine) {
   const std::string bytes = ReadBytes(path);
   EXPECT_EQ(bytes.substr(0, c.expected.size()), c.expected);
   EXPECT_EQ(bytes.compare(c.expected.size(), 5, "INFO,"), 0) << bytes;
+  if (!c.loadsBack) return;
   ZelTgtStnInfo back;
   EXPECT_EQ(back.Load(path.c_str()), 0);
   EXPECT_EQ(back.m_lNumStn, 1);
 }
 
-const std::string kBinary("#a\0b\x1a\xff\x80 z\n", 10);
+const std::string kBinary("#a\0b\xff\x80 z\n", 9);
 
 INSTANTIATE_TEST_SUITE_P(
     Headers, HeaderFile,
@@ -104,8 +109,11 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCase{"two_comments", "# plant north\n# saved by the manager\n",
                    "# plant north\r\n# saved by the manager\r\n"},
         HeaderCase{"crlf_lines", "# one\r\n# two\r\n", "# one\r\n# two\r\n"},
-        HeaderCase{"binary_bytes", kBinary + "#lone\rcr\n", "#a" + std::string(1, '\0') +
-                                                                "b\x1a\xff\x80 z\r\n#lone\rcr\r\n"},
+        HeaderCase{"binary_bytes", kBinary + "#lone\rcr\n",
+                   "#a" + std::string(1, '\0') + "b\xff\x80 z\r\n#lone\rcr\r\n"},
+        // Copied as well; the Windows reader takes Ctrl-Z for the end of a text file, so the
+        // saved file is only copied here, not loaded back.
+        HeaderCase{"ctrl_z", "#\x1a\n", "#\x1a\r\n", false},
         HeaderCase{"no_final_line_end", "# last line", "# last line\r\n"},
         HeaderCase{"cr_at_piece_boundary", std::string("#") + std::string(2045, 'x') + "\r\n#y\n",
                    std::string("#") + std::string(2045, 'x') + "\r\n#y\r\n"},

@@ -97,6 +97,8 @@ int Main(int argc, char** argv) {
   CLI::App app{"Check, show, format and compare ZelCfg configuration files.", "zelcfg"};
   app.set_version_flag("--version", "zelcfg " ZELCFG_VERSION);
   app.require_subcommand(1);
+  // A path such as /work/x.cfg is a file, not a Windows-style option, on every build.
+  app.allow_windows_style_options(false);
 
   CheckOptions check;
   CompareOptions compare;
