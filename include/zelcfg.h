@@ -443,7 +443,8 @@ class ZEL_API ZelTgtStn {
   // "STN," followed by RawWriteTgtStn.
   int32_t WriteTgtStn(FILE* out) const;
   // The STN line from the domain number on (domain, station, type, type id, group, six
-  // sub-group fields, kind, redundancy, the elements of the STN line), its line end, and one
+  // sub-group fields, kind, redundancy, the elements of HKU 0 and, when the primary HKU is
+  // another one that m_dwDevMap lacks, the elements of the primary HKU), its line end, and one
   // TBC line for every HKU after 0 in m_dwDevMap, in ascending HKU number. The station list
   // writes its own fields before it.
   int32_t RawWriteTgtStn(FILE* out) const;

@@ -60,7 +60,8 @@ int32_t ZelTgtStnInfo::Save(const char* path, const char* headerPath) {
   zel::platform::ReplacementFile file;
   if (zel::platform::BeginReplace(path, &file) != 0) return -4;
   FILE* out = file.stream;
-  if (headerPath != nullptr) zel::WriteHeaderFile(headerPath, out);
+  // An unreadable header path is taken as none: it can be neither opened nor named.
+  if (zel::platform::IsReadableString(headerPath)) zel::WriteHeaderFile(headerPath, out);
 
   m_lVersion = zel::kSavedVersion;
   zel::platform::LocalTime(&m_CreateTime);

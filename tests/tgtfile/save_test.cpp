@@ -66,7 +66,8 @@ TEST(Save, MissingHeaderFileIsNotedAsAComment) {
   const std::string path = ScratchPath("missing_header.cfg");
   ASSERT_EQ(info.Save(path.c_str(), "tgtfile_no_header.txt"), 0);
   const std::string text = SavedText(path);
-  EXPECT_EQ(text.substr(0, text.find('\n') + 1), "#Warning : Can't open 'tgtfile_no_header.txt'.\n");
+  EXPECT_EQ(text.substr(0, text.find('\n') + 1),
+            "#Warning : Can't open 'tgtfile_no_header.txt'.\n");
   ZelTgtStnInfo back;
   EXPECT_EQ(back.Load(path.c_str()), 0);
 }

@@ -1,0 +1,77 @@
+// Shared helpers of the fuzz targets: the loaders read files by path, so each input is
+// written to an in-memory file first; invariants that fail abort with a message so that the
+// fuzzer keeps the input as a crash.
+#ifndef ZELCFG_FUZZ_FUZZ_SUPPORT_H_
+#define ZELCFG_FUZZ_FUZZ_SUPPORT_H_
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace zelfuzz {
+
+// Stops the run with a message; the fuzzer records the input that led here.
+[[noreturn]] inline void Fail(const char* what, const char* file, int line) {
+  fprintf(stderr, "%s:%d: invariant broken: %s\n", file, line, what);
+  fflush(stderr);
+  abort();
+}
+
+#define ZELFUZZ_CHECK(cond) \
+  do { \
+    if (!(cond)) ::zelfuzz::Fail(#cond, __FILE__, __LINE__); \
+  } while (0)
+
+// An in-memory file with a path (/proc/self/fd/N) that fopen can open, rewritten with every
+// input. Nothing touches the disk, and each fopen starts reading at offset 0.
+class InputFile {
+ public:
+  InputFile() {
+    fd_ = memfd_create("zelcfg-fuzz-input", 0);
+    if (fd_ < 0) Fail("memfd_create", __FILE__, __LINE__);
+    snprintf(path_, sizeof path_, "/proc/self/fd/%d", fd_);
+  }
+  // Replaces the contents by `data` and returns the path.
+  const char* Write(const uint8_t* data, size_t size) {
+    if (ftruncate(fd_, 0) != 0) Fail("ftruncate", __FILE__, __LINE__);
+    size_t done = 0;
+    while (done < size) {
+      const ssize_t n = pwrite(fd_, data + done, size - done, static_cast<off_t>(done));
+      if (n <= 0) Fail("pwrite", __FILE__, __LINE__);
+      done += static_cast<size_t>(n);
+    }
+    return path_;
+  }
+  const char* Path() const { return path_; }
+
+ private:
+  int fd_;
+  char path_[64];
+};
+
+// A stream that swallows what is written to it (the dumps and reports are exercised for
+// their memory safety only).
+inline FILE* NullSink() {
+  static FILE* sink = fopen("/dev/null", "w");
+  return sink;
+}
+
+// A path for files the targets save: in the RAM disk when there is one, unique per process.
+inline std::string ScratchPath(const char* name) {
+  const char* dir = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+  return std::string(dir) + "/zelcfg-fuzz-" + std::to_string(getpid()) + "-" + name;
+}
+
+// Whether the `size` bytes at `a` and `b` are the same.
+inline bool SameBytes(const void* a, const void* b, size_t size) {
+  return memcmp(a, b, size) == 0;
+}
+
+}  // namespace zelfuzz
+
+#endif  // ZELCFG_FUZZ_FUZZ_SUPPORT_H_
