@@ -58,7 +58,8 @@ void* realloc(void* block, size_t size) {
   if (block == nullptr) return malloc(size);
   const int64_t before = static_cast<int64_t>(malloc_usable_size(block));
   void* moved = __libc_realloc(block, size);
-  if (moved == nullptr) return size == 0 ? (g_liveBytes.fetch_sub(before), nullptr) : nullptr;
+  // A null result keeps the block, except for size 0, where glibc frees it.
+  if (moved == nullptr && size != 0) return nullptr;
   g_liveBytes.fetch_sub(before);
   Counted(moved);
   return moved;

@@ -131,7 +131,10 @@ int32_t RawLoad(LoadClient& client, const char* path, int32_t examine) {
     ps.m_lResult = -1;  // this thread has no token array
     return ps.m_lResult;
   }
-  FILE* in = std::fopen(path, "r");
+  // Binary mode: ReadLinePiece folds CR LF itself, and a Ctrl-Z byte (which Windows text
+  // mode takes for the end of the file) is read like any other byte, so both builds read a
+  // file the same way and a saved header holding that byte does not cut the file short.
+  FILE* in = std::fopen(path, "rb");
   if (in == nullptr) {
     ReportOpenError(path);
     ps.m_lResult = -4;
