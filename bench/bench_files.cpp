@@ -15,7 +15,6 @@ namespace zelbench {
 
 namespace {
 
-constexpr uint16_t kGroupX = 0xFFFF;
 constexpr uint32_t kIcsBit = 0x80000000u, kFcsBit = 0x40000000u, kBcvBit = 0x20000000u,
                    kHisBit = 0x10000000u, kDualBit = 0x08000000u;
 constexpr uint16_t kAllSubGroups = 0x3F;  // ECC, BUS, CPU, SMT, DSK, MEM
@@ -29,11 +28,11 @@ struct FileCloser {
 };
 using File = std::unique_ptr<FILE, FileCloser>;
 
-// Groups whose stations may have units besides the primary one (TBC lines), GROUP_X first.
+// Groups whose stations may have units besides the primary one (TBC lines). GROUP_X, which
+// admits every element everywhere, stands for no real station and is left out.
 std::vector<uint16_t> GroupsWithUnits() {
   std::vector<uint16_t> groups;
-  const uint16_t candidates[] = {kGroupX, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
-  for (uint16_t g : candidates) {
+  for (uint16_t g = 1; g <= 16; ++g) {
     const uint32_t others = ZelTgtStn::GroupDevMaxMap(g) & ~ZelTgtStn::GroupPrimaryDevMap(g);
     if (others != 0 && ZelTgtStn::GroupHkuTypeMap(g) != 0) groups.push_back(g);
   }
@@ -60,7 +59,7 @@ ZelTgtStn MakeStation(const std::vector<uint16_t>& groups, int32_t index, Elemen
   stn.SetDomainNo(domain);
   stn.SetStnNo(number);
   stn.SetGroup(group);
-  stn.m_wSubGroup = group == kGroupX ? 0xFFFF : kAllSubGroups;
+  stn.m_wSubGroup = kAllSubGroups;
   // HIS stations are single; the others dual, so that elements of both sides are admitted.
   stn.m_dwFlags = kind | (kind == kHisBit ? 0u : kDualBit);
   stn.SetStnTypeId(kTypeIds[static_cast<size_t>(index) % (sizeof kTypeIds / sizeof kTypeIds[0])]);
