@@ -1,5 +1,7 @@
 // zelcfg compare: the library's comparison report of two target station files.
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "commands.h"
 #include "config_files.h"
@@ -19,6 +21,13 @@ static void CheckCompareInput(const std::string& path) {
                               ", not a target station file");
 }
 
+// The report replaces the file at its path, so it must not be one of the files compared.
+static void CheckReportIsNoInput(const std::string& report, const std::string& input) {
+  std::error_code ec;
+  if (std::filesystem::equivalent(report, input, ec))
+    throw FileError(report, "is one of the files compared; the report would replace it");
+}
+
 int RunCompare(const CompareOptions& options) {
   CheckCompareInput(options.local);
   CheckCompareInput(options.remote);
@@ -30,6 +39,8 @@ int RunCompare(const CompareOptions& options) {
     reportPath = temp->path();
   } else {
     CheckOutputPath(reportPath);
+    CheckReportIsNoInput(reportPath, options.local);
+    CheckReportIsNoInput(reportPath, options.remote);
   }
 
   int32_t verdict = -1;

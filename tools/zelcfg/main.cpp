@@ -24,11 +24,11 @@ const std::vector<std::string> kKindWords = {"target", "stations", "types"};
 
 void AddCheck(CLI::App& app, CheckOptions& o, std::function<int()>* run) {
   CLI::App* cmd = app.add_subcommand(
-      "check",
-      "Examine each file and print the library's fault report: the file name, line number, "
-      "message, the line and a caret under the faulty field, then one summary line per "
-      "file. Exit status 0 when every file is clean, 1 when any has faults, 2 when a file "
-      "cannot be read or its kind cannot be told.");
+      "check", "Print the library's fault report of each file and a summary line per file");
+  cmd->footer(
+      "Each fault: the file name, line number, message, the line and a caret under the "
+      "faulty field. Exit status 0 when every file is clean, 1 when any has faults, 2 when "
+      "a file cannot be read or its kind cannot be told.");
   cmd->add_option("FILE", o.files, "Configuration files to examine")->required();
   cmd->add_option("--kind", o.kind, kKindHelp)->check(CLI::IsMember(kKindWords));
   cmd->callback([run, &o] { *run = [&o] { return RunCheck(o); }; });
@@ -36,10 +36,10 @@ void AddCheck(CLI::App& app, CheckOptions& o, std::function<int()>* run) {
 
 void AddCompare(CLI::App& app, CompareOptions& o, std::function<int()>* run) {
   CLI::App* cmd = app.add_subcommand(
-      "compare",
-      "Compare two target station files and write the comparison report. Exit status 0 "
-      "when they seem identical, 1 when they differ, 2 when they could not be compared (a "
-      "file with faults: the report lists them) or cannot be read.");
+      "compare", "Write the comparison report of two target station files");
+  cmd->footer(
+      "Exit status 0 when they seem identical, 1 when they differ, 2 when they could not be "
+      "compared (a file with faults: the report lists them) or cannot be read.");
   cmd->add_option("LOCAL", o.local, "The local target station file")->required();
   cmd->add_option("REMOTE", o.remote, "The remote target station file")->required();
   cmd->add_option("--report", o.report,
@@ -49,10 +49,11 @@ void AddCompare(CLI::App& app, CompareOptions& o, std::function<int()>* run) {
 
 void AddShow(CLI::App& app, ShowOptions& o, std::function<int()>* run) {
   CLI::App* cmd = app.add_subcommand(
-      "show",
-      "Print the stations of a file: bus address, type, group, sub-groups, kind, redundancy "
-      "and, per unit, the designated elements (station types for a station type file). A "
-      "file with faults prints its fault report on standard error, exit status 1.");
+      "show", "Print the stations of a file as a table or as JSON");
+  cmd->footer(
+      "Bus address, type, group, sub-groups, kind, redundancy and, per unit, the designated "
+      "elements (the station types of a station type file). A file with faults prints its "
+      "fault report on standard error, exit status 1.");
   cmd->add_option("FILE", o.file, "The configuration file")->required();
   cmd->add_flag("--json", o.json, "Print JSON instead of a table");
   cmd->add_option("--kind", o.kind, kKindHelp)->check(CLI::IsMember(kKindWords));
@@ -61,11 +62,11 @@ void AddShow(CLI::App& app, ShowOptions& o, std::function<int()>* run) {
 
 void AddFmt(CLI::App& app, FmtOptions& o, std::function<int()>* run) {
   CLI::App* cmd = app.add_subcommand(
-      "fmt",
-      "Load a target station file or station list file and save it in the library's "
-      "canonical form (comment lines are dropped; the writer stamps the time of saving). "
-      "A file with faults is refused: its fault report goes to standard error, exit "
-      "status 1.");
+      "fmt", "Load a file and save it again in the library's canonical form");
+  cmd->footer(
+      "For target station files and station lists. Comment lines are dropped and the writer "
+      "stamps the time of saving. A file with faults is refused: its fault report goes to "
+      "standard error, exit status 1.");
   cmd->add_option("FILE", o.file, "The configuration file")->required();
   cmd->add_option("-o,--output", o.out,
                   "Write to this file (replaced) instead of standard output");
@@ -75,9 +76,10 @@ void AddFmt(CLI::App& app, FmtOptions& o, std::function<int()>* run) {
 
 void AddElements(CLI::App& app, ElementsOptions& o, std::function<int()>* run) {
   CLI::App* cmd = app.add_subcommand(
-      "elements",
-      "List which elements may be designated on which units of a station of the given "
-      "group, kind, redundancy and sub-groups, by the library's designation rules.");
+      "elements", "List the elements that may be designated on each unit of a station");
+  cmd->footer(
+      "For a station of the given group, kind, redundancy and sub-groups, by the library's "
+      "designation rules.");
   cmd->add_option("--group", o.group, "GROUP_X, GROUP_Z or GROUP_A to GROUP_P")->required();
   cmd->add_option("--kind", o.kind, "ICS, FCS, BCV or HIS")->required();
   cmd->add_option("--redundancy", o.redundancy,
