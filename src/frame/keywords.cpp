@@ -223,9 +223,8 @@ constexpr size_t LongestName() {
 }
 constexpr size_t kLongestName = LongestName();
 
-// Keyword indexes ordered by upper-cased name, for a binary search. Since no two names are
-// equal when case is ignored (checked below), the search finds exactly the entry a scan in
-// index order would find first.
+// Keyword indexes ordered by upper-cased name: neighbours in this order are compared to
+// prove at compile time that no two names are equal when case is ignored.
 using SortedIndex = std::array<int16_t, kKeywordCount>;
 
 constexpr SortedIndex SortByName() {
@@ -253,6 +252,45 @@ constexpr bool NamesDistinctIgnoringCase() {
 }
 static_assert(NamesDistinctIgnoringCase(), "two keywords differ only in case");
 
+constexpr bool NamesAreUpperCase() {
+  for (int32_t i = 0; i < kKeywordCount; ++i) {
+    for (const char* c = kKeywordTable[i].m_pszName; *c != '\0'; ++c) {
+      if (UpperAscii(*c) != *c) return false;
+    }
+  }
+  return true;
+}
+static_assert(NamesAreUpperCase(), "the lookup compares with upper-cased words");
+
+// The tokenizer looks up every field of every line, so the lookup is a hash of the
+// upper-cased word into an open-addressed table built at compile time (FNV-1a, linear
+// probing, under a quarter full): about one comparison per field, and a miss usually ends
+// at the first empty slot. Since the names are distinct ignoring case, the only equal entry
+// is the one a scan in index order would find first.
+constexpr uint32_t kHashSeed = 2166136261u;
+constexpr uint32_t HashStep(uint32_t hash, char c) {
+  return (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+}
+constexpr uint32_t kHashSlots = 512;
+constexpr uint32_t kHashMask = kHashSlots - 1;
+static_assert(kHashSlots >= 4 * kKeywordCount, "the hash table must stay sparse");
+
+using HashedNames = std::array<int16_t, kHashSlots>;
+
+constexpr HashedNames HashNames() {
+  HashedNames slots{};
+  for (uint32_t s = 0; s < kHashSlots; ++s) slots[s] = -1;
+  for (int32_t i = 0; i < kKeywordCount; ++i) {
+    uint32_t hash = kHashSeed;
+    for (const char* c = kKeywordTable[i].m_pszName; *c != '\0'; ++c) hash = HashStep(hash, *c);
+    uint32_t slot = hash & kHashMask;
+    while (slots[slot] >= 0) slot = (slot + 1) & kHashMask;
+    slots[slot] = static_cast<int16_t>(i);
+  }
+  return slots;
+}
+constexpr HashedNames kHashedNames = HashNames();
+
 }  // namespace
 
 const int32_t kGroupNameIndex[18] = {10, 11, 12, 13, 14, 15, 16, 17, 18,
@@ -273,25 +311,20 @@ int32_t FindKeyword(const char* word) {
   // Longer words can be no keyword; this also keeps the comparison buffer small.
   char upper[kLongestName + 1];
   size_t len = 0;
+  uint32_t hash = kHashSeed;
   for (; word[len] != '\0'; ++len) {
     if (len == kLongestName) return -1;
     upper[len] = UpperAscii(word[len]);
+    hash = HashStep(hash, upper[len]);
   }
   upper[len] = '\0';
-  size_t lo = 0;
-  size_t hi = kSortedByName.size();
-  while (lo < hi) {
-    const size_t mid = lo + (hi - lo) / 2;
-    const int32_t index = kSortedByName[mid];
-    const int c = CompareUpper(kKeywordTable[index].m_pszName, upper);
-    if (c == 0) return index;
-    if (c < 0) {
-      lo = mid + 1;
-    } else {
-      hi = mid;
-    }
+  // The names are upper case, so the one entry that can equal the word compares equal byte
+  // for byte with its upper-cased form.
+  for (uint32_t slot = hash & kHashMask;; slot = (slot + 1) & kHashMask) {
+    const int32_t index = kHashedNames[slot];
+    if (index < 0) return -1;
+    if (std::strcmp(kKeywordTable[index].m_pszName, upper) == 0) return index;
   }
-  return -1;
 }
 
 }  // namespace zel
