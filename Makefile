@@ -3,6 +3,7 @@
 #   make test-native   the native Linux build only (build/native)
 #   make test-win32    the 32-bit Windows DLL, cross-built and tested under Wine (build/win32)
 #   make deps          only check and install the packages
+#   make demo          build the zelcfg tool and run it on the example files
 #   make clean         remove both build folders
 # Variables: JOBS (parallel jobs, default: all cores), BUILD_TYPE (default Debug).
 
@@ -19,7 +20,7 @@ PACKAGES := cmake g++ make pkg-config libgtest-dev googletest libbenchmark-dev \
   g++-mingw-w64-i686 mingw-w64 wine wine32:i386
 
 .PHONY: test test-native test-win32 build-native build-win32 configure-native \
-  configure-win32 deps clean
+  configure-win32 deps clean demo
 
 test: test-native test-win32
 
@@ -52,6 +53,20 @@ build-win32: configure-win32
 
 test-native: build-native
 	ctest --test-dir $(NATIVE_DIR) $(CTEST_FLAGS)
+
+# Builds the native library and the zelcfg tool, then runs the tool on the example files: a
+# check of a clean and a faulty target station file (the library's fault report) and a
+# comparison of two target station files (the report on standard output).
+ZELCFG_TOOL := $(NATIVE_DIR)/tools/zelcfg/zelcfg
+
+demo: configure-native
+	cmake --build $(NATIVE_DIR) -j $(JOBS) --target zelcfg_tool
+	@echo; echo '$$ zelcfg check examples/target_plant.cfg examples/target_with_faults.cfg'
+	@$(ZELCFG_TOOL) check examples/target_plant.cfg examples/target_with_faults.cfg; \
+	  echo "(exit status $$?: 0 clean, 1 faults found, 2 unusable input)"
+	@echo; echo '$$ zelcfg compare examples/target_one_station.cfg examples/target_plant.cfg'
+	@$(ZELCFG_TOOL) compare examples/target_one_station.cfg examples/target_plant.cfg; \
+	  echo "(exit status $$?: 0 identical, 1 different, 2 not compared)"
 
 # The Wine server of the test prefix lingers a few seconds after the last program; wait for
 # it so that nothing of the run outlives make.

@@ -273,7 +273,7 @@ constexpr uint32_t HashStep(uint32_t hash, char c) {
 }
 constexpr uint32_t kHashSlots = 512;
 constexpr uint32_t kHashMask = kHashSlots - 1;
-static_assert(kHashSlots >= 4 * kKeywordCount, "the hash table must stay sparse");
+static_assert(kHashSlots >= 4u * static_cast<uint32_t>(kKeywordCount), "the hash table must stay sparse");
 
 using HashedNames = std::array<int16_t, kHashSlots>;
 

@@ -15,23 +15,47 @@ namespace zel {
 
 namespace {
 
+// The input of the per-line loop, read in blocks: taking the file a character at a time from
+// the stream costs a locked call per character. Nothing else reads the stream during a load,
+// so reading ahead is safe. Lives on the loop's stack; nothing is allocated.
+struct BlockReader {
+  FILE* in;
+  size_t pos;
+  size_t end;
+  bool atEnd;
+  char block[8192];
+
+  // The next character, or EOF at the end of the file (and after a read error, as getc).
+  int Next() {
+    if (pos == end && !Refill()) return EOF;
+    return static_cast<unsigned char>(block[pos++]);
+  }
+  // The character Next would give, without taking it.
+  int Peek() {
+    if (pos == end && !Refill()) return EOF;
+    return static_cast<unsigned char>(block[pos]);
+  }
+
+ private:
+  bool Refill() {
+    if (atEnd) return false;
+    pos = 0;
+    end = std::fread(block, 1, sizeof block, in);
+    if (end == 0) atEnd = true;
+    return end > 0;
+  }
+};
+
 // Reads the next piece of a line into `buf` (kLineSize bytes): at most kLineSize - 1
 // characters, the "\n" included when it fits, as the platform's text mode gives them. A CR LF
 // pair counts as one "\n" on every platform, so a file gives the same pieces and line
 // numbers whichever line end it was written with. False at the end of the file.
-bool ReadLinePiece(FILE* in, char* buf) {
+bool ReadLinePiece(BlockReader& in, char* buf) {
   int32_t len = 0;
   while (len < kLineSize - 1) {
-    int c = std::getc(in);
+    int c = in.Next();
     if (c == EOF) break;
-    if (c == '\r') {
-      const int next = std::getc(in);
-      if (next == '\n') {
-        c = '\n';
-      } else if (next != EOF) {
-        std::ungetc(next, in);
-      }
-    }
+    if (c == '\r' && in.Peek() == '\n') c = in.Next();
     buf[len++] = static_cast<char>(c);
     if (c == '\n') break;
   }
@@ -109,8 +133,13 @@ void LoadCfgInfo(LoadClient& client, FILE* in, void** table) {
   ParseState& ps = CurrentParseState();
   ps.m_pFirstToken = ps.m_pTokens;
   char work[kLineSize];
+  BlockReader reader;
+  reader.in = in;
+  reader.pos = 0;
+  reader.end = 0;
+  reader.atEnd = false;
   try {
-    while (ReadLinePiece(in, work)) {
+    while (ReadLinePiece(reader, work)) {
       ProcessLine(client, ps, work, table);
       ++ps.m_lLineNo;
     }

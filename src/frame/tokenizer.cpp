@@ -70,14 +70,18 @@ int32_t IsBlankOrCommentLine(const char* text) {
   }
 }
 
-// Unlike strtok, keeps the empty fields of "a,,b".
-char* SplitField(char* text, const char* delims) {
-  ParseState& ps = CurrentParseState();
+namespace {
+
+// SplitField on a parse state the caller already holds: the tokenizer splits every field of
+// every line, and finding the thread's state each time costs more than the split.
+char* SplitFieldIn(ParseState& ps, char* text, const char* delims) {
   if (text == nullptr) {
     text = ps.m_pSplitPos;
     if (text == nullptr) return nullptr;
   }
-  char* delim = std::strpbrk(text, delims);
+  // One delimiter, as the tokenizer passes, is found faster by strchr; the result is the same.
+  char* delim = (delims[0] != '\0' && delims[1] == '\0') ? std::strchr(text, delims[0])
+                                                         : std::strpbrk(text, delims);
   if (delim != nullptr) {
     *delim = '\0';
     ps.m_pSplitPos = delim + 1;
@@ -85,6 +89,13 @@ char* SplitField(char* text, const char* delims) {
     ps.m_pSplitPos = nullptr;
   }
   return text;
+}
+
+}  // namespace
+
+// Unlike strtok, keeps the empty fields of "a,,b".
+char* SplitField(char* text, const char* delims) {
+  return SplitFieldIn(CurrentParseState(), text, delims);
 }
 
 int32_t ClassifyToken(char* field, TokenItem* item) {
@@ -110,10 +121,10 @@ int32_t TokenizeLine(char* line) {
   TokenItem* tokens = ps.m_pTokens;
   ps.m_pWorkLine = line;
   int32_t count = 0;
-  ClassifyToken(SplitField(line, ","), &tokens[count++]);
+  ClassifyToken(SplitFieldIn(ps, line, ","), &tokens[count++]);
   // Fields after the 255th are dropped without a fault.
   while (count < kMaxFields) {
-    char* field = SplitField(nullptr, ",");
+    char* field = SplitFieldIn(ps, nullptr, ",");
     if (field == nullptr) break;
     ClassifyToken(field, &tokens[count++]);
   }

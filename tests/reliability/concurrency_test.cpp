@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "reliability_util.h"
+#include "reliability/reliability_util.h"
 #include "zelcfg.h"
 
 namespace {
