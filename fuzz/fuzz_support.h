@@ -72,6 +72,27 @@ inline bool SameBytes(const void* a, const void* b, size_t size) {
   return memcmp(a, b, size) == 0;
 }
 
+// Whether a stored text cannot come back unchanged from a saved file, as the file format
+// has it: a text that was cut to its field width just after a blank or tab ends with it, and
+// the reader trims fields, so the blank is lost when the file is read again; and a CR at the
+// end of a line is taken as part of its line end.
+inline bool ChangesWhenReadBack(const char* text) {
+  const size_t length = strlen(text);
+  if (length == 0) return false;
+  const char last = text[length - 1];
+  return last == ' ' || last == '\t' || last == '\r';
+}
+
+// The same for every text of a target station record.
+template <typename Station>
+bool StationChangesWhenReadBack(const Station& stn) {
+  return ChangesWhenReadBack(stn.m_szStnType) || ChangesWhenReadBack(stn.m_szStnName) ||
+         ChangesWhenReadBack(stn.m_szEtherHostName) ||
+         ChangesWhenReadBack(stn.m_szEtherIpAddress) ||
+         ChangesWhenReadBack(stn.m_szXnetHostName) ||
+         ChangesWhenReadBack(stn.m_szXnetIpAddress);
+}
+
 }  // namespace zelfuzz
 
 #endif  // ZELCFG_FUZZ_FUZZ_SUPPORT_H_

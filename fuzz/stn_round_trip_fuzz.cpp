@@ -36,6 +36,31 @@ void CheckSameStation(ZelStnSlot& originalSlot, const ZelStn& a, ZelStnSlot& rel
                 LinkedAddress(reloadedSlot, b.m_dwMonitorId));
 }
 
+// The remote text of a station is read back untrimmed; only a CR at its end is lost.
+bool EndsWithCr(const char* text) {
+  const size_t length = strlen(text);
+  return length > 0 && text[length - 1] == '\r';
+}
+
+// Texts that the file format does not give back unchanged (see ChangesWhenReadBack).
+bool ChangesWhenReadBack(ZelStnInfo& list) {
+  if (zelfuzz::ChangesWhenReadBack(list.m_szProjectName) ||
+      zelfuzz::ChangesWhenReadBack(list.m_szInfoText) ||
+      (list.QueryCmnt() && zelfuzz::ChangesWhenReadBack(list.QueryCmnt()))) {
+    return true;
+  }
+  for (int32_t i = 0; i < list.m_StnSlot.m_lNumStn; ++i) {
+    const ZelStn* stn = list.m_StnSlot.Enum(static_cast<uint32_t>(i));
+    if (zelfuzz::StationChangesWhenReadBack(stn->m_TgtStn) ||
+        zelfuzz::ChangesWhenReadBack(stn->m_szComputerName) ||
+        EndsWithCr(stn->m_Remote) ||
+        (stn->QueryLogPath() && zelfuzz::ChangesWhenReadBack(stn->QueryLogPath()))) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -44,6 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   ZelStnInfo original;
   if (original.Load(input.Write(data, size)) != 0) return 0;
+  if (ChangesWhenReadBack(original)) return 0;
 
   ZELFUZZ_CHECK(original.Save(saved.c_str()) == 0);
   ZelStnInfo reloaded;

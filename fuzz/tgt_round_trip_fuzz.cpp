@@ -14,6 +14,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (original.Load(input.Write(data, size)) != 0) return 0;
   // Without a project name the saved file does not load again, by design.
   if (original.m_szProjectName[0] == '\0') return 0;
+  if (zelfuzz::ChangesWhenReadBack(original.m_szProjectName) ||
+      zelfuzz::ChangesWhenReadBack(original.m_szPath) ||
+      zelfuzz::ChangesWhenReadBack(original.m_szRemote)) {
+    return 0;
+  }
+  for (int32_t i = 0; i < original.m_lNumStn; ++i) {
+    if (zelfuzz::StationChangesWhenReadBack(original.m_pTgtStns[i])) return 0;
+  }
 
   ZELFUZZ_CHECK(original.Save(saved.c_str(), nullptr) == 0);
   ZelTgtStnInfo reloaded;

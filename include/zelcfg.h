@@ -1139,14 +1139,16 @@ class ZEL_API ZelStnTypeInfo {
   // ZelStnType::DbgDump of every type in array order; nothing when `out` is null.
   void DbgDumpStnTypes(FILE* out) const;
 
+ public:
+  // Callers may read these directly; they change only through the operations above.
+  int32_t m_lNumStn;          // number of types
+  ZelStnType* m_pStnTypes;    // m_lNumStn records, owned; null when there is no array
+
  private:
   struct LoadHooks;  // the adapter through which the common load driver reads the file
 
   // Releases the array and Init0.
   void DeleteContents();
-
-  int32_t m_lNumStn;          // number of types
-  ZelStnType* m_pStnTypes;    // m_lNumStn records, owned; null when there is no array
 };
 
 // ===== System revision information (sysrev) =====

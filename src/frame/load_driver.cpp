@@ -2,6 +2,7 @@
 // which plugs in its line handlers and particulars through a LoadClient.
 #include "frame/load_driver.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -25,23 +26,14 @@ struct BlockReader {
   bool atEnd;
   char block[8192];
 
-  // The next character, or EOF at the end of the file (and after a read error, as getc).
-  int Next() {
-    if (pos == end && !Refill()) return EOF;
-    return static_cast<unsigned char>(block[pos++]);
-  }
-  // The character Next would give, without taking it.
-  int Peek() {
-    if (pos == end && !Refill()) return EOF;
-    return static_cast<unsigned char>(block[pos]);
-  }
-
- private:
-  bool Refill() {
+  // Whether a character is waiting in the block (refilled when empty); false at the end of
+  // the file, and after a read error, as getc gives EOF then.
+  bool Available() {
+    if (pos < end) return true;
     if (atEnd) return false;
     pos = 0;
     end = std::fread(block, 1, sizeof block, in);
-    if (end == 0) atEnd = true;
+    atEnd = end == 0;
     return end > 0;
   }
 };
@@ -49,15 +41,34 @@ struct BlockReader {
 // Reads the next piece of a line into `buf` (kLineSize bytes): at most kLineSize - 1
 // characters, the "\n" included when it fits, as the platform's text mode gives them. A CR LF
 // pair counts as one "\n" on every platform, so a file gives the same pieces and line
-// numbers whichever line end it was written with. False at the end of the file.
+// numbers whichever line end it was written with; a CR alone is an ordinary character. False
+// at the end of the file. Runs without CR are copied whole.
 bool ReadLinePiece(BlockReader& in, char* buf) {
-  int32_t len = 0;
-  while (len < kLineSize - 1) {
-    int c = in.Next();
-    if (c == EOF) break;
-    if (c == '\r' && in.Peek() == '\n') c = in.Next();
-    buf[len++] = static_cast<char>(c);
-    if (c == '\n') break;
+  constexpr size_t kRoom = kLineSize - 1;
+  size_t len = 0;
+  while (len < kRoom && in.Available()) {
+    const char* from = in.block + in.pos;
+    const size_t n = std::min(in.end - in.pos, kRoom - len);
+    const char* newline = static_cast<const char*>(std::memchr(from, '\n', n));
+    const size_t upTo = newline != nullptr ? static_cast<size_t>(newline - from) + 1 : n;
+    const char* cr = static_cast<const char*>(std::memchr(from, '\r', upTo));
+    if (cr != nullptr) {
+      const size_t before = static_cast<size_t>(cr - from);
+      std::memcpy(buf + len, from, before);
+      len += before;
+      in.pos += before + 1;
+      if (in.Available() && in.block[in.pos] == '\n') {
+        ++in.pos;
+        buf[len++] = '\n';
+        break;
+      }
+      buf[len++] = '\r';
+      continue;
+    }
+    std::memcpy(buf + len, from, upTo);
+    len += upTo;
+    in.pos += upTo;
+    if (newline != nullptr) break;
   }
   buf[len] = '\0';
   return len > 0;

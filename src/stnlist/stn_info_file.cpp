@@ -2,6 +2,7 @@
 #include "frame/load_driver.h"
 #include "platform/file_replace.h"
 #include "platform/platform.h"
+#include "stnlist/list_load_index.h"
 #include "zelcfg.h"
 
 namespace {
@@ -28,7 +29,11 @@ class StnInfoClient final : public zel::LoadClient {
 
 int32_t ZelStnInfo::Load(const char* path) {
   StnInfoClient client(this);
-  const int32_t result = zel::DriveLoad(client, path);
+  int32_t result = 0;
+  {
+    const zel::ListLoadIndex index(this);
+    result = zel::DriveLoad(client, path);
+  }
   // The monitoring links are held by numbers in the file and by id in memory.
   m_StnSlot.UpdateMonitorId();
   return result;
@@ -36,6 +41,7 @@ int32_t ZelStnInfo::Load(const char* path) {
 
 int32_t ZelStnInfo::Examine(const char* path, FILE* out) {
   StnInfoClient client(this);
+  const zel::ListLoadIndex index(this);
   return zel::DriveExamine(client, path, out);
 }
 

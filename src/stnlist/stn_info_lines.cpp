@@ -7,6 +7,7 @@
 #include "frame/parse_state.h"
 #include "frame/reporter.h"
 #include "frame/tokenizer.h"
+#include "stnlist/list_load_index.h"
 #include "tgtfile/station_parsers.h"
 #include "zelcfg.h"
 
@@ -43,7 +44,8 @@ int32_t TakeNumber(const TokenItem* t, bool (*valid)(uint16_t), int32_t rangeFau
 
 // The station lookup of the shared station line parsers: the list itself is the context.
 ZelTgtStn* FindListStation(void* context, uint16_t domainNo, uint16_t stnNo) {
-  ZelStn* stn = static_cast<ZelStnInfo*>(context)->FindStn(domainNo, stnNo);
+  ZelStn* stn =
+      zel::ListLoadIndex::FindStation(static_cast<ZelStnInfo*>(context), domainNo, stnNo);
   return stn != nullptr ? &stn->m_TgtStn : nullptr;
 }
 
@@ -55,7 +57,7 @@ int32_t FindNamedStation(ZelStnInfo* list, TokenItem* tokens, ZelStn** stn) {
   if (code != 0) return code;
   code = TakeNumber(Field(tokens, 2), IsBusNumber, -7, &stnNo);
   if (code != 0) return code;
-  *stn = list->FindStn(domainNo, stnNo);
+  *stn = zel::ListLoadIndex::FindStation(list, domainNo, stnNo);
   return *stn != nullptr ? 0 : -25;
 }
 
@@ -132,7 +134,7 @@ int32_t ZelStnInfo::ParseTokenBufStn(TokenItem* tokens) {
   stn->m_TgtStn.SetEtherHostName(host->m_pszText);
   stn->m_dwFlags = entry->m_dwValue;  // ENABLE 0, DISABLE 1: only the Disable bit
   // A station the slot array cannot take is a fault of this line, not a silent loss.
-  if (m_StnSlot.Insert(stn) != 0) {
+  if (zel::ListLoadIndex::InsertStation(this, stn) != 0) {
     delete stn;
     return -1;
   }

@@ -9,6 +9,7 @@
 
 #include "platform/platform.h"
 #include "stnlist/slot_bounds.h"
+#include "stnlist/slot_insert.h"
 #include "stnlist/stn_order.h"
 #include "zelcfg.h"
 
@@ -126,17 +127,30 @@ void ZelStnSlot::Init0() {
 
 void ZelStnSlot::SetAutoDelete(int autoDelete) { m_bAutoDelete = autoDelete; }
 
-int32_t ZelStnSlot::ExtendArray() {
-  if (m_dwStnSize < 0 || m_dwStnSize > INT32_MAX - kGrowStep) return -1;
-  const int32_t capacity = m_dwStnSize + kGrowStep;
+int32_t zel::GrowSlotArray(ZelStnSlot& slot) {
+  if (slot.m_dwStnSize < 0 || slot.m_dwStnSize > INT32_MAX - kGrowStep) return -1;
+  const int32_t capacity = slot.m_dwStnSize + kGrowStep;
   ZelStn** fresh = AllocEntries(capacity);
   if (fresh == nullptr) return -1;
-  if (m_ppStn != nullptr) std::copy(m_ppStn, m_ppStn + m_dwStnSize, fresh);
-  std::free(m_ppStn);
-  m_ppStn = fresh;
-  m_dwStnSize = capacity;
+  if (slot.m_ppStn != nullptr) std::copy(slot.m_ppStn, slot.m_ppStn + slot.m_dwStnSize, fresh);
+  std::free(slot.m_ppStn);
+  slot.m_ppStn = fresh;
+  slot.m_dwStnSize = capacity;
   return capacity;
 }
+
+int32_t zel::InsertInOrder(ZelStnSlot& slot, ZelStn* stn) {
+  if (slot.m_lNumStn == slot.m_dwStnSize && GrowSlotArray(slot) <= 0) return -1;
+  ZelStn** first = slot.m_ppStn;
+  ZelStn** held = first + slot.m_lNumStn;
+  ZelStn** position = std::upper_bound(first, held, stn, zel::StnOrderLess);
+  std::copy_backward(position, held, held + 1);
+  *position = stn;
+  ++slot.m_lNumStn;
+  return 0;
+}
+
+int32_t ZelStnSlot::ExtendArray() { return zel::GrowSlotArray(*this); }
 
 void ZelStnSlot::Import(const ZelStnSlot* src) {
   if (src == nullptr || src == this) return;
@@ -293,16 +307,7 @@ int32_t ZelStnSlot::Insert(ZelStn* stn) {
     const int32_t result = Append(stn);
     return result != 0 ? result : Sort();
   }
-  if (m_lNumStn == m_dwStnSize && ExtendArray() <= 0) return -1;
-  // After the stations it equals: where a stable sort of the array with `stn` appended at
-  // the end puts it.
-  ZelStn** first = m_ppStn;
-  ZelStn** held = first + m_lNumStn;
-  ZelStn** position = std::upper_bound(first, held, stn, zel::StnOrderLess);
-  std::copy_backward(position, held, held + 1);
-  *position = stn;
-  ++m_lNumStn;
-  return 0;
+  return zel::InsertInOrder(*this, stn);
 }
 
 int32_t ZelStnSlot::RawRemoveStn(uint32_t id) {

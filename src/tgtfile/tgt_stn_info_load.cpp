@@ -18,7 +18,70 @@ namespace {
 constexpr int32_t kNewestVersion = 5;
 constexpr int kTimeParts = 8;
 
+// A bus-address index of the temporary table of the load running in this thread. Every STN,
+// TBC and STNI line looks its station up, and a scan of the table per line made a file of n
+// stations cost n squared; the index answers at once. Records are only ever appended to the
+// table during a load, so the index catches up with the new entries at each lookup; it keeps
+// the first entry of an address, as the scan does. A table holding an address outside 1 to
+// 64 and 255 is left to the scan.
+class TempTableIndex {
+ public:
+  TempTableIndex() : m_pPrevious(t_pActive) { t_pActive = this; }
+  ~TempTableIndex() { t_pActive = m_pPrevious; }
+  TempTableIndex(const TempTableIndex&) = delete;
+  TempTableIndex& operator=(const TempTableIndex&) = delete;
+
+  // The index of the load running in this thread, or null.
+  static TempTableIndex* Active() { return t_pActive; }
+
+  // Stores in *found what the scan of `table` would give and returns true; false when the
+  // index cannot answer for this table. The first table asked for is the one of the load.
+  bool Find(ZelTgtStn** table, uint16_t domainNo, uint16_t stnNo, ZelTgtStn** found) {
+    if (m_pTable == nullptr) m_pTable = table;
+    if (table != m_pTable) return false;
+    CatchUp();
+    if (!m_bComplete) return false;
+    const int32_t key = Key(domainNo, stnNo);
+    *found = (key >= 0 && m_Entries[key] != 0) ? table[m_Entries[key] - 1] : nullptr;
+    return true;
+  }
+
+ private:
+  static constexpr int32_t kNumbers = 65;  // 255 and 1 to 64
+
+  // 0 for 255, the number itself for 1 to 64, -1 for any other number.
+  static int32_t Slot(uint16_t n) { return n == 255 ? 0 : (n >= 1 && n <= 64 ? n : -1); }
+  static int32_t Key(uint16_t domainNo, uint16_t stnNo) {
+    const int32_t d = Slot(domainNo);
+    const int32_t s = Slot(stnNo);
+    return (d < 0 || s < 0) ? -1 : d * kNumbers + s;
+  }
+
+  void CatchUp() {
+    for (; m_lIndexed < kTempTableSize && m_pTable[m_lIndexed] != nullptr; ++m_lIndexed) {
+      const ZelTgtStn* stn = m_pTable[m_lIndexed];
+      const int32_t key = Key(stn->m_wDomainNo, stn->m_wStnNo);
+      if (key < 0) {
+        m_bComplete = false;
+      } else if (m_Entries[key] == 0) {
+        m_Entries[key] = static_cast<int16_t>(m_lIndexed + 1);
+      }
+    }
+  }
+
+  static thread_local TempTableIndex* t_pActive;
+  TempTableIndex* m_pPrevious;
+  ZelTgtStn** m_pTable = nullptr;
+  int32_t m_lIndexed = 0;
+  bool m_bComplete = true;
+  int16_t m_Entries[kNumbers * kNumbers] = {};  // table entry + 1 by address; 0 for none
+};
+static_assert(kTempTableSize < 32767, "table entries must fit the index");
+
+thread_local TempTableIndex* TempTableIndex::t_pActive = nullptr;
+
 // Forwards the driver's calls to a ZelTgtStnInfo, whose records wait in the temporary table.
+// Its stations are looked up through the address index while it lives.
 class TgtStnInfoClient final : public LoadClient {
  public:
   explicit TgtStnInfoClient(ZelTgtStnInfo* info) : m_pInfo(info) {}
@@ -36,6 +99,7 @@ class TgtStnInfoClient final : public LoadClient {
 
  private:
   ZelTgtStnInfo* m_pInfo;
+  TempTableIndex m_Index;
 };
 
 // Copies a value that runs to the end of the line into a field of `capacity` bytes and drops
@@ -53,6 +117,9 @@ int32_t TakeRestOfLine(TokenItem* tokens, char* field, uint32_t capacity) {
 
 ZelTgtStn* FindInTempTable(void* context, uint16_t domainNo, uint16_t stnNo) {
   ZelTgtStn** table = static_cast<ZelTgtStn**>(context);
+  ZelTgtStn* found = nullptr;
+  TempTableIndex* index = TempTableIndex::Active();
+  if (index != nullptr && index->Find(table, domainNo, stnNo, &found)) return found;
   for (int i = 0; i < kTempTableSize && table[i] != nullptr; ++i) {
     if (table[i]->m_wDomainNo == domainNo && table[i]->m_wStnNo == stnNo) return table[i];
   }

@@ -59,6 +59,40 @@ TEST_P(StationOutsideTheGrid, IsLeftOut) {
 
 INSTANTIATE_TEST_SUITE_P(Addresses, StationOutsideTheGrid, testing::ValuesIn(kOutsideTheGrid));
 
+// Station 4/4 (GROUP_C) renumbered to 1/1 follows the GROUP_B station 1/1 in the array: the
+// later station takes the cell, on either side, so the pair's groups differ.
+TEST(CompareTgtStns, LaterStationWithTheSameBusAddressIsCompared) {
+  ZelTgtStnInfo base;
+  LoadOrFail(base, "base.cfg");
+  ZelTgtStnInfo twice;
+  LoadOrFail(twice, "three_stations.cfg");
+  ZelTgtStn* later = nullptr;
+  ASSERT_EQ(0, twice.Enum(2, &later));
+  later->m_wDomainNo = 1;
+  later->m_wStnNo = 1;
+
+  struct Direction {
+    const ZelTgtStnInfo* local;
+    const ZelTgtStnInfo* remote;
+    const char* groupLine;
+  };
+  const Direction directions[] = {
+      {&twice, &base,
+       "     !! Capability Group ...................... GROUP_C         GROUP_B \n"},
+      {&base, &twice,
+       "     !! Capability Group ...................... GROUP_B         GROUP_C \n"},
+  };
+  for (const Direction& d : directions) {
+    int result = 1;
+    const std::string text = StationsReport(*d.local, *d.remote, &result);
+    EXPECT_EQ(0, result);
+    EXPECT_NE(std::string::npos, text.find(d.groupLine)) << text;
+    // Domain 1 holds one cell only, although three stations were counted for it.
+    EXPECT_EQ(text.find("Domain#  :  1\n"), text.rfind("Domain#  :  1\n"));
+    EXPECT_NE(std::string::npos, text.find("Domain#  :  2\nStation# :  5\n"));
+  }
+}
+
 // Station 2/5 with sub-groups SMT, DSK, MEM against the same station with SMT only:
 // MEMORY is valid and set on the Local side only, DISKUSED is valid on the Local side only
 // but clear on both, so only MEMORY is listed.

@@ -18,19 +18,33 @@ struct GoldenCase {
   const char* local;   // file names under golden/
   const char* remote;
   int32_t verdict;
+  bool hasMessages;    // the report quotes message texts: golden/<name>_ja.report holds
+                       // the Japanese (Shift-JIS) ones
 };
 
 const GoldenCase kGoldenCases[] = {
-    {"identical", "base.cfg", "base.cfg", 1},
-    {"time_only", "base.cfg", "time_only.cfg", 1},
-    {"header_differs", "base.cfg", "header_differs.cfg", 0},
-    {"one_side", "base.cfg", "one_side.cfg", 0},
-    {"unique_station", "unique_local.cfg", "unique_remote.cfg", 0},
-    {"subgroup_differs", "base.cfg", "subgroup.cfg", 0},
-    {"elements_differ", "base.cfg", "elements.cfg", 0},
-    {"faulty_remote", "base.cfg", "faulty.cfg", -1},
-    {"missing_local", "no_such_file.cfg", "base.cfg", -1},
+    {"identical", "base.cfg", "base.cfg", 1, false},
+    {"time_only", "base.cfg", "time_only.cfg", 1, false},
+    {"header_differs", "base.cfg", "header_differs.cfg", 0, false},
+    {"one_side", "base.cfg", "one_side.cfg", 0, false},
+    {"unique_station", "unique_local.cfg", "unique_remote.cfg", 0, false},
+    {"subgroup_differs", "base.cfg", "subgroup.cfg", 0, false},
+    {"elements_differ", "base.cfg", "elements.cfg", 0, false},
+    {"faulty_remote", "base.cfg", "faulty.cfg", -1, true},
+    {"missing_local", "no_such_file.cfg", "base.cfg", -1, true},
 };
+
+// The language the test run expects the messages in ("en" unless told otherwise).
+bool JapaneseRun() {
+  const char* lang = std::getenv("ZELCFG_TEST_LANG");
+  return lang != nullptr && std::strcmp(lang, "ja") == 0;
+}
+
+std::string GoldenName(const GoldenCase& c) {
+  std::string name = c.name;
+  if (c.hasMessages && JapaneseRun()) name += "_ja";
+  return name + ".report";
+}
 
 void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }
 
@@ -42,9 +56,6 @@ bool UpdatingGolden() { return std::getenv("ZELCFG_UPDATE_GOLDEN") != nullptr; }
 
 TEST_P(GoldenReport, MatchesGoldenFile) {
   const GoldenCase& c = GetParam();
-  if (std::strcmp(ZelErrMsg(-4), "File Open failed.") != 0) {
-    GTEST_SKIP() << "the golden reports hold the English messages";
-  }
   const std::string report = TempPath(std::string(c.name) + ".txt");
   int32_t verdict = 99;
   ASSERT_EQ(0, ZelCompareTgtStnInfo(report.c_str(), DataPath(c.local).c_str(),
@@ -54,7 +65,7 @@ TEST_P(GoldenReport, MatchesGoldenFile) {
   const std::string bytes = ReadFile(report);
   EXPECT_TRUE(AllLinesEndWithCrLf(bytes));
   const std::string actual = MaskReport(ToLf(bytes));
-  const std::string golden = DataPath(std::string(c.name) + ".report");
+  const std::string golden = DataPath(GoldenName(c));
   if (UpdatingGolden()) WriteFile(golden, actual);
   EXPECT_EQ(ReadFile(golden), actual);
 }

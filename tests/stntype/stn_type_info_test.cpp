@@ -195,11 +195,13 @@ TEST(StnTypeInfo, EnumTellsNoArrayFromAnEmptyOne) {
   EXPECT_EQ(-3, info.Enum(0, &type));
   EXPECT_EQ(nullptr, type);
   EXPECT_EQ(-2, info.Enum(0, nullptr));
+  EXPECT_EQ(nullptr, info.m_pStnTypes);   // callers may read the fields directly
 
   const std::string path = TempPath("comments_only.cfg");
   WriteFile(path, "# nothing but comments\n\n   \t\n");
   ASSERT_EQ(0, info.Load(path.c_str()));
-  EXPECT_EQ(0, info.QueryNumStn());
+  EXPECT_EQ(0, info.m_lNumStn);
+  EXPECT_NE(nullptr, info.m_pStnTypes);
   EXPECT_EQ(-6, info.Enum(0, &type));
 
   ASSERT_EQ(0, info.Load(GoldenPath("types.cfg").c_str()));

@@ -1,0 +1,52 @@
+// The bus-address index of a station list while its file is loaded.
+#ifndef ZELCFG_STNLIST_LIST_LOAD_INDEX_H_
+#define ZELCFG_STNLIST_LIST_LOAD_INDEX_H_
+
+#include <cstdint>
+
+#include "zelcfg.h"
+
+namespace zel {
+
+// Every STN, TBC, STNI, LOG and REMOTE line looks its station up by bus address, and every
+// STN line inserts a station in the station order. Done on the slot array itself, each is a
+// walk over the whole array, so a file of n stations cost n squared. While a load of `list`
+// runs in this thread, its lines go through this index instead, with the same results:
+//  - The load starts from an empty array (checked at the first line, else the index stays
+//    out of the way), and every station enters it through InsertStation after the duplicate
+//    test, so each address is held once and the index gives what FindStn gives.
+//  - Only the loader changes the array during the load, and it keeps it packed and in the
+//    station order, so a new station goes straight to its place (ZelStnSlot::Insert would
+//    first walk the array to check the order).
+class ListLoadIndex {
+ public:
+  // Registers the index for the calling thread while it lives.
+  explicit ListLoadIndex(ZelStnInfo* list);
+  ~ListLoadIndex();
+  ListLoadIndex(const ListLoadIndex&) = delete;
+  ListLoadIndex& operator=(const ListLoadIndex&) = delete;
+
+  // ZelStnInfo::FindStn of `list`.
+  static ZelStn* FindStation(ZelStnInfo* list, uint16_t domainNo, uint16_t stnNo);
+  // ZelStnSlot::Insert of `stn` into the slot array of `list`.
+  static int32_t InsertStation(ZelStnInfo* list, ZelStn* stn);
+
+ private:
+  static constexpr int32_t kNumbers = 65;  // 255 and 1 to 64
+
+  // The index of the load of `list` running in this thread, when it can serve.
+  static ListLoadIndex* ServingFor(const ZelStnInfo* list);
+  static int32_t Key(uint16_t domainNo, uint16_t stnNo);
+  bool Ready();
+
+  static thread_local ListLoadIndex* t_pActive;
+  ListLoadIndex* m_pPrevious;
+  ZelStnInfo* m_pList;
+  ZelStn** m_ppByAddress = nullptr;  // kNumbers * kNumbers entries, null for no station
+  bool m_bChecked = false;           // the first line has checked the array
+  bool m_bUsable = false;
+};
+
+}  // namespace zel
+
+#endif  // ZELCFG_STNLIST_LIST_LOAD_INDEX_H_
