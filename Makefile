@@ -22,7 +22,7 @@ PACKAGES := cmake g++ make pkg-config libgtest-dev googletest libbenchmark-dev \
 .PHONY: test test-native test-win32 build-native build-win32 configure-native \
   configure-win32 deps clean demo
 
-test: test-native test-win32
+test: test-native test-win32 test-reliability
 
 # Quick when everything is present: one dpkg query. As root the missing packages are
 # installed; otherwise the exact command is printed and the build stops.
@@ -76,3 +76,5 @@ test-win32: build-win32
 
 clean:
 	rm -rf $(NATIVE_DIR) $(WIN32_DIR)
+
+include mk/reliability.mk

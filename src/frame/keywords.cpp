@@ -291,6 +291,16 @@ constexpr HashedNames HashNames() {
 }
 constexpr HashedNames kHashedNames = HashNames();
 
+static_assert(kLongestName < 256, "name lengths are kept in bytes");
+using NameLengths = std::array<uint8_t, kKeywordCount>;
+constexpr NameLengths MeasureNames() {
+  NameLengths lengths{};
+  for (int32_t i = 0; i < kKeywordCount; ++i)
+    lengths[i] = static_cast<uint8_t>(NameLength(kKeywordTable[i].m_pszName));
+  return lengths;
+}
+constexpr NameLengths kNameLengths = MeasureNames();
+
 }  // namespace
 
 const int32_t kGroupNameIndex[18] = {10, 11, 12, 13, 14, 15, 16, 17, 18,
@@ -323,7 +333,9 @@ int32_t FindKeyword(const char* word) {
   for (uint32_t slot = hash & kHashMask;; slot = (slot + 1) & kHashMask) {
     const int32_t index = kHashedNames[slot];
     if (index < 0) return -1;
-    if (std::strcmp(kKeywordTable[index].m_pszName, upper) == 0) return index;
+    if (kNameLengths[index] == len &&
+        std::memcmp(kKeywordTable[index].m_pszName, upper, len) == 0)
+      return index;
   }
 }
 

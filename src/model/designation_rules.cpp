@@ -152,8 +152,9 @@ int ZelTgtStn::CheckHkuNameInGroup(uint16_t group, const TokenContext* entry) {
 }
 
 int ZelTgtStn::CheckTbcRepeated(uint32_t devMap, int hkuNo) {
-  if (!zel::IsHkuNo(hkuNo)) return kOk;
-  return (devMap & zel::HkuBit(hkuNo)) ? kErrTbcRepeated : kOk;
+  // Any bit of the map may be asked for; numbers outside 0 to 31 have none.
+  if (hkuNo < 0 || hkuNo > 31) return kOk;
+  return (devMap & (1u << hkuNo)) ? kErrTbcRepeated : kOk;
 }
 
 int ZelTgtStn::CheckTbcStatElement(uint16_t group, int hkuNo, const TokenContext* entry) {

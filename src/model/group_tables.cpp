@@ -59,8 +59,10 @@ bool IsStnKindPermitted(uint16_t group, StnKindColumn kind) {
   return kStnKindPermission[group][kind];
 }
 
+// Group g has bit (31 - g). Numbers above 31 (GROUP_X's 0xFFFF among them) have no bit at
+// all rather than an undefined shift; 17 to 31 read the low bits like any other number.
 uint32_t GroupMapBit(uint16_t group) {
-  if (group > kLastGroup) return 0;
+  if (group > 31) return 0;
   return 1u << (31 - group);
 }
 

@@ -92,9 +92,11 @@ void SetDevMapBit(ZelTgtStn* stn, int hku) {
   if (IsHkuNo(hku)) stn->m_dwDevMap |= HkuBit(hku);
 }
 
-// One element of an STN line, filed under the primary HKU `hku`. Faults are reported.
-void TakeStnElement(ZelTgtStn* stn, TokenItem* t, int hku) {
-  Caret(t);
+// One element of an STN line, filed under the primary HKU `hku`. Faults are reported. The
+// element lists are the bulk of a file, so the caret is set on the parse state the caller
+// holds rather than by finding the thread's state again for every element.
+void TakeStnElement(ParseState& ps, ZelTgtStn* stn, TokenItem* t, int hku) {
+  ps.m_pCurToken = t;
   if (!IsKeyword(t)) { ReportParseError(-3); return; }
   const TokenContext* e = EntryOf(t);
   const int32_t c = e->m_lClass;
@@ -119,8 +121,8 @@ void TakeStnElement(ZelTgtStn* stn, TokenItem* t, int hku) {
 
 // One element of a TBC line for HKU `hku`; `primary` when that HKU is the group's primary
 // one, the only place for station-wide elements. Faults are reported.
-void TakeTbcElement(ZelTgtStn* stn, TokenItem* t, int hku, bool primary) {
-  Caret(t);
+void TakeTbcElement(ParseState& ps, ZelTgtStn* stn, TokenItem* t, int hku, bool primary) {
+  ps.m_pCurToken = t;
   if (!IsKeyword(t)) { ReportParseError(-3); return; }
   const TokenContext* e = EntryOf(t);
   const int32_t c = e->m_lClass;
@@ -202,7 +204,8 @@ int32_t ParseStnTokens(ZelTgtStn* stn, TokenItem* beforeDomain, StationLookupFn 
   const int hku = stn->QueryPrimaryHkuNo();
   if (!IsHkuNo(hku)) ReportParseError(-29);
 
-  for (++t; !IsEnd(t); ++t) TakeStnElement(stn, t, hku);
+  ParseState& ps = CurrentParseState();
+  for (++t; !IsEnd(t); ++t) TakeStnElement(ps, stn, t, hku);
   return 0;
 }
 
@@ -231,7 +234,8 @@ int32_t ParseTbcTokens(TokenItem* tokens, StationLookupFn lookup, void* context)
   if (code != 0) return code;
 
   const bool primary = (ZelTgtStn::GroupPrimaryDevMap(stn->m_wGroup) >> hku) & 1u;
-  for (TokenItem* t = &tokens[4]; !IsEnd(t); ++t) TakeTbcElement(stn, t, hku, primary);
+  ParseState& ps = CurrentParseState();
+  for (TokenItem* t = &tokens[4]; !IsEnd(t); ++t) TakeTbcElement(ps, stn, t, hku, primary);
   return 0;
 }
 

@@ -145,6 +145,9 @@ TEST(DesignationRules, NotificationElements) {
       {"NOTIFY_TEMP GROUP_P", kP, kSgAll, &kNotifyTemp, -32},
       {"NOTIFY_ECC GROUP_X", kX, 0, &kNotifyEcc, 0},
       {"group 17", 17, kSgAll, &kNotifySmt, -32},
+      // Numbers above GROUP_P read the low bits literally: bit 7 of NOTIFY_SMT's value is set.
+      {"group 24", 24, kSgAll, &kNotifySmt, 0},
+      {"group 32 has no bit", 32, kSgAll, &kNotifySmt, -32},
       {"null entry", kD, kSgAll, nullptr, -32},
   };
   for (const Case& c : cases) {
@@ -182,8 +185,8 @@ TEST(DesignationRules, HkuRules) {
     int inMap, repeated;
   } maps[] = {
       {0x5, 2, 0, -26},         {0x5, 1, -28, 0},       {0x5, 0, 0, -26},
-      {0x100000, 20, 0, -26},   {0x0FFFFF, 20, -28, 0}, {0xFFFFFFFF, 21, -29, 0},
-      {0xFFFFFFFF, -1, -29, 0}, {0xFFFFFFFF, 31, -29, 0},
+      {0x100000, 20, 0, -26},   {0x0FFFFF, 20, -28, 0}, {0xFFFFFFFF, 21, -29, -26},
+      {0xFFFFFFFF, -1, -29, 0}, {0xFFFFFFFF, 31, -29, -26}, {0xFFFFFFFF, 32, -29, 0},
   };
   for (const MapCase& c : maps) {
     SCOPED_TRACE(testing::Message() << std::hex << c.devMap << std::dec << " hku " << c.hku);

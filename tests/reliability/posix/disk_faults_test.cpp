@@ -74,7 +74,9 @@ std::set<std::string> Entries(const std::string& dir) {
 class FullDisk : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::string(get_current_dir_name()) + "/small_disk";
+    char cwd[4096];
+    ASSERT_NE(nullptr, getcwd(cwd, sizeof cwd));
+    dir_ = std::string(cwd) + "/small_disk";
     mkdir(dir_.c_str(), 0755);
     umount(dir_.c_str());  // a leftover of an interrupted run
     if (mount("tmpfs", dir_.c_str(), "tmpfs", 0, "size=256k") != 0) {
