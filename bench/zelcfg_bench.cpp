@@ -53,7 +53,8 @@ bool WriteFiles() {
     ok = ok && zelbench::WriteStationList(g_files.StationList(n), n);
   }
   ok = ok && zelbench::WriteTargetFile(g_files.TargetCopy(), kLargest, ElementSet::kAll);
-  ok = ok && zelbench::WriteTargetFile(g_files.TargetDifferent(), kLargest, ElementSet::kTwoOfThree);
+  ok = ok &&
+       zelbench::WriteTargetFile(g_files.TargetDifferent(), kLargest, ElementSet::kTwoOfThree);
   ok = ok && zelbench::WriteTargetFile(g_files.TargetEmpty(), 0, ElementSet::kAll);
   ok = ok && zelbench::WriteAllFaultsFile(g_files.AllFaults(), kLargest);
   return ok;
@@ -428,7 +429,8 @@ void PrintHeapFigures() {
   const zelbench::HeapFigures load = MeasureHeap([&] { info.Load(target.c_str()); });
   PrintHeapLine(("target file, " + std::to_string(kLargest) + " stations").c_str(), load,
                 targetLines);
-  const int64_t loaded = static_cast<int64_t>(info.m_lNumStn) * static_cast<int64_t>(sizeof(ZelTgtStn));
+  const int64_t loaded =
+      static_cast<int64_t>(info.m_lNumStn) * static_cast<int64_t>(sizeof(ZelTgtStn));
   const int64_t limit = 2 * loaded + fixed.peakBytes;
   std::printf("    loaded configuration %lld bytes (%d x %zu); peak %lld <= 2 x loaded + fixed "
               "%lld: %s\n",
@@ -524,7 +526,8 @@ int main(int argc, char** argv) {
   }
   std::printf("files in %s: %lld lines in the largest target file, %lld in the station list, "
               "%lld in the all-faults file\n",
-              g_files.dir.c_str(), static_cast<long long>(zelbench::CountLines(g_files.Target(kLargest))),
+              g_files.dir.c_str(),
+              static_cast<long long>(zelbench::CountLines(g_files.Target(kLargest))),
               static_cast<long long>(zelbench::CountLines(g_files.StationList(kLargest))),
               static_cast<long long>(zelbench::CountLines(g_files.AllFaults())));
 

@@ -150,9 +150,9 @@ ZEL_CAPI int ZEL_STDCALL ZelTextToBinRadServer(const char* text, _ZELDVSSERVER* 
 // `buffer` of `size` bytes, NUL-terminated; the whole buffer is zeroed first. lValue is not
 // checked. A szServer without a terminator in its 16 bytes is written up to its end.
 // Returns 0 when every record was written; -12 when the buffer is too small (it then holds the
-// entries that fitted completely, NUL-terminated); -2 when `servers` is not readable for
-// `count` records, `buffer` is not writable for `size` bytes, `size` is not positive or
-// `count` is negative (nothing is written then).
+// entries that fitted completely, NUL-terminated; a `size` of 0 holds none and nothing is
+// written); -2 when `servers` is not readable for `count` records, `buffer` is not writable
+// for `size` bytes, or `size` or `count` is negative (nothing is written then).
 ZEL_CAPI int ZEL_STDCALL ZelBinToTextRadServer(char* buffer, int size,
                                                const _ZELDVSSERVER* servers, int count);
 

@@ -194,10 +194,8 @@ static_assert(ElementIndexAgreesWithCodes(), "element index table disagrees with
 
 // ---- Name lookup. ----
 
-// Names are compared after ASCII upper-casing, which is what a case-insensitive compare of
-// the upper-case names amounts to; bytes outside ASCII compare as themselves.
-constexpr char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
-
+// Names are compared after ASCII upper-casing (UpperAscii), which is what a case-insensitive
+// compare of the upper-case names amounts to.
 constexpr int CompareUpper(const char* a, const char* b) {
   for (;; ++a, ++b) {
     const unsigned char ca = static_cast<unsigned char>(UpperAscii(*a));
@@ -267,13 +265,10 @@ static_assert(NamesAreUpperCase(), "the lookup compares with upper-cased words")
 // probing, under a quarter full): about one comparison per field, and a miss usually ends
 // at the first empty slot. Since the names are distinct ignoring case, the only equal entry
 // is the one a scan in index order would find first.
-constexpr uint32_t kHashSeed = 2166136261u;
-constexpr uint32_t HashStep(uint32_t hash, char c) {
-  return (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-}
 constexpr uint32_t kHashSlots = 512;
 constexpr uint32_t kHashMask = kHashSlots - 1;
-static_assert(kHashSlots >= 4u * static_cast<uint32_t>(kKeywordCount), "the hash table must stay sparse");
+static_assert(kHashSlots >= 4u * static_cast<uint32_t>(kKeywordCount),
+              "the hash table must stay sparse");
 
 using HashedNames = std::array<int16_t, kHashSlots>;
 
@@ -281,8 +276,9 @@ constexpr HashedNames HashNames() {
   HashedNames slots{};
   for (uint32_t s = 0; s < kHashSlots; ++s) slots[s] = -1;
   for (int32_t i = 0; i < kKeywordCount; ++i) {
-    uint32_t hash = kHashSeed;
-    for (const char* c = kKeywordTable[i].m_pszName; *c != '\0'; ++c) hash = HashStep(hash, *c);
+    uint32_t hash = kKeywordHashSeed;
+    for (const char* c = kKeywordTable[i].m_pszName; *c != '\0'; ++c)
+      hash = KeywordHashStep(hash, *c);
     uint32_t slot = hash & kHashMask;
     while (slots[slot] >= 0) slot = (slot + 1) & kHashMask;
     slots[slot] = static_cast<int16_t>(i);
@@ -318,24 +314,28 @@ int32_t ElementTokenIndex(uint32_t elementNo) { return kElementKeywordIndex[elem
 
 int32_t FindKeyword(const char* word) {
   if (word == nullptr) return -1;
-  // Longer words can be no keyword; this also keeps the comparison buffer small.
-  char upper[kLongestName + 1];
   size_t len = 0;
-  uint32_t hash = kHashSeed;
+  uint32_t hash = kKeywordHashSeed;
   for (; word[len] != '\0'; ++len) {
+    // Longer words can be no keyword.
     if (len == kLongestName) return -1;
-    upper[len] = UpperAscii(word[len]);
-    hash = HashStep(hash, upper[len]);
+    hash = KeywordHashStep(hash, UpperAscii(word[len]));
   }
-  upper[len] = '\0';
-  // The names are upper case, so the one entry that can equal the word compares equal byte
-  // for byte with its upper-cased form.
+  return FindKeywordHashed(word, len, hash);
+}
+
+int32_t FindKeywordHashed(const char* word, size_t length, uint32_t hash) {
+  if (length > kLongestName) return -1;
+  // The names are upper case, so the one entry that can equal the word equals its upper-cased
+  // form byte for byte.
   for (uint32_t slot = hash & kHashMask;; slot = (slot + 1) & kHashMask) {
     const int32_t index = kHashedNames[slot];
     if (index < 0) return -1;
-    if (kNameLengths[index] == len &&
-        std::memcmp(kKeywordTable[index].m_pszName, upper, len) == 0)
-      return index;
+    if (kNameLengths[index] != length) continue;
+    const char* name = kKeywordTable[index].m_pszName;
+    size_t k = 0;
+    while (k < length && UpperAscii(word[k]) == name[k]) ++k;
+    if (k == length) return index;
   }
 }
 

@@ -108,7 +108,8 @@ int ZEL_STDCALL ZelTextToBinRadServer(const char* text, _ZELDVSSERVER* servers, 
 int ZEL_STDCALL ZelBinToTextRadServer(char* buffer, int size, const _ZELDVSSERVER* servers,
                                       int count) {
   size_t bytes = 0;
-  if (!zel::RecordBytes(count, &bytes) || size <= 0) return -2;
+  // A negative size would become a huge capacity; a size of 0 holds no entry (-12).
+  if (!zel::RecordBytes(count, &bytes) || size < 0) return -2;
   if (!zel::platform::IsReadable(servers, bytes)) return -2;
   if (!zel::platform::IsWritable(buffer, static_cast<size_t>(size))) return -2;
   std::memset(buffer, 0, static_cast<size_t>(size));

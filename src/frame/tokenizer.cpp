@@ -70,18 +70,14 @@ int32_t IsBlankOrCommentLine(const char* text) {
   }
 }
 
-namespace {
-
-// SplitField on a parse state the caller already holds: the tokenizer splits every field of
-// every line, and finding the thread's state each time costs more than the split.
-char* SplitFieldIn(ParseState& ps, char* text, const char* delims) {
+// Unlike strtok, keeps the empty fields of "a,,b".
+char* SplitField(char* text, const char* delims) {
+  ParseState& ps = CurrentParseState();
   if (text == nullptr) {
     text = ps.m_pSplitPos;
     if (text == nullptr) return nullptr;
   }
-  // One delimiter, as the tokenizer passes, is found faster by strchr; the result is the same.
-  char* delim = (delims[0] != '\0' && delims[1] == '\0') ? std::strchr(text, delims[0])
-                                                         : std::strpbrk(text, delims);
+  char* delim = std::strpbrk(text, delims);
   if (delim != nullptr) {
     *delim = '\0';
     ps.m_pSplitPos = delim + 1;
@@ -91,22 +87,16 @@ char* SplitFieldIn(ParseState& ps, char* text, const char* delims) {
   return text;
 }
 
-}  // namespace
+namespace {
 
-// Unlike strtok, keeps the empty fields of "a,,b".
-char* SplitField(char* text, const char* delims) {
-  return SplitFieldIn(CurrentParseState(), text, delims);
-}
-
-int32_t ClassifyToken(char* field, TokenItem* item) {
-  char* text = SkipBlanks(field);
-  TrimTrailingBlanks(text);
+// The kind and value of a trimmed field: the keyword `keyword` when it is one (not -1), else
+// a decimal number when `decimal`, else text.
+int32_t StoreKind(TokenItem* item, char* text, int32_t keyword, bool decimal) {
   item->m_pszText = text;
-  const int32_t keyword = FindKeyword(text);
   if (keyword >= 0) {
     item->m_lKind = kTokKeyword;
     item->m_lValue = keyword;
-  } else if (IsDecimalText(text)) {
+  } else if (decimal) {
     item->m_lKind = kTokNumber;
     item->m_lValue = DecimalValue(text);
   } else {
@@ -116,18 +106,60 @@ int32_t ClassifyToken(char* field, TokenItem* item) {
   return item->m_lKind;
 }
 
+// SplitField at "," followed by ClassifyToken, in one pass over the field's characters
+// instead of four (split, trim, keyword lookup, digits): the tokenizer spends most of a
+// load here. Leaves the same bytes in the line and the same token. Returns where the next
+// field starts, or null when this field ends the line.
+char* TakeField(char* field, TokenItem* item) {
+  char* text = SkipBlanks(field);
+  char* end = text;  // one past the last character that is no blank
+  uint32_t hash = kKeywordHashSeed;
+  bool digits = true;
+  bool blankSeen = false;
+  bool innerBlank = false;  // a blank between other characters: neither keyword nor number
+  char* p = text;
+  for (; *p != ',' && *p != '\0'; ++p) {
+    const char c = *p;
+    if (IsBlank(c)) {
+      blankSeen = true;
+      continue;
+    }
+    innerBlank = innerBlank || blankSeen;
+    end = p + 1;
+    hash = KeywordHashStep(hash, UpperAscii(c));
+    digits = digits && c >= '0' && c <= '9';
+  }
+  char* next = nullptr;
+  if (*p == ',') {
+    *p = '\0';
+    next = p + 1;
+  }
+  for (char* b = end; b < p; ++b) *b = '\0';  // the trailing blanks, as TrimTrailingBlanks
+  const int32_t keyword =
+      innerBlank ? -1 : FindKeywordHashed(text, static_cast<size_t>(end - text), hash);
+  StoreKind(item, text, keyword, digits && !innerBlank);
+  return next;
+}
+
+}  // namespace
+
+int32_t ClassifyToken(char* field, TokenItem* item) {
+  char* text = SkipBlanks(field);
+  TrimTrailingBlanks(text);
+  const int32_t keyword = FindKeyword(text);
+  return StoreKind(item, text, keyword, keyword < 0 && IsDecimalText(text) != 0);
+}
+
 int32_t TokenizeLine(char* line) {
   ParseState& ps = CurrentParseState();
   TokenItem* tokens = ps.m_pTokens;
   ps.m_pWorkLine = line;
   int32_t count = 0;
-  ClassifyToken(SplitFieldIn(ps, line, ","), &tokens[count++]);
+  char* next = TakeField(line, &tokens[count++]);
   // Fields after the 255th are dropped without a fault.
-  while (count < kMaxFields) {
-    char* field = SplitFieldIn(ps, nullptr, ",");
-    if (field == nullptr) break;
-    ClassifyToken(field, &tokens[count++]);
-  }
+  while (next != nullptr && count < kMaxFields) next = TakeField(next, &tokens[count++]);
+  // Where SplitField would go on: after the comma that ended the last field taken.
+  ps.m_pSplitPos = next;
   tokens[count].m_lKind = kTokEnd;
   tokens[count].m_lValue = 0;
   tokens[count].m_pszText = nullptr;

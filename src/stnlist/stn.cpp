@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "frame/keywords.h"
+#include "frame/pointer_text.h"
 #include "platform/platform.h"
 #include "stnlist/atomic_counter.h"
 #include "stnlist/heap_text.h"
@@ -181,7 +182,7 @@ int32_t ZelStn::WriteRemote(FILE* out) const {
 void ZelStn::DbgDump(FILE* out) const {
   if (out == nullptr) return;
   if (!zel::platform::IsReadable(this, sizeof *this)) {
-    std::fprintf(out, "Bad ZelStn ptr : %p\n", static_cast<const void*>(this));
+    std::fprintf(out, "Bad ZelStn ptr : %s\n", zel::PointerText(this).text);
     return;
   }
   std::fprintf(out, "m_dwId             : %u\n", m_dwId);
@@ -190,7 +191,7 @@ void ZelStn::DbgDump(FILE* out) const {
                m_Remote);
   std::fprintf(out, "m_szComputerName\t: \"%.*s\"\n",
                static_cast<int>(sizeof m_szComputerName), m_szComputerName);
-  std::fprintf(out, "m_pLogPath         : %p\n", static_cast<const void*>(m_pLogPath));
+  std::fprintf(out, "m_pLogPath         : %s\n", zel::PointerText(m_pLogPath).text);
   if (m_pLogPath != nullptr && zel::platform::IsReadableString(m_pLogPath))
     std::fprintf(out, "\"%s\"\n", m_pLogPath);
   std::fprintf(out, "m_wMonitorDomainNo : %d\n", m_wMonitorDomainNo);

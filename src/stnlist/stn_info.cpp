@@ -7,6 +7,7 @@
 #include <new>
 
 #include "platform/platform.h"
+#include "frame/pointer_text.h"
 #include "stnlist/heap_text.h"
 #include "stnlist/slot_bounds.h"
 #include "zelcfg.h"
@@ -180,7 +181,7 @@ int32_t ZelStnInfo::WriteInfo(FILE* out) const {
 void ZelStnInfo::DbgDump(FILE* out) const {
   if (out == nullptr) return;
   if (!zel::platform::IsReadable(this, sizeof *this)) {
-    std::fprintf(out, "Bad ZelStnInfo ptr : %p\n", static_cast<const void*>(this));
+    std::fprintf(out, "Bad ZelStnInfo ptr : %s\n", zel::PointerText(this).text);
     return;
   }
   std::fprintf(out, "m_lVersion  : %d\n", static_cast<int>(m_lVersion));

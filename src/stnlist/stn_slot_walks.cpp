@@ -6,6 +6,7 @@
 #include <new>
 
 #include "platform/platform.h"
+#include "frame/pointer_text.h"
 #include "stnlist/slot_bounds.h"
 #include "zelcfg.h"
 
@@ -154,10 +155,10 @@ void ZelStnSlot::QueryGroupCount(_ZELGROUPCOUNT* counts) const {
 void ZelStnSlot::DbgDump(FILE* out) const {
   if (out == nullptr) return;
   if (!zel::platform::IsReadable(this, sizeof *this)) {
-    std::fprintf(out, "Bad ZelStnSlot ptr : %p\n", static_cast<const void*>(this));
+    std::fprintf(out, "Bad ZelStnSlot ptr : %s\n", zel::PointerText(this).text);
     return;
   }
-  std::fprintf(out, "m_ppStn     : %p\n", static_cast<const void*>(m_ppStn));
+  std::fprintf(out, "m_ppStn     : %s\n", zel::PointerText(m_ppStn).text);
   std::fprintf(out, "m_lNumStn   : %d\n", static_cast<int>(m_lNumStn));
   std::fprintf(out, "m_dwStnSize : %d\n", static_cast<int>(m_dwStnSize));
   if (m_ppStn == nullptr) return;

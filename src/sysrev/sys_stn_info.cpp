@@ -4,6 +4,7 @@
 #include <new>
 
 #include "frame/parse_state.h"
+#include "frame/pointer_text.h"
 #include "frame/tokenizer.h"
 #include "platform/platform.h"
 #include "zelcfg.h"
@@ -159,7 +160,7 @@ void ZelSysStnInfo::DbgDump(FILE* out) const {
   std::fprintf(out, "m_szProjectName : %.*s\n", static_cast<int>(sizeof m_szProjectName),
                m_szProjectName);
   std::fprintf(out, "m_lNumStn       : %d\n", static_cast<int>(m_lNumStn));
-  std::fprintf(out, "m_pSysInfs      : %p\n", static_cast<const void*>(m_pSysInfs));
+  std::fprintf(out, "m_pSysInfs      : %s\n", zel::PointerText(m_pSysInfs).text);
 }
 
 void ZelSysStnInfo::DbgDumpSysInfs(FILE* out) const {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/pointer_text.h"
 #include "frame_test_util.h"
 #include "zelcfg.h"
 
@@ -77,3 +78,11 @@ TEST(DbgDumpSystemTimeTest, IgnoresNullArguments) {
 }
 
 }  // namespace
+
+// Dumps print pointers alike on both builds: upper-case hex padded to the pointer's width.
+TEST(PointerText, PaddedUpperCaseHexOnEveryBuild) {
+  const std::string zeros(2 * sizeof(void*), '0');
+  EXPECT_EQ(zel::PointerText(nullptr).text, zeros);
+  const std::string abc = zel::PointerText(reinterpret_cast<const void*>(0xABCu)).text;
+  EXPECT_EQ(abc, zeros.substr(3) + "ABC");
+}

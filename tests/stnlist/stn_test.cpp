@@ -266,8 +266,8 @@ TEST(StnDump, FieldsOneLineEach) {
   stn.m_wMonitorStnNo = 2;
   stn.m_dwFlags = 0x201;
   const std::string noPath = CaptureStream([&](FILE* f) { stn.DbgDump(f); });
-  char pointer[32];
-  std::snprintf(pointer, sizeof pointer, "%p", static_cast<void*>(nullptr));
+  // A null pointer is written as zeros padded to the pointer's width on every build.
+  const std::string pointer(2 * sizeof(void*), '0');
   EXPECT_EQ(noPath, "m_dwId             : " + std::to_string(stn.m_dwId) +
                         "\n"
                         "m_dwMonitorId      : 3\n"

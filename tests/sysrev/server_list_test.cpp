@@ -88,14 +88,17 @@ TEST(BinToTextRadServer, WritesEveryEntryOrOnlyThoseThatFit) {
       {8, -12, "A:1;"},
       {4, -12, ""},
       {1, -12, ""},
+      {0, -12, nullptr},   // no room even for the terminator: nothing is written
   };
   for (const Case& c : cases) {
     char buffer[16];
     std::memset(buffer, 'x', sizeof buffer);
     EXPECT_EQ(c.result, ZelBinToTextRadServer(buffer, c.size, records, 2)) << c.size;
-    EXPECT_STREQ(c.text, buffer) << c.size;
-    for (int i = 0; i < c.size; ++i) {
-      if (i >= static_cast<int>(std::strlen(c.text))) EXPECT_EQ('\0', buffer[i]);
+    if (c.text != nullptr) {
+      EXPECT_STREQ(c.text, buffer) << c.size;
+      for (int i = 0; i < c.size; ++i) {
+        if (i >= static_cast<int>(std::strlen(c.text))) EXPECT_EQ('\0', buffer[i]);
+      }
     }
     EXPECT_EQ('x', buffer[c.size]);   // never beyond the size given
   }
@@ -112,6 +115,7 @@ TEST(BinToTextRadServer, WritesAnyNumberAndBoundsAnUnterminatedName) {
   EXPECT_STREQ("0123456789ABCDEF:-5;B:2;", buffer);
   EXPECT_EQ(0, ZelBinToTextRadServer(buffer, sizeof buffer, records, 0));
   EXPECT_STREQ("", buffer);
+  EXPECT_EQ(0, ZelBinToTextRadServer(buffer, 0, records, 0));   // nothing to write, no room
 }
 
 TEST(BinToTextRadServer, RefusesUnusableArguments) {
@@ -119,7 +123,7 @@ TEST(BinToTextRadServer, RefusesUnusableArguments) {
   char buffer[8] = "keep";
   EXPECT_EQ(-2, ZelBinToTextRadServer(nullptr, 8, records, 1));
   EXPECT_EQ(-2, ZelBinToTextRadServer(buffer, 8, nullptr, 1));
-  EXPECT_EQ(-2, ZelBinToTextRadServer(buffer, 0, records, 1));
+  EXPECT_EQ(-2, ZelBinToTextRadServer(buffer, -1, records, 1));
   EXPECT_EQ(-2, ZelBinToTextRadServer(buffer, 8, records, -1));
   EXPECT_STREQ("keep", buffer);
 }
