@@ -194,8 +194,10 @@ static_assert(ElementIndexAgreesWithCodes(), "element index table disagrees with
 
 // ---- Name lookup. ----
 
-// Names are compared after ASCII upper-casing (UpperAscii), which is what a case-insensitive
-// compare of the upper-case names amounts to.
+// Names are compared after ASCII upper-casing, which is what a case-insensitive compare of
+// the upper-case names amounts to; bytes outside ASCII compare as themselves.
+constexpr char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+
 constexpr int CompareUpper(const char* a, const char* b) {
   for (;; ++a, ++b) {
     const unsigned char ca = static_cast<unsigned char>(UpperAscii(*a));
@@ -260,11 +262,24 @@ constexpr bool NamesAreUpperCase() {
 }
 static_assert(NamesAreUpperCase(), "the lookup compares with upper-cased words");
 
-// The tokenizer looks up every field of every line, so the lookup is a hash of the
-// upper-cased word into an open-addressed table built at compile time (FNV-1a, linear
-// probing, under a quarter full): about one comparison per field, and a miss usually ends
-// at the first empty slot. Since the names are distinct ignoring case, the only equal entry
-// is the one a scan in index order would find first.
+// The tokenizer looks up every field of every line, so the lookup is a hash into an
+// open-addressed table built at compile time (linear probing, under a quarter full), followed
+// by one comparison: a miss usually ends at the first empty slot. The hash reads only the
+// length and four characters (first, middle, last but one, last; upper-cased), which already
+// tell all names apart; the comparison decides. Since the names are distinct ignoring case,
+// the only equal entry is the one a scan in index order would find first.
+constexpr uint32_t WordHash(const char* word, size_t length) {
+  uint32_t hash = static_cast<uint32_t>(length) * 0x9E3779B1u;
+  if (length > 0) {
+    const size_t positions[4] = {0, length / 2, length >= 2 ? length - 2 : 0, length - 1};
+    for (size_t pos : positions) {
+      hash ^= static_cast<unsigned char>(UpperAscii(word[pos]));
+      hash = (hash ^ (hash >> 15)) * 0x2C1B3C6Du;
+    }
+  }
+  return hash ^ (hash >> 13);
+}
+
 constexpr uint32_t kHashSlots = 512;
 constexpr uint32_t kHashMask = kHashSlots - 1;
 static_assert(kHashSlots >= 4u * static_cast<uint32_t>(kKeywordCount),
@@ -276,16 +291,29 @@ constexpr HashedNames HashNames() {
   HashedNames slots{};
   for (uint32_t s = 0; s < kHashSlots; ++s) slots[s] = -1;
   for (int32_t i = 0; i < kKeywordCount; ++i) {
-    uint32_t hash = kKeywordHashSeed;
-    for (const char* c = kKeywordTable[i].m_pszName; *c != '\0'; ++c)
-      hash = KeywordHashStep(hash, *c);
-    uint32_t slot = hash & kHashMask;
+    const char* name = kKeywordTable[i].m_pszName;
+    uint32_t slot = WordHash(name, NameLength(name)) & kHashMask;
     while (slots[slot] >= 0) slot = (slot + 1) & kHashMask;
     slots[slot] = static_cast<int16_t>(i);
   }
   return slots;
 }
 constexpr HashedNames kHashedNames = HashNames();
+
+// The longest run of slots a lookup of a name walks.
+constexpr int32_t LongestProbe() {
+  int32_t longest = 0;
+  for (int32_t i = 0; i < kKeywordCount; ++i) {
+    const char* name = kKeywordTable[i].m_pszName;
+    int32_t probes = 1;
+    for (uint32_t slot = WordHash(name, NameLength(name)) & kHashMask; kHashedNames[slot] != i;
+         slot = (slot + 1) & kHashMask)
+      ++probes;
+    if (probes > longest) longest = probes;
+  }
+  return longest;
+}
+static_assert(LongestProbe() <= 2, "the hash no longer tells the names apart");
 
 static_assert(kLongestName < 256, "name lengths are kept in bytes");
 using NameLengths = std::array<uint8_t, kKeywordCount>;
@@ -315,20 +343,19 @@ int32_t ElementTokenIndex(uint32_t elementNo) { return kElementKeywordIndex[elem
 int32_t FindKeyword(const char* word) {
   if (word == nullptr) return -1;
   size_t len = 0;
-  uint32_t hash = kKeywordHashSeed;
-  for (; word[len] != '\0'; ++len) {
+  while (word[len] != '\0') {
     // Longer words can be no keyword.
     if (len == kLongestName) return -1;
-    hash = KeywordHashStep(hash, UpperAscii(word[len]));
+    ++len;
   }
-  return FindKeywordHashed(word, len, hash);
+  return FindKeywordOfLength(word, len);
 }
 
-int32_t FindKeywordHashed(const char* word, size_t length, uint32_t hash) {
+int32_t FindKeywordOfLength(const char* word, size_t length) {
   if (length > kLongestName) return -1;
   // The names are upper case, so the one entry that can equal the word equals its upper-cased
   // form byte for byte.
-  for (uint32_t slot = hash & kHashMask;; slot = (slot + 1) & kHashMask) {
+  for (uint32_t slot = WordHash(word, length) & kHashMask;; slot = (slot + 1) & kHashMask) {
     const int32_t index = kHashedNames[slot];
     if (index < 0) return -1;
     if (kNameLengths[index] != length) continue;

@@ -65,18 +65,9 @@ extern const int32_t kSwitchNameIndex[2];       // ENABLE, DISABLE
 // no keyword. Gives exactly what a case-insensitive scan in index order gives.
 int32_t FindKeyword(const char* word);
 
-// Names are compared after ASCII upper-casing; bytes outside ASCII compare as themselves.
-constexpr char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
-
-// The hash under which the lookup files the names, for a caller that walks a word anyway
-// (the tokenizer): start with kKeywordHashSeed and fold in every character, upper-cased.
-constexpr uint32_t kKeywordHashSeed = 2166136261u;
-constexpr uint32_t KeywordHashStep(uint32_t hash, char upper) {
-  return (hash ^ static_cast<unsigned char>(upper)) * 16777619u;
-}
-
-// FindKeyword of the `length` characters at `word` (no terminator needed), given their hash.
-int32_t FindKeywordHashed(const char* word, size_t length, uint32_t hash);
+// FindKeyword of the `length` characters at `word`, which need not be terminated there: for
+// a caller that knows the length of the word anyway (the tokenizer).
+int32_t FindKeywordOfLength(const char* word, size_t length);
 
 }  // namespace zel
 

@@ -106,38 +106,21 @@ int32_t StoreKind(TokenItem* item, char* text, int32_t keyword, bool decimal) {
   return item->m_lKind;
 }
 
-// SplitField at "," followed by ClassifyToken, in one pass over the field's characters
-// instead of four (split, trim, keyword lookup, digits): the tokenizer spends most of a
-// load here. Leaves the same bytes in the line and the same token. Returns where the next
-// field starts, or null when this field ends the line.
+// SplitField at "," followed by ClassifyToken, for the tokenizer, which spends most of a
+// load here: the same bytes are left in the line and the same token is made, but the field
+// is measured once (SplitField and the trimming would each measure it again) and the parse
+// state is not looked up for every field.
 char* TakeField(char* field, TokenItem* item) {
   char* text = SkipBlanks(field);
-  char* end = text;  // one past the last character that is no blank
-  uint32_t hash = kKeywordHashSeed;
-  bool digits = true;
-  bool blankSeen = false;
-  bool innerBlank = false;  // a blank between other characters: neither keyword nor number
-  char* p = text;
-  for (; *p != ',' && *p != '\0'; ++p) {
-    const char c = *p;
-    if (IsBlank(c)) {
-      blankSeen = true;
-      continue;
-    }
-    innerBlank = innerBlank || blankSeen;
-    end = p + 1;
-    hash = KeywordHashStep(hash, UpperAscii(c));
-    digits = digits && c >= '0' && c <= '9';
-  }
+  char* end = text + std::strcspn(text, ",");
   char* next = nullptr;
-  if (*p == ',') {
-    *p = '\0';
-    next = p + 1;
+  if (*end == ',') {
+    *end = '\0';
+    next = end + 1;
   }
-  for (char* b = end; b < p; ++b) *b = '\0';  // the trailing blanks, as TrimTrailingBlanks
-  const int32_t keyword =
-      innerBlank ? -1 : FindKeywordHashed(text, static_cast<size_t>(end - text), hash);
-  StoreKind(item, text, keyword, digits && !innerBlank);
+  while (end > text && IsBlank(end[-1])) *--end = '\0';
+  const int32_t keyword = FindKeywordOfLength(text, static_cast<size_t>(end - text));
+  StoreKind(item, text, keyword, keyword < 0 && IsDecimalText(text) != 0);
   return next;
 }
 
