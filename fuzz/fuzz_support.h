@@ -61,11 +61,22 @@ inline FILE* NullSink() {
   return sink;
 }
 
-// A path for files the targets save: in the RAM disk when there is one, unique per process.
-inline std::string ScratchPath(const char* name) {
-  const char* dir = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-  return std::string(dir) + "/zelcfg-fuzz-" + std::to_string(getpid()) + "-" + name;
-}
+// A file the targets save to: in the RAM disk when there is one, unique per process, and
+// removed when the process ends.
+class ScratchFile {
+ public:
+  explicit ScratchFile(const char* name) {
+    const char* dir = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+    path_ = std::string(dir) + "/zelcfg-fuzz-" + std::to_string(getpid()) + "-" + name;
+  }
+  ~ScratchFile() { unlink(path_.c_str()); }
+  ScratchFile(const ScratchFile&) = delete;
+  ScratchFile& operator=(const ScratchFile&) = delete;
+  const char* Path() const { return path_.c_str(); }
+
+ private:
+  std::string path_;
+};
 
 // Whether the `size` bytes at `a` and `b` are the same.
 inline bool SameBytes(const void* a, const void* b, size_t size) {

@@ -65,19 +65,19 @@ bool ChangesWhenReadBack(ZelStnInfo& list) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static zelfuzz::InputFile input;
-  static const std::string saved = zelfuzz::ScratchPath("round-trip-list.cfg");
+  static const zelfuzz::ScratchFile saved("round-trip-list.cfg");
 
   ZelStnInfo original;
   if (original.Load(input.Write(data, size)) != 0) return 0;
   if (ChangesWhenReadBack(original)) return 0;
 
-  ZELFUZZ_CHECK(original.Save(saved.c_str()) == 0);
+  ZELFUZZ_CHECK(original.Save(saved.Path()) == 0);
   ZelStnInfo reloaded;
-  const int32_t result = reloaded.Load(saved.c_str());
+  const int32_t result = reloaded.Load(saved.Path());
   if (result != 0) {
     fprintf(stderr, "the saved list does not load again (%d)\n", result);
     ZelStnInfo examined;
-    examined.Examine(saved.c_str(), stderr);
+    examined.Examine(saved.Path(), stderr);
   }
   ZELFUZZ_CHECK(result == 0);
 

@@ -8,7 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static zelfuzz::InputFile input;
-  static const std::string saved = zelfuzz::ScratchPath("round-trip.cfg");
+  static const zelfuzz::ScratchFile saved("round-trip.cfg");
 
   ZelTgtStnInfo original;
   if (original.Load(input.Write(data, size)) != 0) return 0;
@@ -23,12 +23,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (zelfuzz::StationChangesWhenReadBack(original.m_pTgtStns[i])) return 0;
   }
 
-  ZELFUZZ_CHECK(original.Save(saved.c_str(), nullptr) == 0);
+  ZELFUZZ_CHECK(original.Save(saved.Path(), nullptr) == 0);
   ZelTgtStnInfo reloaded;
-  const int32_t result = reloaded.Load(saved.c_str());
+  const int32_t result = reloaded.Load(saved.Path());
   if (result != 0) {
     fprintf(stderr, "the saved file does not load again (%d)\n", result);
-    reloaded.Examine(saved.c_str(), stderr);
+    reloaded.Examine(saved.Path(), stderr);
   }
   ZELFUZZ_CHECK(result == 0);
 
