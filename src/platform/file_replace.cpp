@@ -303,6 +303,12 @@ int32_t BeginReplace(const char* target, ReplacementFile* file) {
   struct stat old;
   bool existing = false;
   if (!MayReplaceTarget(file->finalPath, &old, &existing)) return kCannotOpen;
+  if (existing && !S_ISREG(old.st_mode)) {
+    // A device or pipe (/dev/null, a terminal) is written to as it is: a rename over it would
+    // put a regular file in its place. There is no old content to keep.
+    file->stream = OpenTextForWrite(file->finalPath);
+    return file->stream ? kOk : kCannotOpen;
+  }
   file->stream =
       CreateTempStream(file->finalPath, &old, existing, file->tempPath, sizeof file->tempPath);
   if (!file->stream) {
@@ -320,8 +326,11 @@ int32_t CommitReplace(ReplacementFile* file) {
   if (!file || !file->stream) return kCannotClose;
   FILE* stream = file->stream;
   file->stream = nullptr;
-  const bool moved = FlushAndClose(stream) && MoveOverTarget(file->tempPath, file->finalPath);
-  if (!moved) RemoveTemp(file->tempPath);
+  // No temporary means the target is written in place (a device or pipe).
+  const bool inPlace = file->tempPath[0] == '\0';
+  const bool moved =
+      FlushAndClose(stream) && (inPlace || MoveOverTarget(file->tempPath, file->finalPath));
+  if (!moved && !inPlace) RemoveTemp(file->tempPath);
   file->tempPath[0] = '\0';
   return moved ? kOk : kCannotClose;
 }

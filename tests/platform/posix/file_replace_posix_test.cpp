@@ -2,6 +2,7 @@
 // size limits and devices that refuse data.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -61,6 +62,24 @@ TEST_F(ReplaceTest, KeepsPermissionsOfOldFile) {
     ASSERT_EQ(stat(target.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, mode);
   }
+}
+
+// A device or pipe is written to where it is, never replaced by a regular file. A pipe in the
+// test folder shows it (a reader is opened first so that the writer does not wait).
+TEST_F(ReplaceTest, PipeIsWrittenInPlace) {
+  const std::string pipe = PathOf("pipe.cfg");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  ASSERT_EQ(Replace(pipe, "new\n"), 0);
+  char got[8] = {};
+  EXPECT_EQ(read(reader, got, sizeof got), 5);
+  EXPECT_STREQ(got, "new\r\n");
+  close(reader);
+  struct stat st;
+  ASSERT_EQ(stat(pipe.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  EXPECT_EQ(Entries(), (std::set<std::string>{"pipe.cfg"}));
 }
 
 // Root may write any file, so the refusal can only be seen by an ordinary user.
