@@ -78,3 +78,4 @@ clean:
 	rm -rf $(NATIVE_DIR) $(WIN32_DIR)
 
 include mk/reliability.mk
+include mk/bench.mk

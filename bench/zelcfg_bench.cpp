@@ -432,11 +432,14 @@ void PrintHeapFigures() {
   const int64_t loaded =
       static_cast<int64_t>(info.m_lNumStn) * static_cast<int64_t>(sizeof(ZelTgtStn));
   const int64_t limit = 2 * loaded + fixed.peakBytes;
+  // The records wait one by one in the temporary table until they are copied into one
+  // array, so the peak holds both; each single record also carries the allocator's rounding.
   std::printf("    loaded configuration %lld bytes (%d x %zu); peak %lld <= 2 x loaded + fixed "
-              "%lld: %s\n",
+              "%lld: %s (by %lld bytes)\n",
               static_cast<long long>(loaded), info.m_lNumStn, sizeof(ZelTgtStn),
               static_cast<long long>(load.peakBytes), static_cast<long long>(limit),
-              load.peakBytes <= limit ? "met" : "NOT MET");
+              load.peakBytes <= limit ? "met" : "NOT MET",
+              static_cast<long long>(load.peakBytes - limit));
 
   ZelStnInfo stations;
   const zelbench::HeapFigures listLoad = MeasureHeap([&] { stations.Load(list.c_str()); });

@@ -522,7 +522,8 @@ class ZEL_API ZelTgtStnInfo {
   void DbgDump(FILE* out) const;
   // Copies the stations, version, creation time and log path of `src` (nothing when `src` is
   // this object or null). The project name and remote text of this object stay as they are.
-  // When memory runs out this object is left unchanged.
+  // When memory runs out this object is left unchanged. A source without stations leaves
+  // this object without station array (Enum then gives -3).
   void Import(const ZelTgtStnInfo* src);
   // Import of this object into `dst`.
   void Export(ZelTgtStnInfo* dst) const;
@@ -536,7 +537,8 @@ class ZEL_API ZelTgtStnInfo {
   int32_t Load(const char* path);
   // Checks a target station file and prints every fault to `out` (standard output when
   // null): file name, line number, message, the line and a caret under the faulty field.
-  // Returns as Load, and leaves the object empty whatever the outcome.
+  // Returns as Load (also -2 for an unusable stream), and leaves the object empty whatever
+  // the outcome.
   int32_t Examine(const char* path, FILE* out);
 
   // Hands out the station at `index` through `*out`. Returns 0, -2 when `out` is null or not
@@ -553,35 +555,63 @@ class ZEL_API ZelTgtStnInfo {
   // The project name; never null, owned by this object.
   const char* QueryProjectName() const;
 
-  // Writes the file to `path`: the header file `headerPath` (when not null) copied byte for
-  // byte, or the comment "#Warning : Can't open '<headerPath>'." when it cannot be read;
+  // Writes the file to `path`: the header file `headerPath` (when it is a readable string)
+  // copied byte for byte but for its line ends, which become CR LF (a missing last one is
+  // added), or the comment "#Warning : Can't open '<headerPath>'." when it cannot be read;
   // then the INFO, LOG, REMOTE and PROJECT lines and every station's STN, TBC and STNI
-  // lines. Sets the version to 5 and the creation time to now, also when the save fails.
-  // An existing file is replaced only once the new one has been written completely, keeping
-  // its permissions (a symbolic link is followed); on failure it stays as it was. Returns 0,
-  // -2 for an unusable path, -4 when the file cannot be created or exists but may not be
-  // written, -5 when finishing it fails.
+  // lines. Once the new file is created, the version becomes 5 and the creation time now,
+  // also when finishing the file fails. An existing file is replaced only once the new one
+  // has been written completely, keeping its permissions (a symbolic link is followed); on
+  // failure it stays as it was. Returns 0, -2 for an unusable path, -4 when the file cannot
+  // be created or exists but may not be written, -5 when finishing it fails.
   int32_t Save(const char* path, const char* headerPath);
   // The INFO line, then the LOG, REMOTE and PROJECT lines whose values are not empty, on
   // `out` (an open stream owned by the caller). Returns 0.
   int32_t WriteInfo(FILE* out) const;
 
   // The parsers below are the line handlers of Load; they are public for the load machinery
-  // and return a parse code. `table` is the temporary table of up to 4095 stations read so
-  // far (ended by a null entry), `tokens` the token list of the line.
+  // and return 0 or a parse code (its message is the parse message of that code); none
+  // throws. `table` is the temporary table of up to 4095 stations read so far (ended by a
+  // null entry), `tokens` the token list of the line (entry 0 the line keyword, ended by the
+  // end marker); neither may be null. They work on the calling thread's parse state: they
+  // move its error caret to the field at fault and count INFO and PROJECT lines there (only
+  // Load and Examine reset the counts). Faults of single elements are counted for the load
+  // running on the thread, not returned.
 
   // Moves the first m_lNumStn records of `table` into a new array owned by this object.
-  // Returns 0, or -1 when memory runs out (the object is unchanged).
+  // Returns 0, or -1 when memory runs out (the object is unchanged). The records stay the
+  // table's.
   int32_t Pack(ZelTgtStn** table);
   // Dispatches one line on its first keyword: -3 when it is no keyword, -5 when the keyword
-  // does not begin a line of this file.
+  // does not begin a line of this file, else the result of the line's handler.
   int32_t ParseTokenBuf(ZelTgtStn** table, TokenItem* tokens);
+  // STN: a new station record at table[m_lNumStn] (m_lNumStn is raised; the record belongs
+  // to the table's owner). -2 when 4095 stations are held already, -1 no memory, -23 a
+  // missing field, -4 / -6 / -7 a bad domain or station number (-6 also for a station off
+  // the bus whose type id is not 79), -24 a station with that address read before, -3 a
+  // field that must be a keyword, -8 to -17 a group, sub-group, kind or redundancy the
+  // group does not admit.
   int32_t ParseTokenBufStn(ZelTgtStn** table, TokenItem* tokens);
+  // TBC: the elements of one unit of a station read before. -4 / -6 / -7 a bad domain or
+  // station number (1 to 64), -25 when no STN line gave that address, -23 / -3 a missing
+  // unit name or one that is no keyword, -27 a keyword that names no unit, -28 a group
+  // without units or a unit the group does not admit, -26 a unit already in the station's
+  // m_dwDevMap (given by a line before).
   int32_t ParseTokenBufTbc(ZelTgtStn** table, TokenItem* tokens);
+  // STNI: serial number, names and addresses of a station read before. -4 a serial number
+  // that is no number, -4 / -6 / -7 a bad domain or station number, -25 when no STN line
+  // gave that address, -23 a missing text field (the record is changed only when all six
+  // texts are there).
   int32_t ParseTokenBufSri(ZelTgtStn** table, TokenItem* tokens);
+  // INFO: the version and the creation time. -35 for a second INFO line, -4 when the version
+  // is no number, -36 for a version above 5 (nothing is stored; a load stops reading the
+  // file there).
   int32_t ParseTokenBufInfo(TokenItem* tokens);
+  // LOG / REMOTE: the rest of the line, trailing blanks removed, cut to the field; a later
+  // line replaces the value. -23 when the value is missing.
   int32_t ParseTokenBufLog(TokenItem* tokens);
   int32_t ParseTokenBufRemote(TokenItem* tokens);
+  // PROJECT: as LOG, into the project name; -42 for a second PROJECT line.
   int32_t ParseTokenBufProject(TokenItem* tokens);
 
   // --- taken from a station list (stnlist) ---
@@ -941,12 +971,16 @@ class ZEL_API ZelStnInfo {
 
   // Copies the header and the comment of `src` and shares its stations (ZelStnSlot::Import).
   // This list then does not own them, unless they were all its own stations already. Nothing
-  // when `src` is null or this list, or when memory runs out.
+  // when `src` is null or this list, or when memory for the comment runs out; when the new
+  // station array cannot be had, the header and comment are copied and this list keeps its
+  // stations and their ownership.
   void Import(const ZelStnInfo* src);
   // Copies the header and the comment of `src` and holds new copies of its stations (new
   // ids; their monitor ids still name the source's stations until
   // m_StnSlot.UpdateMonitorId()), which this list owns. Nothing when `src` is null or this
-  // list, or when memory runs out.
+  // list, or when memory for the comment runs out; when the new station array cannot be had,
+  // the header and comment are copied and this list keeps its stations. Station copies that
+  // cannot be allocated are left out.
   void DeepImport(const ZelStnInfo* src);
   // dst->Import(this); nothing when `dst` is null.
   void Export(ZelStnInfo* dst) const;
@@ -992,8 +1026,11 @@ class ZEL_API ZelStnInfo {
   int32_t Examine(const char* path, FILE* out);
 
   // The line handlers of Load; public for the load machinery. `tokens` is the token list of
-  // one line (entry 0 the line keyword, ended by the end marker). Each returns 0 or a parse
-  // code and moves the calling thread's error caret to the field at fault.
+  // one line (entry 0 the line keyword, ended by the end marker; not null). Each returns 0
+  // or a parse code, never throws, and moves the calling thread's error caret to the field
+  // at fault. INFO and PROJECT lines are counted in the calling thread's parse state, which
+  // only Load and Examine reset; faults of single elements are counted for the load running
+  // on the thread, not returned.
   // Dispatches on the first keyword: -3 when it is no keyword, -5 for a keyword that does
   // not begin a line of this file.
   int32_t ParseTokenBuf(TokenItem* tokens);
@@ -1004,8 +1041,9 @@ class ZEL_API ZelStnInfo {
   // TBC and STNI: change the station the line names (-25 when it has no STN line before).
   int32_t ParseTokenBufTbc(TokenItem* tokens);
   int32_t ParseTokenBufSri(TokenItem* tokens);
-  // INFO: version (above 5 ends the load with -36), count, text and the two times; -35 for
-  // a second INFO line.
+  // INFO: version, count, text and the two times; -35 for a second INFO line, -4 / -23 for
+  // a bad or missing field, -36 for a version above 5 (nothing is stored; a load stops
+  // reading the file there).
   int32_t ParseTokenBufInfo(TokenItem* tokens);
   // LOG / REMOTE of a station read before: -38 / -41 when it has one already.
   int32_t ParseTokenBufLog(TokenItem* tokens);
@@ -1036,6 +1074,10 @@ class ZEL_API ZelStnInfo {
 
 // ===== Station type catalogue (stntype) =====
 
+namespace zel {
+class StnTypeInfoClient;   // the catalogue's adapter to the common load driver (internal)
+}  // namespace zel
+
 // The station type id of a designation of the built-in table ("ZEL_STNTYPE_T001" is 1 ...
 // "ZEL_STNTYPE_T143" is 143), the whole name compared without regard to ASCII case (nothing
 // is trimmed, no prefix matches). Returns 0 when no row has that name, and for a null name.
@@ -1049,6 +1091,7 @@ ZEL_API const char* ZelStnTypeIdNameFromValue(uint16_t id);
 // record is all zero, copies are byte for byte.
 class ZEL_API ZelStnType {
  public:
+  // Both set every byte to zero.
   ZelStnType();
   ~ZelStnType();
   // Copies the whole record.
@@ -1145,7 +1188,7 @@ class ZEL_API ZelStnTypeInfo {
   ZelStnType* m_pStnTypes;    // m_lNumStn records, owned; null when there is no array
 
  private:
-  struct LoadHooks;  // the adapter through which the common load driver reads the file
+  friend class zel::StnTypeInfoClient;  // empties the catalogue when a load starts or fails
 
   // Releases the array and Init0.
   void DeleteContents();
@@ -1158,8 +1201,10 @@ class ZEL_API ZelStnTypeInfo {
 // A plain record: construction and destruction zero every byte, assignment copies them all.
 class ZEL_API ZelSysStn {
  public:
+  // Both set every byte to zero.
   ZelSysStn();
   ~ZelSysStn();
+  // Copies every byte of `other`; returns *this.
   ZelSysStn& operator=(const ZelSysStn& other);
 
   // Prints one line per field to `out`, which must not be null.

@@ -56,12 +56,14 @@ int ZelTgtStn::CompareElements(const ZelTgtStn& remote, FILE* out) const {
   int result = 1;
   for (int hku = 0; hku <= kLastHkuNo; ++hku) {
     for (uint32_t element = 0; element <= kLastElementNo; ++element) {
-      bool localValid = local.IsValidElement(hku, element) != 0;
-      bool otherValid = other.IsValidElement(hku, element) != 0;
-      if (!localValid && !otherValid) continue;
+      // The bits first: they are cheap to read and mostly agree, and only a difference needs
+      // the designation rules, which decide whether it is shown.
       bool localSet = local.QueryElementBit(hku, element) != 0;
       bool otherSet = other.QueryElementBit(hku, element) != 0;
       if (localSet == otherSet) continue;
+      bool localValid = local.IsValidElement(hku, element) != 0;
+      bool otherValid = other.IsValidElement(hku, element) != 0;
+      if (!localValid && !otherValid) continue;
       if (result != 0) WriteElementTableHead(out);
       result = 0;
       char name[kElementNameWidth + 1];

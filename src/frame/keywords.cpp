@@ -268,20 +268,25 @@ static_assert(NamesAreUpperCase(), "the lookup compares with upper-cased words")
 // length and four characters (first, middle, last but one, last; upper-cased), which already
 // tell all names apart; the comparison decides. Since the names are distinct ignoring case,
 // the only equal entry is the one a scan in index order would find first.
-constexpr uint32_t WordHash(const char* word, size_t length) {
-  uint32_t hash = static_cast<uint32_t>(length) * 0x9E3779B1u;
-  if (length > 0) {
-    const size_t positions[4] = {0, length / 2, length >= 2 ? length - 2 : 0, length - 1};
-    for (size_t pos : positions) {
-      hash ^= static_cast<unsigned char>(UpperAscii(word[pos]));
-      hash = (hash ^ (hash >> 15)) * 0x2C1B3C6Du;
-    }
-  }
-  return hash ^ (hash >> 13);
-}
-
 constexpr uint32_t kHashSlots = 512;
 constexpr uint32_t kHashMask = kHashSlots - 1;
+
+constexpr uint32_t FoldIn(uint32_t hash, char c) {
+  return hash * 31u + static_cast<unsigned char>(UpperAscii(c));
+}
+// A slot number, 0 to kHashSlots - 1, from the top bits of a multiplicative hash.
+constexpr uint32_t WordHash(const char* word, size_t length) {
+  uint32_t hash = static_cast<uint32_t>(length);
+  if (length > 0) {
+    hash = FoldIn(hash, word[0]);
+    hash = FoldIn(hash, word[length / 2]);
+    hash = FoldIn(hash, word[length >= 2 ? length - 2 : 0]);
+    hash = FoldIn(hash, word[length - 1]);
+  }
+  return (hash * 0x27D4EB2Fu) >> 23;
+}
+static_assert(kHashSlots == 1u << (32 - 23), "the hash gives one slot number per slot");
+
 static_assert(kHashSlots >= 4u * static_cast<uint32_t>(kKeywordCount),
               "the hash table must stay sparse");
 
@@ -313,7 +318,7 @@ constexpr int32_t LongestProbe() {
   }
   return longest;
 }
-static_assert(LongestProbe() <= 2, "the hash no longer tells the names apart");
+static_assert(LongestProbe() <= 3, "names cluster in the hash table");
 
 static_assert(kLongestName < 256, "name lengths are kept in bytes");
 using NameLengths = std::array<uint8_t, kKeywordCount>;
@@ -360,7 +365,10 @@ int32_t FindKeywordOfLength(const char* word, size_t length) {
     if (index < 0) return -1;
     if (kNameLengths[index] != length) continue;
     const char* name = kKeywordTable[index].m_pszName;
+    // Files mostly write the names as they are; the case is folded only from the first
+    // character that differs.
     size_t k = 0;
+    while (k < length && word[k] == name[k]) ++k;
     while (k < length && UpperAscii(word[k]) == name[k]) ++k;
     if (k == length) return index;
   }

@@ -93,7 +93,8 @@ void ResetForLoad(ParseState& ps, const LoadClient& client, const char* path) {
 }
 
 // Handles one line: skipped when blank or a comment, else tokenized, parsed and its fault
-// counted.
+// counted. A version the library cannot read throws, so that no later line is read and the
+// end-of-file checks are skipped.
 void ProcessLine(LoadClient& client, ParseState& ps, char* work, void** table) {
   StripNewline(work);
   std::memcpy(ps.m_szLineText, work, std::strlen(work) + 1);
@@ -105,6 +106,7 @@ void ProcessLine(LoadClient& client, ParseState& ps, char* work, void** table) {
   } catch (const std::bad_alloc&) {
     code = -1;  // memory ran out while the line was parsed
   }
+  if (code == kVersionTooNew) throw ZelCfgErr{code};
   ReportParseError(code);
 }
 

@@ -8,23 +8,29 @@ namespace zel {
 
 namespace {
 
-// The record and the owner of its token array in one object, so that the release at thread
-// end touches nothing but itself. Zero-filled at thread start like all static storage.
-struct ThreadParseState {
-  ParseState state;
-  ~ThreadParseState() {
-    std::free(state.m_pTokens);
-    state.m_pTokens = nullptr;
+// The record itself has no destructor, so reaching it costs one thread-local lookup; a
+// thread-local object with a destructor would be looked up through its guard on every call,
+// and the tokenizer and the line parsers ask for the state many times per line. The release
+// at thread end is left to a separate object, armed when the array is allocated.
+thread_local ParseState t_state;
+
+struct TokenArrayRelease {
+  bool armed;
+  ~TokenArrayRelease() {
+    std::free(t_state.m_pTokens);
+    t_state.m_pTokens = nullptr;
   }
 };
-thread_local ThreadParseState t_parse;
+thread_local TokenArrayRelease t_release;
 
 }  // namespace
 
 ParseState& CurrentParseState() {
-  ParseState& ps = t_parse.state;
-  if (ps.m_pTokens == nullptr)
+  ParseState& ps = t_state;
+  if (ps.m_pTokens == nullptr) {
     ps.m_pTokens = static_cast<TokenItem*>(std::calloc(kTokenCount, sizeof(TokenItem)));
+    t_release.armed = true;  // its destructor then runs when this thread ends
+  }
   return ps;
 }
 

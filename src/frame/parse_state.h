@@ -35,7 +35,8 @@ struct ParseState {
 // allocation is tried again on the next call. The array is released when the thread ends.
 ParseState& CurrentParseState();
 
-// Thrown by value inside the loaders to end the reading of a file; caught by the driver.
+// Thrown by value inside the load driver to end the reading of a file (a version too new, a
+// header line missing at the end) and caught there; never thrown by a line handler.
 struct ZelCfgErr {
   int32_t m_lCode;
 };

@@ -112,7 +112,8 @@ int32_t StoreKind(TokenItem* item, char* text, int32_t keyword, bool decimal) {
 // state is not looked up for every field.
 char* TakeField(char* field, TokenItem* item) {
   char* text = SkipBlanks(field);
-  char* end = text + std::strcspn(text, ",");
+  char* end = text;
+  while (*end != ',' && *end != '\0') ++end;
   char* next = nullptr;
   if (*end == ',') {
     *end = '\0';

@@ -42,6 +42,14 @@ int32_t TakeNumber(const TokenItem* t, bool (*valid)(uint16_t), int32_t rangeFau
   return valid(*value) ? 0 : rangeFault;
 }
 
+// A domain and a station number in fields `k` (-6 when `valid` rejects it) and `k` + 1 (-7).
+int32_t TakeNumberPair(TokenItem* tokens, int k, bool (*valid)(uint16_t), uint16_t* domainNo,
+                       uint16_t* stnNo) {
+  const int32_t code = TakeNumber(Field(tokens, k), valid, -6, domainNo);
+  if (code != 0) return code;
+  return TakeNumber(Field(tokens, k + 1), valid, -7, stnNo);
+}
+
 // The station lookup of the shared station line parsers: the list itself is the context.
 ZelTgtStn* FindListStation(void* context, uint16_t domainNo, uint16_t stnNo) {
   ZelStn* stn =
@@ -53,9 +61,7 @@ ZelTgtStn* FindListStation(void* context, uint16_t domainNo, uint16_t stnNo) {
 int32_t FindNamedStation(ZelStnInfo* list, TokenItem* tokens, ZelStn** stn) {
   uint16_t domainNo = 0;
   uint16_t stnNo = 0;
-  int32_t code = TakeNumber(Field(tokens, 1), IsBusNumber, -6, &domainNo);
-  if (code != 0) return code;
-  code = TakeNumber(Field(tokens, 2), IsBusNumber, -7, &stnNo);
+  const int32_t code = TakeNumberPair(tokens, 1, IsBusNumber, &domainNo, &stnNo);
   if (code != 0) return code;
   *stn = zel::ListLoadIndex::FindStation(list, domainNo, stnNo);
   return *stn != nullptr ? 0 : -25;
@@ -113,9 +119,7 @@ int32_t ZelStnInfo::ParseTokenBufStn(TokenItem* tokens) {
 
   uint16_t monitorDomainNo = 0;
   uint16_t monitorStnNo = 0;
-  int32_t code = TakeNumber(Field(tokens, 5), IsMonitorNumber, -6, &monitorDomainNo);
-  if (code != 0) return code;
-  code = TakeNumber(Field(tokens, 6), IsMonitorNumber, -7, &monitorStnNo);
+  int32_t code = TakeNumberPair(tokens, 5, IsMonitorNumber, &monitorDomainNo, &monitorStnNo);
   if (code != 0) return code;
 
   ZelStn* stn = new (std::nothrow) ZelStn();
@@ -156,7 +160,7 @@ int32_t ZelStnInfo::ParseTokenBufInfo(TokenItem* tokens) {
   TokenItem* t = Field(tokens, 1);
   if (!IsNumber(t)) return -4;
   const int32_t version = t->m_lValue;
-  if (version > kNewestVersion) throw zel::ZelCfgErr{-36};
+  if (version > kNewestVersion) return zel::kVersionTooNew;  // the driver stops reading
   t = Field(tokens, 2);
   if (!IsNumber(t)) return -4;
   const int32_t numExStn = t->m_lValue;

@@ -79,6 +79,21 @@ static void TakeArray(ZelStnSlot& slot, ZelStn** fresh, int32_t capacity, int32_
   slot.m_lNumStn = count;
 }
 
+// The first step of Import and DeepImport: the new array, zero-filled, with room above the
+// `*count` stations `src` holds. Null when memory runs out (nothing changed) and when `src`
+// has no array; then `slot` has been emptied to match it (no array, capacity 0).
+static ZelStn** BeginImport(ZelStnSlot& slot, const ZelStnSlot& src, int32_t* count,
+                            int32_t* capacity) {
+  if (src.m_ppStn == nullptr) {
+    DropStations(slot, nullptr, 0);
+    TakeArray(slot, nullptr, 0, 0);
+    return nullptr;
+  }
+  *count = zel::HeldCount(src);
+  *capacity = CapacityAbove(*count);
+  return AllocEntries(*capacity);
+}
+
 // Packs the stations to the front keeping their order (Compress moves stations from the
 // back instead); Sort uses it so that stations equal in every key keep their relative order.
 static void PackKeepingOrder(ZelStnSlot& slot) {
@@ -154,14 +169,9 @@ int32_t ZelStnSlot::ExtendArray() { return zel::GrowSlotArray(*this); }
 
 void ZelStnSlot::Import(const ZelStnSlot* src) {
   if (src == nullptr || src == this) return;
-  if (src->m_ppStn == nullptr) {
-    DropStations(*this, nullptr, 0);
-    TakeArray(*this, nullptr, 0, 0);
-    return;
-  }
-  const int32_t count = zel::HeldCount(*src);
-  const int32_t capacity = CapacityAbove(count);
-  ZelStn** fresh = AllocEntries(capacity);
+  int32_t count = 0;
+  int32_t capacity = 0;
+  ZelStn** fresh = BeginImport(*this, *src, &count, &capacity);
   if (fresh == nullptr) return;
   std::copy(src->m_ppStn, src->m_ppStn + count, fresh);
   DropStations(*this, fresh, count);
@@ -170,14 +180,9 @@ void ZelStnSlot::Import(const ZelStnSlot* src) {
 
 void ZelStnSlot::DeepImport(const ZelStnSlot* src) {
   if (src == nullptr || src == this) return;
-  if (src->m_ppStn == nullptr) {
-    DropStations(*this, nullptr, 0);
-    TakeArray(*this, nullptr, 0, 0);
-    return;
-  }
-  const int32_t count = zel::HeldCount(*src);
-  const int32_t capacity = CapacityAbove(count);
-  ZelStn** fresh = AllocEntries(capacity);
+  int32_t count = 0;
+  int32_t capacity = 0;
+  ZelStn** fresh = BeginImport(*this, *src, &count, &capacity);
   if (fresh == nullptr) return;
   int32_t stored = 0;
   for (int32_t i = 0; i < count; ++i) {

@@ -6,11 +6,15 @@
 #include "stntype/no_case_compare.h"
 #include "zelcfg.h"
 
+namespace zel {
+
 // What the common load driver needs from the catalogue: records go to the temporary table and
 // are packed at the end; the file has no required lines, so no end-of-file checks, and the
-// INFO and PROJECT counts of the other file types are left alone.
-struct ZelStnTypeInfo::LoadHooks final : zel::LoadClient {
-  explicit LoadHooks(ZelStnTypeInfo& info) : m_info(info) {}
+// INFO and PROJECT counts of the other file types are left alone. Kept out of the public
+// header so that the exported class carries no virtual member.
+class StnTypeInfoClient final : public LoadClient {
+ public:
+  explicit StnTypeInfoClient(ZelStnTypeInfo& info) : m_info(info) {}
 
   bool HasEndOfFileChecks() const override { return false; }
   bool ResetsHeaderCounts() const override { return false; }
@@ -24,8 +28,11 @@ struct ZelStnTypeInfo::LoadHooks final : zel::LoadClient {
   }
   void ReleaseRecord(void* record) override { delete static_cast<ZelStnType*>(record); }
 
+ private:
   ZelStnTypeInfo& m_info;
 };
+
+}  // namespace zel
 
 ZelStnTypeInfo::ZelStnTypeInfo() { Init0(); }
 
@@ -70,13 +77,13 @@ void ZelStnTypeInfo::Export(ZelStnTypeInfo* target) const {
 }
 
 int32_t ZelStnTypeInfo::Load(const char* path) {
-  LoadHooks hooks(*this);
-  return zel::DriveLoad(hooks, path);
+  zel::StnTypeInfoClient client(*this);
+  return zel::DriveLoad(client, path);
 }
 
 int32_t ZelStnTypeInfo::Examine(const char* path, FILE* out) {
-  LoadHooks hooks(*this);
-  return zel::DriveExamine(hooks, path, out);
+  zel::StnTypeInfoClient client(*this);
+  return zel::DriveExamine(client, path, out);
 }
 
 int32_t ZelStnTypeInfo::Enum(uint32_t index, ZelStnType** out) {

@@ -43,6 +43,27 @@ int32_t TakeNumber16(TokenItem* t, bool (*inRange)(uint16_t), int32_t rangeFault
   return inRange(*out) ? 0 : rangeFault;
 }
 
+// The bus address in the fields `t` (domain, -6 when out of range) and `t + 1` (station,
+// -7), each admitted by `inRange`.
+int32_t TakeBusAddress(TokenItem* t, bool (*inRange)(uint16_t), uint16_t* domainNo,
+                       uint16_t* stnNo) {
+  const int32_t code = TakeNumber16(t, inRange, -6, domainNo);
+  if (code != 0) return code;
+  return TakeNumber16(t + 1, inRange, -7, stnNo);
+}
+
+// The station a TBC or STNI line adds to, addressed by the fields `t` and `t + 1`: -25 when
+// no station line before gave that address.
+int32_t FindAddressedStation(TokenItem* t, bool (*inRange)(uint16_t), StationLookupFn lookup,
+                             void* context, ZelTgtStn** stn) {
+  uint16_t domainNo = 0;
+  uint16_t stnNo = 0;
+  const int32_t code = TakeBusAddress(t, inRange, &domainNo, &stnNo);
+  if (code != 0) return code;
+  *stn = lookup(context, domainNo, stnNo);
+  return *stn != nullptr ? 0 : -25;
+}
+
 // A keyword field of class `cls`: -23 missing, -3 not a keyword, `classFault` other class.
 int32_t TakeKeyword(TokenItem* t, int32_t cls, int32_t classFault) {
   Caret(t);
@@ -92,13 +113,23 @@ void SetDevMapBit(ZelTgtStn* stn, int hku) {
   if (IsHkuNo(hku)) stn->m_dwDevMap |= HkuBit(hku);
 }
 
+// The keyword entry of an element field, which becomes the caret; null when the field is
+// no keyword (-3 is reported).
+const TokenContext* ElementEntry(ParseState& ps, TokenItem* t) {
+  ps.m_pCurToken = t;
+  if (!IsKeyword(t)) {
+    ReportParseError(-3);
+    return nullptr;
+  }
+  return EntryOf(t);
+}
+
 // One element of an STN line, filed under the primary HKU `hku`. Faults are reported. The
 // element lists are the bulk of a file, so the caret is set on the parse state the caller
 // holds rather than by finding the thread's state again for every element.
 void TakeStnElement(ParseState& ps, ZelTgtStn* stn, TokenItem* t, int hku) {
-  ps.m_pCurToken = t;
-  if (!IsKeyword(t)) { ReportParseError(-3); return; }
-  const TokenContext* e = EntryOf(t);
+  const TokenContext* e = ElementEntry(ps, t);
+  if (e == nullptr) return;
   const int32_t c = e->m_lClass;
   int32_t code;
   if (IsPerfClass(c)) {
@@ -122,9 +153,8 @@ void TakeStnElement(ParseState& ps, ZelTgtStn* stn, TokenItem* t, int hku) {
 // One element of a TBC line for HKU `hku`; `primary` when that HKU is the group's primary
 // one, the only place for station-wide elements. Faults are reported.
 void TakeTbcElement(ParseState& ps, ZelTgtStn* stn, TokenItem* t, int hku, bool primary) {
-  ps.m_pCurToken = t;
-  if (!IsKeyword(t)) { ReportParseError(-3); return; }
-  const TokenContext* e = EntryOf(t);
+  const TokenContext* e = ElementEntry(ps, t);
+  if (e == nullptr) return;
   const int32_t c = e->m_lClass;
   int32_t code;
   if (IsPerfClass(c)) {
@@ -160,15 +190,14 @@ int32_t ParseStnTokens(ZelTgtStn* stn, TokenItem* beforeDomain, StationLookupFn 
   stn->m_dwFlags = 0;
   stn->m_wSubGroup = 0;
   stn->m_dwDevMap = 0;
-  TokenItem* t = beforeDomain;
+  TokenItem* t = beforeDomain + 1;
 
-  int32_t code = TakeNumber16(++t, IsBusOrOffBus, -6, &stn->m_wDomainNo);
-  if (code != 0) return code;
-  code = TakeNumber16(++t, IsBusOrOffBus, -7, &stn->m_wStnNo);
+  int32_t code = TakeBusAddress(t, IsBusOrOffBus, &stn->m_wDomainNo, &stn->m_wStnNo);
   if (code != 0) return code;
   if (lookup(context, stn->m_wDomainNo, stn->m_wStnNo) != nullptr) return -24;
 
-  code = TakeText(++t, stn->m_szStnType, sizeof stn->m_szStnType);
+  t += 2;
+  code = TakeText(t, stn->m_szStnType, sizeof stn->m_szStnType);
   if (code != 0) return code;
 
   Caret(++t);
@@ -210,14 +239,9 @@ int32_t ParseStnTokens(ZelTgtStn* stn, TokenItem* beforeDomain, StationLookupFn 
 }
 
 int32_t ParseTbcTokens(TokenItem* tokens, StationLookupFn lookup, void* context) {
-  uint16_t domainNo = 0;
-  uint16_t stnNo = 0;
-  int32_t code = TakeNumber16(&tokens[1], IsBusNumber, -6, &domainNo);
+  ZelTgtStn* stn = nullptr;
+  int32_t code = FindAddressedStation(&tokens[1], IsBusNumber, lookup, context, &stn);
   if (code != 0) return code;
-  code = TakeNumber16(&tokens[2], IsBusNumber, -7, &stnNo);
-  if (code != 0) return code;
-  ZelTgtStn* stn = lookup(context, domainNo, stnNo);
-  if (stn == nullptr) return -25;
 
   code = ZelTgtStn::CheckGroupHasHku(stn->m_wGroup);
   if (code != 0) return code;
@@ -243,14 +267,9 @@ int32_t ParseStniTokens(TokenItem* tokens, StationLookupFn lookup, void* context
   TokenItem* t = Caret(&tokens[1]);
   if (!IsNumber(t)) return -4;
   const int32_t serial = t->m_lValue;
-  uint16_t domainNo = 0;
-  uint16_t stnNo = 0;
-  int32_t code = TakeNumber16(&tokens[2], IsBusOrOffBus, -6, &domainNo);
+  ZelTgtStn* stn = nullptr;
+  int32_t code = FindAddressedStation(&tokens[2], IsBusOrOffBus, lookup, context, &stn);
   if (code != 0) return code;
-  code = TakeNumber16(&tokens[3], IsBusOrOffBus, -7, &stnNo);
-  if (code != 0) return code;
-  ZelTgtStn* stn = lookup(context, domainNo, stnNo);
-  if (stn == nullptr) return -25;
 
   // All six texts are read before the record is touched.
   char stnName[9], stnType[9], etherHost[16], etherIp[16], xnetHost[16], xnetIp[16];

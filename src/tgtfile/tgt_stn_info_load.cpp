@@ -193,7 +193,7 @@ int32_t ZelTgtStnInfo::ParseTokenBufInfo(TokenItem* tokens) {
   ps.m_pCurToken = t;
   if (t->m_lKind != zel::kTokNumber) return -4;
   const int32_t version = t->m_lValue;
-  if (version > zel::kNewestVersion) throw zel::ZelCfgErr{-36};
+  if (version > zel::kNewestVersion) return zel::kVersionTooNew;  // the driver stops reading
 
   // A field that is no number is reported and gives up no place: the next number fills it.
   uint16_t parts[zel::kTimeParts] = {};

@@ -62,8 +62,10 @@ int32_t ZelTgtStn::WriteTgtStnSri(FILE* out) const {
 int32_t ZelTgtStn::WriteUnitElements(FILE* out, int hkuNo) const {
   if (!zel::IsHkuNo(hkuNo)) return 0;
   for (uint32_t e = 0; e <= zel::kLastElement; ++e) {
-    if (IsValidElement(hkuNo, e) && QueryElementBit(hkuNo, e)) {
-      std::fprintf(out, ",%s", zel::TokenContextAt(zel::ElementTokenIndex(e))->m_pszName);
+    // The bit first: it is cheap to read, and only a set bit needs the designation rules.
+    if (QueryElementBit(hkuNo, e) && IsValidElement(hkuNo, e)) {
+      std::fputc(',', out);
+      std::fputs(zel::TokenContextAt(zel::ElementTokenIndex(e))->m_pszName, out);
     }
   }
   return 0;

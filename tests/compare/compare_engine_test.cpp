@@ -6,14 +6,16 @@
 #include <string>
 
 #include "report_fixture.h"
+#include "support/test_files.h"
 #include "zelcfg.h"
 
 using namespace compare_test;
+using namespace zel_test;
 
 namespace {
 
 void LoadOrFail(ZelTgtStnInfo& info, const char* name) {
-  ASSERT_EQ(0, info.Load(DataPath(name).c_str())) << name;
+  ASSERT_EQ(0, info.Load(GoldenPath(name).c_str())) << name;
 }
 
 std::string StationsReport(const ZelTgtStnInfo& local, const ZelTgtStnInfo& remote,

@@ -7,9 +7,11 @@
 #include <string>
 
 #include "report_fixture.h"
+#include "support/test_files.h"
 #include "zelcfg.h"
 
 using namespace compare_test;
+using namespace zel_test;
 
 namespace {
 
@@ -58,16 +60,16 @@ TEST_P(GoldenReport, MatchesGoldenFile) {
   const GoldenCase& c = GetParam();
   const std::string report = TempPath(std::string(c.name) + ".txt");
   int32_t verdict = 99;
-  ASSERT_EQ(0, ZelCompareTgtStnInfo(report.c_str(), DataPath(c.local).c_str(),
-                                    DataPath(c.remote).c_str(), &verdict));
+  ASSERT_EQ(0, ZelCompareTgtStnInfo(report.c_str(), GoldenPath(c.local).c_str(),
+                                    GoldenPath(c.remote).c_str(), &verdict));
   EXPECT_EQ(c.verdict, verdict);
 
-  const std::string bytes = ReadFile(report);
+  const std::string bytes = ReadBytes(report);
   EXPECT_TRUE(AllLinesEndWithCrLf(bytes));
-  const std::string actual = MaskReport(ToLf(bytes));
-  const std::string golden = DataPath(GoldenName(c));
-  if (UpdatingGolden()) WriteFile(golden, actual);
-  EXPECT_EQ(ReadFile(golden), actual);
+  const std::string actual = MaskReport(WithoutCr(bytes));
+  const std::string golden = GoldenPath(GoldenName(c));
+  if (UpdatingGolden()) WriteBytes(golden, actual);
+  EXPECT_EQ(ReadBytes(golden), actual);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GoldenReport, testing::ValuesIn(kGoldenCases),
@@ -78,19 +80,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, GoldenReport, testing::ValuesIn(kGoldenCases),
 TEST(CompareReport, TimeOfComparisonHasTheReportLayout) {
   const std::string report = TempPath("time.txt");
   int32_t verdict = 99;
-  ASSERT_EQ(0, ZelCompareTgtStnInfo(report.c_str(), DataPath("base.cfg").c_str(),
-                                    DataPath("base.cfg").c_str(), &verdict));
+  ASSERT_EQ(0, ZelCompareTgtStnInfo(report.c_str(), GoldenPath("base.cfg").c_str(),
+                                    GoldenPath("base.cfg").c_str(), &verdict));
   // MaskReport replaces the time line only when it has the layout of the report.
-  EXPECT_NE(std::string::npos, MaskReport(ToLf(ReadFile(report))).find("@TIME@\n"));
+  EXPECT_NE(std::string::npos, MaskReport(WithoutCr(ReadBytes(report))).find("@TIME@\n"));
 }
 
 TEST(CompareReport, ReplacesAnExistingReportWhole) {
   const std::string report = TempPath("existing.txt");
-  WriteFile(report, std::string(100000, 'x'));
+  WriteBytes(report, std::string(100000, 'x'));
   int32_t verdict = 99;
-  ASSERT_EQ(0, ZelCompareTgtStnInfo(report.c_str(), DataPath("base.cfg").c_str(),
-                                    DataPath("base.cfg").c_str(), &verdict));
-  const std::string text = ReadFile(report);
+  ASSERT_EQ(0, ZelCompareTgtStnInfo(report.c_str(), GoldenPath("base.cfg").c_str(),
+                                    GoldenPath("base.cfg").c_str(), &verdict));
+  const std::string text = ReadBytes(report);
   EXPECT_EQ(0u, text.find("=====")) << "the old contents must be gone";
   EXPECT_EQ(std::string::npos, text.find('x'));
 }
@@ -117,7 +119,7 @@ class RefusedArguments : public testing::TestWithParam<BadArguments> {};
 TEST_P(RefusedArguments, GiveInvalidArgumentBeforeCreatingTheReport) {
   const BadArguments& c = GetParam();
   const std::string report = TempPath(std::string("refused_") + c.name + ".txt");
-  const std::string base = DataPath("base.cfg");
+  const std::string base = GoldenPath("base.cfg");
   int32_t verdict = 99;
   EXPECT_EQ(-2, ZelCompareTgtStnInfo(c.nullReport ? nullptr : report.c_str(),
                                      c.nullLocal ? nullptr : base.c_str(),
@@ -135,8 +137,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RefusedArguments, testing::ValuesIn(kBadArgument
 TEST(CompareReport, ReportInMissingFolderGivesOpenFailure) {
   const std::string report = TempPath("no_such_folder/report.txt");
   int32_t verdict = 99;
-  EXPECT_EQ(-4, ZelCompareTgtStnInfo(report.c_str(), DataPath("base.cfg").c_str(),
-                                     DataPath("base.cfg").c_str(), &verdict));
+  EXPECT_EQ(-4, ZelCompareTgtStnInfo(report.c_str(), GoldenPath("base.cfg").c_str(),
+                                     GoldenPath("base.cfg").c_str(), &verdict));
   EXPECT_EQ(99, verdict);
   EXPECT_FALSE(FileExists(report));
 }

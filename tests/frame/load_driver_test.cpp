@@ -20,10 +20,10 @@
 
 namespace {
 
-using frame_test::DataPath;
-using frame_test::ReadBytes;
 using frame_test::TempPath;
-using frame_test::WriteBytes;
+using zel_test::DataPath;
+using zel_test::ReadBytes;
+using zel_test::WriteBytes;
 
 // A file class in miniature. INFO,<version> (version above 5 ends the reading), PROJECT,
 // LOG,<rest of line>, STN,<domain 1-64>,<station 1-64> (one record in the temporary table),
@@ -51,7 +51,7 @@ class TestClient : public zel::LoadClient {
         ++ps.m_lInfoCount;
         ps.m_pCurToken = &tokens[1];
         if (tokens[1].m_lKind != zel::kTokNumber) return -4;
-        if (tokens[1].m_lValue > 5) throw zel::ZelCfgErr{-36};
+        if (tokens[1].m_lValue > 5) return zel::kVersionTooNew;
         return 0;
       case zel::kKwProject:
         ++ps.m_lProjectCount;
@@ -143,7 +143,7 @@ Outcome Examine(TestClient& client, const std::string& path) {
 // The same file written with CR LF line ends.
 std::string CrLfCopy(const std::string& fixture) {
   const std::string path = TempPath("crlf_" + fixture);
-  WriteBytes(path, frame_test::WithCrLf(ReadBytes(DataPath("load/" + fixture))));
+  WriteBytes(path, zel_test::WithCrLf(ReadBytes(DataPath("load/" + fixture))));
   return path;
 }
 
@@ -234,7 +234,7 @@ Outcome ExamineBothWays(const std::string& name, const std::string& lfText) {
   const std::string lfPath = TempPath(name);
   const std::string crlfPath = TempPath("crlf_" + name);
   WriteBytes(lfPath, lfText);
-  WriteBytes(crlfPath, frame_test::WithCrLf(lfText));
+  WriteBytes(crlfPath, zel_test::WithCrLf(lfText));
   TestClient lfClient, crlfClient;
   Outcome lf = Examine(lfClient, lfPath);
   Outcome crlf = Examine(crlfClient, crlfPath);

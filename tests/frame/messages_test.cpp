@@ -14,12 +14,12 @@ namespace {
 
 std::vector<std::string> ExpectedTexts(const char* table) {
   const std::string name = std::string("texts/messages_") + table +
-                           (frame_test::ExpectJapanese() ? "_ja.cp932.txt" : "_en.txt");
-  return frame_test::ReadLines(frame_test::DataPath(name));
+                           (zel_test::ExpectJapanese() ? "_ja.cp932.txt" : "_en.txt");
+  return frame_test::ReadLines(zel_test::DataPath(name));
 }
 
 TEST(MessagesTest, LanguageFollowsTheUser) {
-  EXPECT_EQ(zel::IsJapaneseUser(), frame_test::ExpectJapanese() ? 1 : 0);
+  EXPECT_EQ(zel::IsJapaneseUser(), zel_test::ExpectJapanese() ? 1 : 0);
 }
 
 TEST(MessagesTest, GeneralTableHasEveryText) {

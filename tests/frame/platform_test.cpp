@@ -29,7 +29,7 @@ TEST(PlatformTest, LocalTimeAgreesWithTheRuntimeClock) {
 
 TEST(PlatformTest, LanguageFollowsTheUser) {
   const uint16_t lang = platform::UserDefaultLangId();
-  EXPECT_EQ((lang & 0x3FF) == 0x11, frame_test::ExpectJapanese()) << std::hex << lang;
+  EXPECT_EQ((lang & 0x3FF) == 0x11, zel_test::ExpectJapanese()) << std::hex << lang;
 }
 
 TEST(PlatformTest, ComputerNameIsTerminatedInTheBuffer) {

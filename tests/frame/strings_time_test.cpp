@@ -54,14 +54,14 @@ std::string DumpTime(const SYSTEMTIME& t) {
   if (f == nullptr) return std::string();
   ZelDbgDumpSystemTime(&t, f);
   std::fclose(f);
-  return frame_test::ReadBytes(path);
+  return zel_test::ReadBytes(path);
 }
 
 TEST(DbgDumpSystemTimeTest, WritesTheDumpLayoutInShiftJis) {
   // 5 June 2003, a Thursday, 14:07:09.045.
   const SYSTEMTIME t = {2003, 6, 4, 5, 14, 7, 9, 45};
   EXPECT_EQ(DumpTime(t),
-            frame_test::ReadBytes(frame_test::DataPath("texts/system_time.cp932.txt")));
+            zel_test::ReadBytes(zel_test::DataPath("texts/system_time.cp932.txt")));
 }
 
 TEST(DbgDumpSystemTimeTest, WritesAnUnknownWeekdayAsItsNumber) {

@@ -6,19 +6,13 @@
 #include <string>
 
 #include "platform/replace_fixture.h"
+#include "support/test_files.h"
 
 namespace zel {
 namespace platform {
 namespace {
 
-std::string WithCrLf(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
+using zel_test::WithCrLf;
 
 std::string ManyLines() {
   std::string text;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/file_replace.h"
+#include "support/test_files.h"
 
 class ReplaceTest : public ::testing::Test {
  protected:
@@ -35,10 +36,7 @@ class ReplaceTest : public ::testing::Test {
   }
 
   static void WriteBytes(const std::string& path, const std::string& bytes) {
-    FILE* out = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(out, nullptr) << path;
-    std::fwrite(bytes.data(), 1, bytes.size(), out);
-    std::fclose(out);
+    zel_test::WriteBytes(path, bytes);
   }
 
   // The names in this test's folder: shows a temporary left behind.

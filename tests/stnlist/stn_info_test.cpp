@@ -7,21 +7,22 @@
 #include <gtest/gtest.h>
 
 #include "stnlist_test_util.h"
+#include "support/line_tokens.h"
 #include "zelcfg.h"
 
 namespace {
 
 using stnlist_test::CaptureStream;
-using stnlist_test::DataPath;
 using stnlist_test::ExamineOutput;
-using stnlist_test::ExamplePath;
 using stnlist_test::Header;
-using stnlist_test::ReadBytes;
 using stnlist_test::ScratchFile;
 using stnlist_test::ScratchPath;
 using stnlist_test::StnLine;
-using stnlist_test::WithoutCr;
-using stnlist_test::WriteBytes;
+using zel_test::DataPath;
+using zel_test::ExamplePath;
+using zel_test::ReadBytes;
+using zel_test::WithoutCr;
+using zel_test::WriteBytes;
 
 bool IsZeroTime(const SYSTEMTIME& t) {
   static const SYSTEMTIME zero = {};
@@ -50,7 +51,7 @@ class StnListFaultReportTest : public testing::TestWithParam<GoldenCase> {};
 // Examine prints exactly the golden report; Load counts the same faults and leaves the list
 // empty with a cleared header.
 TEST_P(StnListFaultReportTest, MatchesGoldenReport) {
-  if (stnlist_test::ExpectJapanese()) GTEST_SKIP() << "golden reports are English";
+  if (zel_test::ExpectJapanese()) GTEST_SKIP() << "golden reports are English";
   const GoldenCase& c = GetParam();
   const std::string fixture = std::string("faults/") + c.fixture;
   const std::string name = std::string(c.fixture) + ".cfg";  // short name in the messages
@@ -72,6 +73,25 @@ INSTANTIATE_TEST_SUITE_P(Files, StnListFaultReportTest,
                          [](const testing::TestParamInfo<GoldenCase>& info) {
                            return std::string(info.param.fixture);
                          });
+
+// A caller that hands an INFO line of a newer version to the public line handlers gets the
+// code back; only a load ends its reading on it (the version6 report above).
+TEST(StnListLineHandlers, NewerVersionIsReturnedNotThrown) {
+  using Handler = int32_t (*)(ZelStnInfo&, TokenItem*);
+  const Handler handlers[] = {
+      [](ZelStnInfo& list, TokenItem* tokens) { return list.ParseTokenBuf(tokens); },
+      [](ZelStnInfo& list, TokenItem* tokens) { return list.ParseTokenBufInfo(tokens); },
+  };
+  for (Handler handler : handlers) {
+    bool threw = false;
+    const int32_t code = zel_test::CallWithInfoLine(6, [&](TokenItem* tokens) {
+      ZelStnInfo list;
+      return handler(list, tokens);
+    }, &threw);
+    EXPECT_FALSE(threw);
+    EXPECT_EQ(code, -36);
+  }
+}
 
 TEST(StnListLoad, MissingFileAndBadArguments) {
   ZelStnInfo list;

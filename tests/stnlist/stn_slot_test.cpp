@@ -1,5 +1,6 @@
 // ZelStnSlot: the station order, growth, packing, removal, ownership of shared and copied
 // stations, lookups, walks, and the import into a target station configuration.
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>

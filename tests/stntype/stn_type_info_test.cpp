@@ -1,70 +1,25 @@
 // Loading, examining and querying the station type catalogue.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <random>
-#include <sstream>
 #include <string>
 
+#include "support/test_files.h"
 #include "zelcfg.h"
 
 namespace {
 
-std::string GoldenPath(const std::string& name) {
-  return std::string(ZELCFG_TEST_DATA_DIR) + "/golden/" + name;
-}
-
-std::string TempPath(const std::string& name) {
-  static const std::string dir = [] {
-    std::filesystem::path p =
-        std::filesystem::temp_directory_path() /
-        ("zelcfg_stntype_" + std::to_string(std::random_device{}()) + "_" +
-         std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-    std::filesystem::create_directories(p);
-    return p.string();
-  }();
-  return dir + "/" + name;
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void WriteFile(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
-}
-
-// Setting ZELCFG_UPDATE_GOLDEN rewrites the expected outputs from the current ones; review
-// the difference before keeping it.
-void ExpectGolden(const std::string& golden, const std::string& actual) {
-  if (std::getenv("ZELCFG_UPDATE_GOLDEN") != nullptr) WriteFile(GoldenPath(golden), actual);
-  EXPECT_EQ(ReadFile(GoldenPath(golden)), actual) << golden;
-}
+using zel_test::ExpectGolden;
+using zel_test::GoldenPath;
+using zel_test::ReplaceAll;
+using zel_test::TempPath;
+using zel_test::WriteBytes;
 
 // Runs `write` with a scratch stream and gives back what it wrote.
 template <typename Writer>
 std::string Capture(const std::string& name, Writer write) {
-  const std::string path = TempPath(name);
-  FILE* out = std::fopen(path.c_str(), "wb");
-  EXPECT_NE(nullptr, out);
-  if (out == nullptr) return std::string();
-  write(out);
-  std::fclose(out);
-  return ReadFile(path);
-}
-
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
+  return zel_test::CaptureStream(TempPath(name), write);
 }
 
 bool EnglishMessages() { return std::strcmp(ZelErrMsg(-4), "File Open failed.") == 0; }
@@ -138,7 +93,7 @@ TEST(StnTypeInfo, ExamineReportsEveryFaultyLine) {
 
 TEST(StnTypeInfo, AnyFaultyLineLeavesTheCatalogueEmpty) {
   const std::string path = TempPath("three_faults.cfg");
-  WriteFile(path, ManyTypes(2) + "STN,X\nSTN,Y\n" + ManyTypes(1) + "INFO,1\n");
+  WriteBytes(path, ManyTypes(2) + "STN,X\nSTN,Y\n" + ManyTypes(1) + "INFO,1\n");
   ZelStnTypeInfo info;
   ASSERT_EQ(0, info.Load(GoldenPath("types.cfg").c_str()));
   EXPECT_EQ(3, info.Load(path.c_str()));
@@ -179,12 +134,12 @@ TEST(StnTypeInfo, MissingFile) {
 // The temporary table holds 4095 types; every further STN line is a fault of its own.
 TEST(StnTypeInfo, MoreThan4095TypesAreFaults) {
   const std::string path = TempPath("many.cfg");
-  WriteFile(path, ManyTypes(4095));
+  WriteBytes(path, ManyTypes(4095));
   ZelStnTypeInfo info;
   ASSERT_EQ(0, info.Load(path.c_str()));
   EXPECT_EQ(4095, info.QueryNumStn());
   EXPECT_STREQ("T4094", At(info, 4094)->m_szStnType);
-  WriteFile(path, ManyTypes(4097));
+  WriteBytes(path, ManyTypes(4097));
   EXPECT_EQ(2, info.Load(path.c_str()));
   EXPECT_EQ(0, info.QueryNumStn());
 }
@@ -198,7 +153,7 @@ TEST(StnTypeInfo, EnumTellsNoArrayFromAnEmptyOne) {
   EXPECT_EQ(nullptr, info.m_pStnTypes);   // callers may read the fields directly
 
   const std::string path = TempPath("comments_only.cfg");
-  WriteFile(path, "# nothing but comments\n\n   \t\n");
+  WriteBytes(path, "# nothing but comments\n\n   \t\n");
   ASSERT_EQ(0, info.Load(path.c_str()));
   EXPECT_EQ(0, info.m_lNumStn);
   EXPECT_NE(nullptr, info.m_pStnTypes);

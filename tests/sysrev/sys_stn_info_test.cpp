@@ -11,13 +11,13 @@
 
 namespace {
 
-using sysrev_test::ExpectGolden;
-using sysrev_test::GoldenPath;
 using sysrev_test::kGoodLine;
 using sysrev_test::LoadText;
-using sysrev_test::ReadFile;
 using sysrev_test::Stations;
-using sysrev_test::TempPath;
+using zel_test::ExpectGolden;
+using zel_test::GoldenPath;
+using zel_test::ReadBytes;
+using zel_test::TempPath;
 
 TEST(SysStnInfo, ReadsTheStationsAndTheProjectOfAFile) {
   ZelSysStnInfo info;
@@ -38,7 +38,7 @@ TEST(SysStnInfo, ReadsTheStationsAndTheProjectOfAFile) {
   info.DbgDumpSysInfs(out);
   std::fclose(out);
   // The array's address differs from run to run.
-  std::string dump = ReadFile(dumpPath);
+  std::string dump = ReadBytes(dumpPath);
   const std::string pointerLabel = "m_pSysInfs      : ";
   size_t at = dump.find(pointerLabel);
   ASSERT_NE(std::string::npos, at);

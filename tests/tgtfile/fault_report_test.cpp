@@ -11,9 +11,9 @@
 namespace {
 
 using tgtfile_test::CopyFixture;
-using tgtfile_test::DataPath;
 using tgtfile_test::ExamineOutput;
-using tgtfile_test::ReadBytes;
+using zel_test::DataPath;
+using zel_test::ReadBytes;
 
 struct GoldenCase {
   const char* fixture;     // in faults/
@@ -27,7 +27,7 @@ class FaultReportTest : public testing::TestWithParam<GoldenCase> {};
 
 // Examine prints exactly the golden report, and Load counts the same faults and stays empty.
 TEST_P(FaultReportTest, MatchesGoldenReport) {
-  if (tgtfile_test::ExpectJapanese()) GTEST_SKIP() << "golden reports are English";
+  if (zel_test::ExpectJapanese()) GTEST_SKIP() << "golden reports are English";
   const GoldenCase& c = GetParam();
   const std::string name = CopyFixture(std::string("faults/") + c.fixture, c.fixture);
   int32_t result = 0;

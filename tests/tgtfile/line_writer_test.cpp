@@ -97,7 +97,7 @@ TEST_P(LineWriter, WritesTheStationsLines) {
   EXPECT_EQ(stn.WriteTgtStn(out), 0);
   EXPECT_EQ(stn.WriteTgtStnSri(out), 0);
   std::fclose(out);
-  EXPECT_EQ(tgtfile_test::ReadBytes(path), c.lines);
+  EXPECT_EQ(zel_test::ReadBytes(path), c.lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stations, LineWriter, testing::ValuesIn(kCases),

@@ -8,15 +8,16 @@
 
 #include <gtest/gtest.h>
 
+#include "support/line_tokens.h"
 #include "tgtfile_test_util.h"
 #include "zelcfg.h"
 
 namespace {
 
-using tgtfile_test::ExamplePath;
-using tgtfile_test::ReadBytes;
 using tgtfile_test::ScratchPath;
-using tgtfile_test::WriteBytes;
+using zel_test::ExamplePath;
+using zel_test::ReadBytes;
+using zel_test::WriteBytes;
 
 const char kStation11[] =
     "STN,1,1,TYPE1,46,GROUP_B,SG_ECC,SG_BUS,SG_CPU,SG_SMT,FCS,DUAL_R,ECC_R,AIRIN\n";
@@ -72,6 +73,30 @@ INSTANTIATE_TEST_SUITE_P(Files, HeaderLines, testing::ValuesIn(kHeaderCases),
                          [](const testing::TestParamInfo<HeaderCase>& info) {
                            return std::string(info.param.name);
                          });
+
+// A caller that hands an INFO line of a newer version to the public line handlers gets the
+// code back; only a load ends its reading on it (the version6 fault report).
+TEST(LineHandlers, NewerVersionIsReturnedNotThrown) {
+  using Handler = int32_t (*)(ZelTgtStnInfo&, ZelTgtStn**, TokenItem*);
+  const Handler handlers[] = {
+      [](ZelTgtStnInfo& info, ZelTgtStn** table, TokenItem* tokens) {
+        return info.ParseTokenBuf(table, tokens);
+      },
+      [](ZelTgtStnInfo& info, ZelTgtStn**, TokenItem* tokens) {
+        return info.ParseTokenBufInfo(tokens);
+      },
+  };
+  for (Handler handler : handlers) {
+    bool threw = false;
+    const int32_t code = zel_test::CallWithInfoLine(6, [&](TokenItem* tokens) {
+      ZelTgtStn* table[1] = {nullptr};
+      ZelTgtStnInfo info;
+      return handler(info, table, tokens);
+    }, &threw);
+    EXPECT_FALSE(threw);
+    EXPECT_EQ(code, -36);
+  }
+}
 
 TEST(Loader, LongValuesAreCutToTheirFields) {
   ZelTgtStnInfo info;
@@ -179,7 +204,7 @@ TEST(Loader, The4096thStationIsRefused) {
   int32_t result = 0;
   const std::string report = tgtfile_test::ExamineOutput(path, &result);
   EXPECT_EQ(result, 1);
-  if (!tgtfile_test::ExpectJapanese()) {
+  if (!zel_test::ExpectJapanese()) {
     EXPECT_NE(report.find("(4098):Error Excess Station Configuration.\nSTN,64,64,"),
               std::string::npos)
         << report;

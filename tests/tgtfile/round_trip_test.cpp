@@ -10,11 +10,11 @@
 
 namespace {
 
-using tgtfile_test::ExamplePath;
-using tgtfile_test::ReadBytes;
 using tgtfile_test::SavedText;
 using tgtfile_test::ScratchPath;
-using tgtfile_test::WriteBytes;
+using zel_test::ExamplePath;
+using zel_test::ReadBytes;
+using zel_test::WriteBytes;
 
 // Every byte of every station, with a readable account of the first station that differs.
 void ExpectSameStations(const ZelTgtStnInfo& a, const ZelTgtStnInfo& b) {
@@ -69,7 +69,7 @@ TEST_P(ExampleRoundTrip, SavesItsOwnTextAndLoadsTheSameStations) {
   ZelTgtStnInfo first, second;
   RoundTrip(example, &first, &second, saved);
   EXPECT_EQ(WithoutCommentsAndInfo(SavedText(saved)),
-            WithoutCommentsAndInfo(tgtfile_test::WithoutCr(ReadBytes(example))));
+            WithoutCommentsAndInfo(zel_test::WithoutCr(ReadBytes(example))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleRoundTrip,

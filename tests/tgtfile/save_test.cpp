@@ -14,11 +14,11 @@
 namespace {
 
 namespace fs = std::filesystem;
-using tgtfile_test::ExamplePath;
-using tgtfile_test::ReadBytes;
 using tgtfile_test::SavedText;
 using tgtfile_test::ScratchPath;
-using tgtfile_test::WriteBytes;
+using zel_test::ExamplePath;
+using zel_test::ReadBytes;
+using zel_test::WriteBytes;
 
 // The text after the first line (the INFO line, whose time is the time of saving).
 std::string AfterFirstLine(const std::string& text) { return text.substr(text.find('\n') + 1); }

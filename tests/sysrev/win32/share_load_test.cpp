@@ -15,7 +15,7 @@ namespace {
 
 using sysrev_test::kGoodLine;
 using sysrev_test::LoadText;
-using sysrev_test::WriteFile;
+using zel_test::WriteBytes;
 
 // Publishes `text` as \\<host>\<share>\ETC\SystemRevisionInf.txt. The prefix's drive Z: is the
 // root of the file system, so the UNC tree can be written through it.
@@ -30,7 +30,7 @@ bool PublishOnShare(const std::string& host, const std::string& share, const std
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   if (ec) return false;
-  WriteFile((dir / "SystemRevisionInf.txt").string(), text);
+  WriteBytes((dir / "SystemRevisionInf.txt").string(), text);
   return true;
 }
 

@@ -11,10 +11,10 @@
 
 namespace {
 
-using tgtfile_test::ExamplePath;
-using tgtfile_test::ReadBytes;
 using tgtfile_test::ScratchPath;
-using tgtfile_test::WriteBytes;
+using zel_test::ExamplePath;
+using zel_test::ReadBytes;
+using zel_test::WriteBytes;
 
 TEST(SavePosix, KeepsThePermissionsOfTheReplacedFile) {
   const std::string path = ScratchPath("mode.cfg");
