@@ -2,7 +2,9 @@
 // largest sizes the files allow, each beside a floor measured in the same run: the least work
 // that reaches the same result (reading the lines, splitting them, writing the bytes). After
 // the runs the program prints the ratios against their targets, the growth of the loads with
-// the file size, and the heap figures of one load of each kind.
+// the file size, and the heap figures of one load of each kind. The targets are also measured
+// by paired benchmarks (BM_Pair...), which alternate the work and its reference inside one
+// benchmark: on a shared machine those ratios are the steady ones.
 //
 //   zelcfg_bench [benchmark flags] [--files=DIR] [--keep_files]
 //   zelcfg_bench --write_files=DIR      writes the benchmark files into DIR and stops
@@ -14,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <string>
 #include <vector>
@@ -268,6 +271,80 @@ void BM_CompareDifferent(benchmark::State& state) {
   Compare(state, g_files.TargetDifferent(), 0);
 }
 
+// ---- paired measurements ----
+// On a shared machine the load changes between two benchmarks, so each pair below also runs
+// its work and its reference alternately in one benchmark and reports the ratio of their CPU
+// times as the counter "ratio" (the median over repetitions is the figure to read).
+
+double ThreadCpuSeconds() {
+  struct timespec now = {};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+template <typename Work, typename Reference>
+void Paired(benchmark::State& state, Work work, Reference reference, double referenceScale) {
+  double workSeconds = 0;
+  double referenceSeconds = 0;
+  for (auto _ : state) {
+    double start = ThreadCpuSeconds();
+    work();
+    const double middle = ThreadCpuSeconds();
+    reference();
+    const double end = ThreadCpuSeconds();
+    workSeconds += middle - start;
+    referenceSeconds += end - middle;
+  }
+  state.counters["ratio"] = workSeconds / (referenceSeconds * referenceScale);
+}
+
+void LoadTarget(const std::string& path) {
+  ZelTgtStnInfo info;
+  benchmark::DoNotOptimize(info.Load(path.c_str()));
+}
+
+void BM_PairTargetLoadVsLineFloor(benchmark::State& state) {
+  const std::string path = g_files.Target(kLargest);
+  Paired(state, [&] { LoadTarget(path); },
+         [&] { benchmark::DoNotOptimize(ReadAndSplitLines(path.c_str())); }, 1);
+}
+
+void BM_PairStationListVsTargetLoad(benchmark::State& state) {
+  const std::string list = g_files.StationList(kLargest);
+  const std::string target = g_files.Target(kLargest);
+  Paired(state,
+         [&] {
+           ZelStnInfo info;
+           benchmark::DoNotOptimize(info.Load(list.c_str()));
+         },
+         [&] { LoadTarget(target); }, 1);
+}
+
+void BM_PairCompareVsLoadBoth(benchmark::State& state) {
+  const std::string local = g_files.Target(kLargest);
+  const std::string remote = g_files.TargetCopy();
+  const std::string report = g_files.Report();
+  Paired(state,
+         [&] {
+           int verdict = 0;
+           ZelCompareTgtStnInfo(report.c_str(), local.c_str(), remote.c_str(), &verdict);
+         },
+         [&] {
+           LoadTarget(local);
+           LoadTarget(remote);
+         },
+         1);
+}
+
+// Time per station of the largest file over time per station of the file of `Arg` stations.
+void BM_PairGrowthTargetLoad(benchmark::State& state) {
+  const int32_t smaller = static_cast<int32_t>(state.range(0));
+  const std::string big = g_files.Target(kLargest);
+  const std::string small = g_files.Target(smaller);
+  Paired(state, [&] { LoadTarget(big); }, [&] { LoadTarget(small); },
+         static_cast<double>(kLargest) / smaller);
+}
+
 void RegisterBenchmarks() {
   for (int32_t n : kSizes) {
     benchmark::RegisterBenchmark("BM_LineFloor", BM_LineFloor)->Arg(n);
@@ -285,6 +362,10 @@ void RegisterBenchmarks() {
   benchmark::RegisterBenchmark("BM_CompareIdentical", BM_CompareIdentical);
   benchmark::RegisterBenchmark("BM_LoadBothDifferent", BM_LoadBothDifferent);
   benchmark::RegisterBenchmark("BM_CompareDifferent", BM_CompareDifferent);
+  benchmark::RegisterBenchmark("BM_PairTargetLoadVsLineFloor", BM_PairTargetLoadVsLineFloor);
+  benchmark::RegisterBenchmark("BM_PairStationListVsTargetLoad", BM_PairStationListVsTargetLoad);
+  benchmark::RegisterBenchmark("BM_PairCompareVsLoadBoth", BM_PairCompareVsLoadBoth);
+  benchmark::RegisterBenchmark("BM_PairGrowthTargetLoad", BM_PairGrowthTargetLoad)->Arg(2048);
 }
 
 // ---- the ratios of one run ----
@@ -292,6 +373,7 @@ void RegisterBenchmarks() {
 struct Timing {
   double realNs = 0;
   double cpuNs = 0;
+  double ratio = 0;  // the counter "ratio" of a paired measurement, else 0
 };
 
 // Keeps the time of every benchmark (the median when it was repeated) for the ratios.
@@ -305,8 +387,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
       const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
       if (!median && !single) continue;
       const double scale = NanosecondsPer(run.time_unit);
+      const auto ratio = run.counters.find("ratio");
       m_times[Key(run)] = Timing{run.GetAdjustedRealTime() * scale,
-                                 run.GetAdjustedCPUTime() * scale};
+                                 run.GetAdjustedCPUTime() * scale,
+                                 ratio != run.counters.end() ? ratio->second.value : 0.0};
     }
   }
 
@@ -356,6 +440,14 @@ void PrintRatio(const RatioReporter& times, const std::string& what, const std::
   }
 }
 
+void PrintPaired(const RatioReporter& times, const std::string& name, const char* what,
+                 double target) {
+  const Timing* t = times.Find(name);
+  if (t == nullptr) return;
+  std::printf("  %-48s %6.2f   <= %.2f %s\n", what, t->ratio, target,
+              t->ratio <= target ? "met" : "NOT MET");
+}
+
 // Time per station at the larger size over time per station at the smaller one.
 void PrintGrowth(const RatioReporter& times, const char* family) {
   std::printf("  %-24s", family);
@@ -385,6 +477,13 @@ void PrintRatios(const RatioReporter& times) {
   PrintRatio(times, "BM_Save", "BM_SaveFloor", 1, 0, true);
   PrintRatio(times, "BM_CompareIdentical", "BM_LoadBothIdentical", 1, 4.0, false);
   PrintRatio(times, "BM_CompareDifferent", "BM_LoadBothDifferent", 1, 0, false);
+  std::printf("\nPaired in one benchmark (work and reference alternating; CPU time):\n");
+  PrintPaired(times, "BM_PairTargetLoadVsLineFloor", "target file Load / fgets line loop", 3.0);
+  PrintPaired(times, "BM_PairStationListVsTargetLoad", "station list Load / target file Load",
+              1.5);
+  PrintPaired(times, "BM_PairCompareVsLoadBoth", "comparison report / loading both files", 4.0);
+  PrintPaired(times, "BM_PairGrowthTargetLoad/2048",
+              "target Load per station, 4095 / 2048 stations", 1.15);
   std::printf("\nGrowth with the file size (target: at most x1.15 per station):\n");
   PrintGrowth(times, "BM_LineFloor");
   PrintGrowth(times, "BM_TargetLoad");
