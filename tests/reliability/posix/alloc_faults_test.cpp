@@ -175,6 +175,26 @@ bool IsEmpty(const ZelStnInfo& list) {
 
 // A load either succeeds completely or fails with -1 or a count of faults that are all
 // memory faults (the files are clean), and the object is then empty.
+// Examine under every allocation fault: the object stays empty, and a positive result counts
+// exactly the faults printed, a memory fault among them. A station whose STN line failed makes
+// its later lines fail too (-25), so the memory fault need not be the only one.
+template <class Info>
+void ExpectExamineUnderAllocationFaults(const std::string& path) {
+  int32_t result = 0;
+  std::string report;
+  ForEveryAllocation([&] {
+    CapturedStream out;
+    Info examined;
+    result = examined.Examine(path.c_str(), out.get());
+    Uncounted([&] { report = out.Text(); });
+    if (!IsEmpty(examined)) result = -100;
+  }, [&](long) {
+    EXPECT_TRUE(result >= -1) << result;
+    if (result > 0) EXPECT_LE(1, Occurrences(report, "):Error Memory Allocation Failure."));
+    if (result >= 0) EXPECT_EQ(result, Occurrences(report, "):Error ")) << report;
+  });
+}
+
 TEST(AllocationFaults, TargetStationFileLoadAndExamine) {
   const std::string path = Example("target_plant.cfg");
   ZelTgtStnInfo reference;
@@ -195,20 +215,7 @@ TEST(AllocationFaults, TargetStationFileLoadAndExamine) {
   });
   ASSERT_GT(total, 0) << "the load allocates nothing: the wrappers do not reach the library";
 
-  std::string report;
-  ForEveryAllocation([&] {
-    CapturedStream out;
-    ZelTgtStnInfo examined;
-    result = examined.Examine(path.c_str(), out.get());
-    Uncounted([&] { report = out.Text(); });
-    if (!IsEmpty(examined)) result = -100;
-  }, [&](long) {
-    // A station whose STN line failed makes its later lines fail too (-25), so the memory
-    // fault need not be the only one.
-    EXPECT_TRUE(result >= -1) << result;
-    if (result > 0) EXPECT_LE(1, Occurrences(report, "):Error Memory Allocation Failure."));
-    if (result >= 0) EXPECT_EQ(result, Occurrences(report, "):Error ")) << report;
-  });
+  ExpectExamineUnderAllocationFaults<ZelTgtStnInfo>(path);
 }
 
 TEST(AllocationFaults, StationListLoadAndExamine) {
@@ -238,18 +245,7 @@ TEST(AllocationFaults, StationListLoadAndExamine) {
     }
   });
 
-  std::string report;
-  ForEveryAllocation([&] {
-    CapturedStream out;
-    ZelStnInfo examined;
-    result = examined.Examine(path.c_str(), out.get());
-    Uncounted([&] { report = out.Text(); });
-    if (!IsEmpty(examined)) result = -100;
-  }, [&](long) {
-    EXPECT_TRUE(result >= -1) << result;
-    if (result > 0) EXPECT_LE(1, Occurrences(report, "):Error Memory Allocation Failure."));
-    if (result >= 0) EXPECT_EQ(result, Occurrences(report, "):Error ")) << report;
-  });
+  ExpectExamineUnderAllocationFaults<ZelStnInfo>(path);
 }
 
 TEST(AllocationFaults, StationTypeAndSystemRevisionFiles) {
