@@ -531,8 +531,8 @@ void PrintHeapFigures() {
   const int64_t loaded =
       static_cast<int64_t>(info.m_lNumStn) * static_cast<int64_t>(sizeof(ZelTgtStn));
   const int64_t limit = 2 * loaded + fixed.peakBytes;
-  // The records wait one by one in the temporary table until they are copied into one
-  // array, so the peak holds both; each single record also carries the allocator's rounding.
+  // The records wait in the temporary table, held in one block that grows with them and at
+  // the end becomes the station array; the limit leaves room for a second copy of them.
   std::printf("    loaded configuration %lld bytes (%d x %zu); peak %lld <= 2 x loaded + fixed "
               "%lld: %s (by %lld bytes)\n",
               static_cast<long long>(loaded), info.m_lNumStn, sizeof(ZelTgtStn),

@@ -8,8 +8,8 @@
 namespace zel {
 
 namespace {
-
 constexpr uint32_t kGroupXValue = 0xFFFFFFFFu;  // group number -1
+}  // namespace
 
 // Every word of the configuration files, in keyword-number order. Columns: name, class,
 // value, then the group maps of the status elements (station line, HKU0..HKU3, CPUHKU and
@@ -148,6 +148,8 @@ constexpr TokenContext kKeywordTable[kKeywordCount + 1] = {
     {nullptr, 0, 0, 0, 0, 0},                            // 118: terminator
 };
 
+namespace {
+
 // Element number to keyword index; 0 where the number is no element.
 constexpr int32_t kElementKeywordIndex[kMaxElementNo + 1] = {
     75, 74, 73, 72, 71, 70, 69, 68, 67,                  // 0..8 ECC .. MEMORY
@@ -262,73 +264,122 @@ constexpr bool NamesAreUpperCase() {
 }
 static_assert(NamesAreUpperCase(), "the lookup compares with upper-cased words");
 
-// The tokenizer looks up every field of every line, so the lookup is a hash into an
-// open-addressed table built at compile time (linear probing, under a quarter full), followed
-// by one comparison: a miss usually ends at the first empty slot. The hash reads only the
-// length and four characters (first, middle, last but one, last; upper-cased), which already
-// tell all names apart; the comparison decides. Since the names are distinct ignoring case,
-// the only equal entry is the one a scan in index order would find first.
-constexpr uint32_t kHashSlots = 512;
-constexpr uint32_t kHashMask = kHashSlots - 1;
+static_assert(kLongestName <= 16, "a name fits the two words of a packed word");
 
-constexpr uint32_t FoldIn(uint32_t hash, char c) {
-  return hash * 31u + static_cast<unsigned char>(UpperAscii(c));
+// ---- The hash of the names (see FindKeywordOfPacked). ----
+
+// The packed form of the `length` (at most 16) characters at `word`, upper-cased.
+constexpr PackedWord UpperPacked(const char* word, size_t length) {
+  PackedWord packed{0, 0};
+  size_t i = 0;
+  for (; i < length && i < 8; ++i)
+    packed.low |= static_cast<uint64_t>(static_cast<unsigned char>(UpperAscii(word[i]))) << (8 * i);
+  for (; i < length; ++i)
+    packed.high |= static_cast<uint64_t>(static_cast<unsigned char>(UpperAscii(word[i])))
+                   << (8 * (i - 8));
+  return packed;
 }
-// A slot number, 0 to kHashSlots - 1, from the top bits of a multiplicative hash.
-constexpr uint32_t WordHash(const char* word, size_t length) {
-  uint32_t hash = static_cast<uint32_t>(length);
-  if (length > 0) {
-    hash = FoldIn(hash, word[0]);
-    hash = FoldIn(hash, word[length / 2]);
-    hash = FoldIn(hash, word[length >= 2 ? length - 2 : 0]);
-    hash = FoldIn(hash, word[length - 1]);
-  }
-  return (hash * 0x27D4EB2Fu) >> 23;
-}
-static_assert(kHashSlots == 1u << (32 - 23), "the hash gives one slot number per slot");
 
-static_assert(kHashSlots >= 4u * static_cast<uint32_t>(kKeywordCount),
-              "the hash table must stay sparse");
+static_assert(kKeywordCount < 255, "keyword indexes + 1 are kept in bytes");
 
-using HashedNames = std::array<int16_t, kHashSlots>;
-
-constexpr HashedNames HashNames() {
-  HashedNames slots{};
-  for (uint32_t s = 0; s < kHashSlots; ++s) slots[s] = -1;
+constexpr KeywordHash HashNames() {
+  KeywordHash table{};
   for (int32_t i = 0; i < kKeywordCount; ++i) {
     const char* name = kKeywordTable[i].m_pszName;
-    uint32_t slot = WordHash(name, NameLength(name)) & kHashMask;
-    while (slots[slot] >= 0) slot = (slot + 1) & kHashMask;
-    slots[slot] = static_cast<int16_t>(i);
+    table.names[i] = UpperPacked(name, NameLength(name));
   }
-  return slots;
+  for (int32_t i = 0; i < kKeywordCount; ++i) {
+    uint8_t& slot = table.slots[KeywordSlot(table.names[i].low & kKeywordFold,
+                                            table.names[i].high & kKeywordFold)];
+    // A slot taken twice is left marked as taken by the first name; the check below fails.
+    if (slot == 0) slot = static_cast<uint8_t>(i + 1);
+  }
+  return table;
 }
-constexpr HashedNames kHashedNames = HashNames();
 
-// The longest run of slots a lookup of a name walks.
-constexpr int32_t LongestProbe() {
-  int32_t longest = 0;
+}  // namespace
+
+constexpr KeywordHash kKeywordHash = HashNames();
+
+namespace {
+
+// Every name has a slot of its own, and the lookup finds it written in upper case, in lower
+// case and in mixed case.
+constexpr bool EveryNameFindsItself() {
   for (int32_t i = 0; i < kKeywordCount; ++i) {
     const char* name = kKeywordTable[i].m_pszName;
-    int32_t probes = 1;
-    for (uint32_t slot = WordHash(name, NameLength(name)) & kHashMask; kHashedNames[slot] != i;
-         slot = (slot + 1) & kHashMask)
-      ++probes;
-    if (probes > longest) longest = probes;
+    const size_t length = NameLength(name);
+    char lower[kLongestName + 1] = {};
+    char mixed[kLongestName + 1] = {};
+    for (size_t k = 0; k < length; ++k) {
+      const bool letter = name[k] >= 'A' && name[k] <= 'Z';
+      lower[k] = letter ? static_cast<char>(name[k] + 32) : name[k];
+      mixed[k] = (k % 2 == 1) ? lower[k] : name[k];
+    }
+    for (const char* form : {name, static_cast<const char*>(lower),
+                             static_cast<const char*>(mixed)}) {
+      // UpperPacked of a lower-case form gives the name; pack the form as it is written.
+      PackedWord packed{0, 0};
+      for (size_t k = 0; k < length; ++k) {
+        const uint64_t c = static_cast<unsigned char>(form[k]);
+        if (k < 8) {
+          packed.low |= c << (8 * k);
+        } else {
+          packed.high |= c << (8 * (k - 8));
+        }
+      }
+      if (FindPackedIn(kKeywordHash, packed.low, packed.high) != i) return false;
+    }
   }
-  return longest;
+  return true;
 }
-static_assert(LongestProbe() <= 3, "names cluster in the hash table");
+static_assert(EveryNameFindsItself(), "two names share a slot, or the lookup misses a name");
 
-static_assert(kLongestName < 256, "name lengths are kept in bytes");
-using NameLengths = std::array<uint8_t, kKeywordCount>;
-constexpr NameLengths MeasureNames() {
-  NameLengths lengths{};
-  for (int32_t i = 0; i < kKeywordCount; ++i)
-    lengths[i] = static_cast<uint8_t>(NameLength(kKeywordTable[i].m_pszName));
-  return lengths;
+// UpperAscii8 agrees with UpperAscii for every byte in every place of the word, whatever
+// its neighbours hold.
+constexpr bool UpperAscii8AgreesWithUpperAscii() {
+  const uint64_t neighbours[] = {0, 0xFFFFFFFFFFFFFFFFull, 0x7A617A617A617A61ull,
+                                 0x8060807B80408041ull};
+  for (uint64_t around : neighbours) {
+    for (int place = 0; place < 8; ++place) {
+      for (uint32_t b = 0; b < 256; ++b) {
+        const uint64_t mask = 0xFFull << (8 * place);
+        const uint64_t w = (around & ~mask) | (static_cast<uint64_t>(b) << (8 * place));
+        const uint64_t upper = UpperAscii8(w);
+        const uint64_t expected = static_cast<unsigned char>(UpperAscii(static_cast<char>(b)));
+        if (((upper & mask) >> (8 * place)) != expected) return false;
+        if ((upper & ~mask) != (UpperAscii8(around) & ~mask)) return false;
+      }
+    }
+  }
+  return true;
 }
-constexpr NameLengths kNameLengths = MeasureNames();
+static_assert(UpperAscii8AgreesWithUpperAscii(), "the eight-byte upper-casing is wrong");
+
+// Folding keeps every byte a name may hold apart from every other (letters, digits and "_"),
+// so the folded names are as distinct as the names.
+constexpr bool FoldKeepsNameCharactersApart() {
+  for (int a = 0; a < 256; ++a) {
+    for (int b = 0; b < a; ++b) {
+      const bool nameA = (a >= 'A' && a <= 'Z') || (a >= '0' && a <= '9') || a == '_';
+      const bool nameB = (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9') || b == '_';
+      if (nameA && nameB && (a & 0xDF) == (b & 0xDF)) return false;
+    }
+  }
+  return true;
+}
+static_assert(FoldKeepsNameCharactersApart(), "the fold merges two characters of names");
+
+constexpr bool NamesHoldOnlyNameCharacters() {
+  for (int32_t i = 0; i < kKeywordCount; ++i) {
+    for (const char* c = kKeywordTable[i].m_pszName; *c != '\0'; ++c) {
+      if (!((*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9') || *c == '_')) return false;
+    }
+  }
+  return true;
+}
+static_assert(NamesHoldOnlyNameCharacters(), "a name holds a character the fold may merge");
+
 
 }  // namespace
 
@@ -340,8 +391,6 @@ const int32_t kHkuNameIndex[21] = {50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60,
                                    61, 62, 63, 64, 65, 66, 46, 47, 48, 49};
 const int32_t kSubGroupNameIndex[7] = {28, 29, 30, 31, 32, 33, 34};
 const int32_t kSwitchNameIndex[2] = {35, 36};
-
-const TokenContext* TokenContextAt(int32_t index) { return &kKeywordTable[index]; }
 
 int32_t ElementTokenIndex(uint32_t elementNo) { return kElementKeywordIndex[elementNo]; }
 
@@ -358,20 +407,8 @@ int32_t FindKeyword(const char* word) {
 
 int32_t FindKeywordOfLength(const char* word, size_t length) {
   if (length > kLongestName) return -1;
-  // The names are upper case, so the one entry that can equal the word equals its upper-cased
-  // form byte for byte.
-  for (uint32_t slot = WordHash(word, length) & kHashMask;; slot = (slot + 1) & kHashMask) {
-    const int32_t index = kHashedNames[slot];
-    if (index < 0) return -1;
-    if (kNameLengths[index] != length) continue;
-    const char* name = kKeywordTable[index].m_pszName;
-    // Files mostly write the names as they are; the case is folded only from the first
-    // character that differs.
-    size_t k = 0;
-    while (k < length && word[k] == name[k]) ++k;
-    while (k < length && UpperAscii(word[k]) == name[k]) ++k;
-    if (k == length) return index;
-  }
+  const PackedWord packed = UpperPacked(word, length);
+  return FindKeywordOfPacked(packed.low, packed.high);
 }
 
 }  // namespace zel

@@ -45,9 +45,13 @@ constexpr int32_t kKeywordCount = 118;   // entries before the terminator
 constexpr uint32_t kMaxElementNo = 88;
 constexpr uint32_t kMaxHkuNo = 20;
 
+// The table itself: kKeywordCount entries and a terminating entry with a null name.
+extern const TokenContext kKeywordTable[kKeywordCount + 1];
+
 // The entry with that index. The index is not range-tested: pass only indexes that come
-// from keyword tokens or from the index tables below.
-const TokenContext* TokenContextAt(int32_t index);
+// from keyword tokens or from the index tables below. Inline: the line parsers ask for the
+// entry of every element field.
+inline const TokenContext* TokenContextAt(int32_t index) { return &kKeywordTable[index]; }
 
 // The keyword index of an element number 0 to 88 (0 for a number without element). The
 // caller tests the range first.
@@ -66,8 +70,66 @@ extern const int32_t kSwitchNameIndex[2];       // ENABLE, DISABLE
 int32_t FindKeyword(const char* word);
 
 // FindKeyword of the `length` characters at `word`, which need not be terminated there: for
-// a caller that knows the length of the word anyway (the tokenizer).
+// a caller that knows the length of the word anyway.
 int32_t FindKeywordOfLength(const char* word, size_t length);
+
+// ---- The lookup of the tokenizer, which looks up every field of every line. ----
+//
+// A word of at most 16 characters is packed into two 64-bit numbers: character i in bits
+// 8 * (i % 8) of `low` (i below 8) or `high`, every byte after the word zero (a word holds no
+// zero byte, so the packing keeps its length). Clearing bit 5 of every byte folds the two
+// cases of a letter into one value and keeps the characters of names apart, so a hash of the
+// folded word, perfect on the names (checked where the table is built), leads to the one name
+// the word can equal; one comparison decides. Since the names are distinct ignoring case, that
+// is the entry a case-insensitive scan in index order would find first.
+
+struct PackedWord {
+  uint64_t low;
+  uint64_t high;
+};
+
+constexpr uint32_t kKeywordHashBits = 10;
+constexpr uint64_t kKeywordFold = 0xDFDFDFDFDFDFDFDFull;
+
+struct KeywordHash {
+  uint8_t slots[1u << kKeywordHashBits];  // keyword index + 1 by slot; 0 for no name
+  PackedWord names[kKeywordCount];        // each name packed
+};
+extern const KeywordHash kKeywordHash;
+
+// The slot of a folded packed word. The multiplier was found by trying until every name had
+// a slot of its own.
+constexpr uint32_t KeywordSlot(uint64_t foldedLow, uint64_t foldedHigh) {
+  return static_cast<uint32_t>(((foldedLow ^ (foldedHigh * 0x9E3779B97F4A7C15ull)) *
+                                0x0E2EC40A29CA862Dull) >> (64 - kKeywordHashBits));
+}
+
+// ASCII upper-casing of the eight bytes of `w` at once. Per byte: the high bit of `atLeastA`
+// tells whether its low seven bits are "a" or more, that of `aboveZ` whether they are above
+// "z" (neither sum carries into the next byte); a byte with its own high bit set is left
+// alone. The case bit 0x20 of the bytes from "a" to "z" is then cleared.
+constexpr uint64_t UpperAscii8(uint64_t w) {
+  const uint64_t low = w & 0x7F7F7F7F7F7F7F7Full;
+  const uint64_t atLeastA = low + 0x1F1F1F1F1F1F1F1Full;  // 0x80 - 'a' per byte
+  const uint64_t aboveZ = low + 0x0505050505050505ull;    // 0x80 - ('z' + 1) per byte
+  const uint64_t lower = atLeastA & ~aboveZ & ~w & 0x8080808080808080ull;
+  return w ^ (lower >> 2);
+}
+
+// The keyword index of a packed word in `table`, or -1. Files mostly write the names as they
+// stand, so the word is upper-cased only when it differs from its name.
+constexpr int32_t FindPackedIn(const KeywordHash& table, uint64_t low, uint64_t high) {
+  const int32_t entry = table.slots[KeywordSlot(low & kKeywordFold, high & kKeywordFold)];
+  if (entry == 0) return -1;
+  const PackedWord& name = table.names[entry - 1];
+  if (low == name.low && high == name.high) return entry - 1;
+  return (UpperAscii8(low) == name.low && UpperAscii8(high) == name.high) ? entry - 1 : -1;
+}
+
+// FindKeyword of a packed word of at most 16 characters.
+inline int32_t FindKeywordOfPacked(uint64_t low, uint64_t high) {
+  return FindPackedIn(kKeywordHash, low, high);
+}
 
 }  // namespace zel
 

@@ -18,12 +18,16 @@ namespace {
 
 // The input of the per-line loop, read in blocks: taking the file a character at a time from
 // the stream costs a locked call per character. Nothing else reads the stream during a load,
-// so reading ahead is safe. Lives on the loop's stack; nothing is allocated.
+// so reading ahead is safe. Lives on the loop's stack; nothing is allocated. The places of
+// the next CR and the next zero byte are searched once per block rather than once per line:
+// most files hold neither.
 struct BlockReader {
   FILE* in;
   size_t pos;
   size_t end;
   bool atEnd;
+  size_t cr;   // the first CR at or after `pos` in the block, or `end`
+  size_t nul;  // the first zero byte at or after the place it was last searched from, or `end`
   char block[8192];
 
   // Whether a character is waiting in the block (refilled when empty); false at the end of
@@ -34,7 +38,21 @@ struct BlockReader {
     pos = 0;
     end = std::fread(block, 1, sizeof block, in);
     atEnd = end == 0;
+    cr = Find('\r', 0);
+    nul = Find('\0', 0);
     return end > 0;
+  }
+
+  // The place of the first `c` at or after `from` in the block, or `end`.
+  size_t Find(char c, size_t from) const {
+    const void* at = std::memchr(block + from, c, end - from);
+    return at != nullptr ? static_cast<size_t>(static_cast<const char*>(at) - block) : end;
+  }
+
+  // Whether a zero byte lies among the next `n` characters.
+  bool ZeroWithin(size_t n) {
+    if (nul < pos) nul = Find('\0', pos);
+    return nul < pos + n;
   }
 };
 
@@ -42,22 +60,27 @@ struct BlockReader {
 // characters, the "\n" included when it fits, as the platform's text mode gives them. A CR LF
 // pair counts as one "\n" on every platform, so a file gives the same pieces and line
 // numbers whichever line end it was written with; a CR alone is an ordinary character. False
-// at the end of the file. Runs without CR are copied whole.
-bool ReadLinePiece(BlockReader& in, char* buf) {
+// at the end of the file. Runs without CR are copied whole. `*length` is the number of
+// characters read, and `*zeroRead` tells whether a zero byte may be among them (the line
+// then ends there for everything that reads it as a text).
+bool ReadLinePiece(BlockReader& in, char* buf, size_t* length, bool* zeroRead) {
   constexpr size_t kRoom = kLineSize - 1;
   size_t len = 0;
+  bool zero = false;
   while (len < kRoom && in.Available()) {
     const char* from = in.block + in.pos;
     const size_t n = std::min(in.end - in.pos, kRoom - len);
     const char* newline = static_cast<const char*>(std::memchr(from, '\n', n));
     const size_t upTo = newline != nullptr ? static_cast<size_t>(newline - from) + 1 : n;
-    const char* cr = static_cast<const char*>(std::memchr(from, '\r', upTo));
-    if (cr != nullptr) {
-      const size_t before = static_cast<size_t>(cr - from);
+    if (in.ZeroWithin(upTo)) zero = true;
+    if (in.cr < in.pos + upTo) {
+      const size_t before = in.cr - in.pos;
       std::memcpy(buf + len, from, before);
       len += before;
       in.pos += before + 1;
-      if (in.Available() && in.block[in.pos] == '\n') {
+      const bool lineFeed = in.Available() && in.block[in.pos] == '\n';
+      if (in.cr < in.pos) in.cr = in.Find('\r', in.pos);  // the block was not refilled
+      if (lineFeed) {
         ++in.pos;
         buf[len++] = '\n';
         break;
@@ -71,6 +94,8 @@ bool ReadLinePiece(BlockReader& in, char* buf) {
     if (newline != nullptr) break;
   }
   buf[len] = '\0';
+  *length = len;
+  *zeroRead = zero;
   return len > 0;
 }
 
@@ -95,11 +120,14 @@ void ResetForLoad(ParseState& ps, const LoadClient& client, const char* path) {
 // Handles one line: skipped when blank or a comment, else tokenized, parsed and its fault
 // counted. A version the library cannot read throws, so that no later line is read and the
 // end-of-file checks are skipped.
-void ProcessLine(LoadClient& client, ParseState& ps, char* work, void** table) {
-  StripNewline(work);
-  std::memcpy(ps.m_szLineText, work, std::strlen(work) + 1);
+void ProcessLine(LoadClient& client, ParseState& ps, char* work, size_t pieceLength,
+                 bool zeroRead, void** table) {
+  // A zero byte read from the file ends the line there, as it ends every text.
+  const size_t length =
+      StripNewlineOfLength(work, zeroRead ? std::strlen(work) : pieceLength);
+  std::memcpy(ps.m_szLineText, work, length + 1);
   if (IsBlankOrCommentLine(work)) return;
-  TokenizeLine(work);
+  TokenizeLineOfLength(ps, work, length);
   int32_t code = 0;
   try {
     code = client.ParseTokenBuf(ps.m_pTokens, table);
@@ -151,9 +179,13 @@ void LoadCfgInfo(LoadClient& client, FILE* in, void** table) {
   reader.pos = 0;
   reader.end = 0;
   reader.atEnd = false;
+  reader.cr = 0;
+  reader.nul = 0;
+  size_t length = 0;
+  bool zeroRead = false;
   try {
-    while (ReadLinePiece(reader, work)) {
-      ProcessLine(client, ps, work, table);
+    while (ReadLinePiece(reader, work, &length, &zeroRead)) {
+      ProcessLine(client, ps, work, length, zeroRead, table);
       ++ps.m_lLineNo;
     }
     CheckEndOfFile(client);

@@ -34,12 +34,14 @@ int32_t DecimalValue(const char* text) {
 
 }  // namespace
 
-void StripNewline(char* text) {
-  size_t len = std::strlen(text);
+void StripNewline(char* text) { StripNewlineOfLength(text, std::strlen(text)); }
+
+size_t StripNewlineOfLength(char* text, size_t len) {
   if (len > 0 && text[len - 1] == '\n') text[--len] = '\0';
   // A CR LF line end read on a system that does not translate it, or a piece of a long line
   // cut just after a CR, must not leave a CR in any value.
-  if (len > 0 && text[len - 1] == '\r') text[len - 1] = '\0';
+  if (len > 0 && text[len - 1] == '\r') text[--len] = '\0';
+  return len;
 }
 
 char* SkipBlanks(char* text) {
@@ -106,22 +108,100 @@ int32_t StoreKind(TokenItem* item, char* text, int32_t keyword, bool decimal) {
   return item->m_lKind;
 }
 
+// The value of a field of digits, or false when the field holds anything else (an empty
+// field is the number 0): IsDecimalText and DecimalValue in one pass.
+bool TakeDecimal(const char* text, const char* end, int32_t* value) {
+  int32_t v = 0;
+  bool saturated = false;
+  for (; text != end; ++text) {
+    const int32_t digit = static_cast<unsigned char>(*text) - '0';
+    if (digit < 0 || digit > 9) return false;
+    if (!saturated && v > (kNumberLimit - digit) / 10) saturated = true;
+    if (!saturated) v = v * 10 + digit;
+  }
+  *value = saturated ? kNumberLimit : v;
+  return true;
+}
+
+// The eight characters at `p` as a little-endian number: one load.
+uint64_t LoadLittle64(const char* p) {
+  uint64_t w;
+  std::memcpy(&w, p, sizeof w);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+  w = __builtin_bswap64(w);
+#endif
+  return w;
+}
+
+// The place (0 to 7) of the first comma among the characters of a LoadLittle64 result, or 8.
+// A byte that is zero after the XOR sets its high bit in `zero`; bits above the first such
+// byte may be wrong, the lowest one never is.
+int FirstComma(uint64_t w) {
+  const uint64_t x = w ^ 0x2C2C2C2C2C2C2C2Cull;
+  const uint64_t zero = (x - 0x0101010101010101ull) & ~x & 0x8080808080808080ull;
+  return zero != 0 ? __builtin_ctzll(zero) >> 3 : 8;
+}
+
+// The first `n` characters of a LoadLittle64 result, the rest zero.
+uint64_t FirstBytes(uint64_t w, size_t n) {
+  return n >= 8 ? w : w & ((static_cast<uint64_t>(1) << (8 * n)) - 1);
+}
+
 // SplitField at "," followed by ClassifyToken, for the tokenizer, which spends most of a
 // load here: the same bytes are left in the line and the same token is made, but the field
-// is measured once (SplitField and the trimming would each measure it again) and the parse
-// state is not looked up for every field.
-char* TakeField(char* field, TokenItem* item) {
-  char* text = SkipBlanks(field);
-  char* end = text;
-  while (*end != ',' && *end != '\0') ++end;
+// is read once and the parse state is not looked up for every field. `lineEnd` is the
+// line's terminator, and the line holds no other. The next 16 characters (the rest of a
+// shorter line, padded with zeros) are read in two loads that find the comma and give the
+// keyword lookup its word; only a field longer than 15 characters is searched further.
+char* TakeField(char* field, char* lineEnd, TokenItem* item) {
+  char* text = field;
+  while (IsBlank(*text)) ++text;
+  const size_t rest = static_cast<size_t>(lineEnd - text);
+  uint64_t low;
+  uint64_t high;
+  if (rest >= 16) {
+    low = LoadLittle64(text);
+    high = LoadLittle64(text + 8);
+  } else {
+    char tail[16] = {};
+    std::memcpy(tail, text, rest);
+    low = LoadLittle64(tail);
+    high = LoadLittle64(tail + 8);
+  }
+  int at = FirstComma(low);
+  if (at == 8) at += FirstComma(high);
+  // The padding holds no comma, so a comma found lies in the line.
+  char* comma = nullptr;
+  if (at < 16) {
+    comma = text + at;
+  } else if (rest > 16) {
+    comma = static_cast<char*>(std::memchr(text + 16, ',', rest - 16));
+  }
+  char* end = comma != nullptr ? comma : lineEnd;
   char* next = nullptr;
-  if (*end == ',') {
-    *end = '\0';
-    next = end + 1;
+  if (comma != nullptr) {
+    *comma = '\0';
+    next = comma + 1;
   }
   while (end > text && IsBlank(end[-1])) *--end = '\0';
-  const int32_t keyword = FindKeywordOfLength(text, static_cast<size_t>(end - text));
-  StoreKind(item, text, keyword, keyword < 0 && IsDecimalText(text) != 0);
+  item->m_pszText = text;
+  const size_t length = static_cast<size_t>(end - text);
+  // A field of up to 16 characters lies whole in the two loads.
+  const int32_t keyword =
+      length <= 16 ? FindKeywordOfPacked(FirstBytes(low, length),
+                                         length > 8 ? FirstBytes(high, length - 8) : 0)
+                   : FindKeywordOfLength(text, length);
+  int32_t number = 0;
+  if (keyword >= 0) {
+    item->m_lKind = kTokKeyword;
+    item->m_lValue = keyword;
+  } else if (TakeDecimal(text, end, &number)) {
+    item->m_lKind = kTokNumber;
+    item->m_lValue = number;
+  } else {
+    item->m_lKind = kTokText;
+    item->m_lValue = 0;
+  }
   return next;
 }
 
@@ -135,13 +215,19 @@ int32_t ClassifyToken(char* field, TokenItem* item) {
 }
 
 int32_t TokenizeLine(char* line) {
-  ParseState& ps = CurrentParseState();
+  return TokenizeLineOfLength(CurrentParseState(), line, std::strlen(line));
+}
+
+int32_t TokenizeLineOfLength(ParseState& ps, char* line, size_t length) {
   TokenItem* tokens = ps.m_pTokens;
   ps.m_pWorkLine = line;
+  char* const lineEnd = line + length;
   int32_t count = 0;
-  char* next = TakeField(line, &tokens[count++]);
+  char* next = line;
   // Fields after the 255th are dropped without a fault.
-  while (next != nullptr && count < kMaxFields) next = TakeField(next, &tokens[count++]);
+  do {
+    next = TakeField(next, lineEnd, &tokens[count++]);
+  } while (next != nullptr && count < kMaxFields);
   // Where SplitField would go on: after the comma that ended the last field taken.
   ps.m_pSplitPos = next;
   tokens[count].m_lKind = kTokEnd;

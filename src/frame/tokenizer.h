@@ -2,16 +2,21 @@
 #ifndef ZELCFG_FRAME_TOKENIZER_H_
 #define ZELCFG_FRAME_TOKENIZER_H_
 
+#include <cstddef>
 #include <cstdint>
 
 #include "zelcfg.h"
 
 namespace zel {
 
+struct ParseState;
+
 // Token kinds.
 enum TokenKind : int32_t { kTokText = 0, kTokEnd = 1, kTokKeyword = 2, kTokNumber = 3 };
 
 void StripNewline(char* text);
+// StripNewline of a text of `length` characters; returns the length left.
+size_t StripNewlineOfLength(char* text, size_t length);
 char* SkipBlanks(char* text);
 void TrimTrailingBlanks(char* text);
 int32_t IsDecimalText(const char* text);
@@ -20,6 +25,10 @@ char* SplitField(char* text, const char* delims);
 int32_t ClassifyToken(char* field, TokenItem* item);
 // Fills the calling thread's token array from the working copy of a line; returns 0.
 int32_t TokenizeLine(char* line);
+// TokenizeLine of a line of `length` characters (its terminator at line[length]) into the
+// token array of `ps`, the calling thread's parse state: for the load driver, which holds
+// both already.
+int32_t TokenizeLineOfLength(ParseState& ps, char* line, size_t length);
 // The 0-based column of a token in the current line.
 int32_t TokenColumn(const TokenItem* token);
 // The line text from the token's column to its end, commas included.

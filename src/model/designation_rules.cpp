@@ -4,6 +4,7 @@
 #include "frame/keywords.h"
 #include "model/group_tables.h"
 #include "model/model_numbers.h"
+#include "model/tbc_stat_rule.h"
 #include "zelcfg.h"
 
 namespace {
@@ -17,13 +18,13 @@ constexpr int kErrFcsNotInGroup = -13;
 constexpr int kErrBcvNotInGroup = -14;
 constexpr int kErrHisNotInGroup = -15;
 constexpr int kErrWrongDual = -16;
-constexpr int kErrNotInGroup = -18;
+constexpr int kErrNotInGroup = zel::kParseErrNotInGroup;
 constexpr int kErrNotInSubGroup = -19;
 constexpr int kErrNotInStation = -20;
 constexpr int kErrNotInSingle = -21;
 constexpr int kErrTbcRepeated = -26;
 constexpr int kErrHkuNameNotInGroup = -28;
-constexpr int kErrInvalidHkuNo = -29;
+constexpr int kErrInvalidHkuNo = zel::kParseErrInvalidHkuNo;
 constexpr int kErrNotifyNotInGroup = -32;
 constexpr int kErrNotifyNotInSubGroup = -33;
 
@@ -157,12 +158,14 @@ int ZelTgtStn::CheckTbcRepeated(uint32_t devMap, int hkuNo) {
   return (devMap & (1u << hkuNo)) ? kErrTbcRepeated : kOk;
 }
 
+zel::TbcStatRule::TbcStatRule(uint16_t group, int hkuNo)
+    : m_bEveryElement(group == kGroupX),
+      m_lHkuFault(IsHkuNo(hkuNo) ? 0 : kParseErrInvalidHkuNo),
+      m_bSharedHku(hkuNo >= kFirstSharedHkuNo),
+      m_dwGroupBit(GroupMapBit(group)) {}
+
 int ZelTgtStn::CheckTbcStatElement(uint16_t group, int hkuNo, const TokenContext* entry) {
-  if (group == zel::kGroupX) return kOk;
-  if (!zel::IsHkuNo(hkuNo)) return kErrInvalidHkuNo;
-  if (entry == nullptr) return kErrNotInGroup;
-  uint32_t map = hkuNo >= zel::kFirstSharedHkuNo ? entry->m_dwHkuGroupMap : entry->m_dwRioGroupMap;
-  return (map & zel::GroupMapBit(group)) ? kOk : kErrNotInGroup;
+  return zel::TbcStatRule(group, hkuNo).Check(entry);
 }
 
 int ZelTgtStn::IsElementDesignatable(uint16_t group, uint32_t subGroups, uint32_t devMap,

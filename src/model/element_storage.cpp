@@ -5,16 +5,6 @@
 #include "model/model_numbers.h"
 #include "zelcfg.h"
 
-namespace {
-
-// The keyword value of a status element addresses word (value >> 4) & 0xF of the block, but
-// a block has only four words: a larger word index is no storage of this record.
-bool StatCodeFitsBlock(uint32_t value) {
-  return ((value >> 4) & 0xFu) < static_cast<uint32_t>(zel::kWordsPerBlock);
-}
-
-}  // namespace
-
 int ZelTgtStn::QueryElementBit(int hkuNo, uint32_t elementNo) const {
   if (!zel::IsHkuNo(hkuNo) || elementNo > zel::kLastElement) return 0;
   if (elementNo < zel::kFirstUnitElement) return (m_dwFlags >> elementNo) & 1u;
@@ -45,8 +35,6 @@ void ZelTgtStn::SetPerfBit(const zel::TokenContext* entry) {
 void ZelTgtStn::SetNotifyBit(const zel::TokenContext* entry) { SetPerfBit(entry); }
 
 void ZelTgtStn::SetStatBit(const zel::TokenContext* entry, int hkuNo) {
-  if (entry == nullptr || !zel::IsHkuNo(hkuNo) || !StatCodeFitsBlock(entry->m_dwValue)) return;
-  int word = zel::kWordsPerBlock * zel::HkuBlock(hkuNo) +
-             static_cast<int>((entry->m_dwValue >> 4) & 0xFu);
-  m_wData[word] = static_cast<uint16_t>(m_wData[word] | (1u << (entry->m_dwValue & 0xFu)));
+  if (entry == nullptr || !zel::IsHkuNo(hkuNo)) return;
+  zel::SetStatBitInBlock(&m_wData[zel::kWordsPerBlock * zel::HkuBlock(hkuNo)], entry->m_dwValue);
 }

@@ -51,6 +51,14 @@ constexpr uint16_t UnitElementMask(uint32_t elementNo) {
   return static_cast<uint16_t>(1u << ((elementNo - kFirstUnitElement) & 15u));
 }
 
+// Sets the bit of a status element's keyword value in an HKU's block of m_wData: bit
+// (value & 0xF) of word (value >> 4) & 0xF, nothing for a word beyond the block.
+inline void SetStatBitInBlock(uint16_t* block, uint32_t value) {
+  const uint32_t word = (value >> 4) & 0xFu;
+  if (word < static_cast<uint32_t>(kWordsPerBlock))
+    block[word] = static_cast<uint16_t>(block[word] | (1u << (value & 0xFu)));
+}
+
 }  // namespace zel
 
 #endif  // ZELCFG_MODEL_MODEL_NUMBERS_H_

@@ -2,6 +2,7 @@
 #include <new>
 
 #include "stnlist/slot_bounds.h"
+#include "tgtfile/tgt_stn_info_internal.h"
 #include "zelcfg.h"
 
 void ZelTgtStnInfo::Import(const ZelStnSlot* slot) {
@@ -10,7 +11,7 @@ void ZelTgtStnInfo::Import(const ZelStnSlot* slot) {
   ZelTgtStn* stations = nullptr;
   int32_t count = 0;
   if (held > 0) {
-    stations = new (std::nothrow) ZelTgtStn[held];
+    stations = zel::NewTgtStnArray(held);
     if (stations == nullptr) return;  // out of memory: the configuration stays as it was
     for (int32_t i = 0; i < held; ++i) {
       // A packed array has no null entry here; one that was damaged through an entry
@@ -18,12 +19,13 @@ void ZelTgtStnInfo::Import(const ZelStnSlot* slot) {
       if (slot->m_ppStn[i] != nullptr) stations[count++] = slot->m_ppStn[i]->m_TgtStn;
     }
     if (count == 0) {
-      delete[] stations;  // no station after all: hold no array, as for an empty list
+      // No station after all: hold no array, as for an empty list.
+      zel::DeleteTgtStnArray(stations);
       stations = nullptr;
     }
   }
-  // The configuration allocates its station arrays with new[]; the header is left alone.
-  delete[] m_pTgtStns;
+  // The header is left alone.
+  zel::DeleteTgtStnArray(m_pTgtStns);
   m_pTgtStns = stations;
   m_lNumStn = count;
 }

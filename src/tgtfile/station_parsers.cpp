@@ -8,6 +8,7 @@
 #include "frame/reporter.h"
 #include "frame/tokenizer.h"
 #include "model/model_numbers.h"
+#include "model/tbc_stat_rule.h"
 #include "model/tgt_stn_access.h"
 
 namespace zel {
@@ -16,9 +17,10 @@ namespace {
 constexpr uint16_t kOutsideDomains = 255;   // domain or station number of a station off the bus
 constexpr uint16_t kOffBusStnTypeId = 79;   // the one station type admitted off the bus
 
-// Makes `token` the error caret and returns it.
-TokenItem* Caret(TokenItem* token) {
-  CurrentParseState().m_pCurToken = token;
+// Makes `token` the error caret and returns it. The parsers find the thread's parse state
+// once per line and hand it down.
+TokenItem* Caret(ParseState& ps, TokenItem* token) {
+  ps.m_pCurToken = token;
   return token;
 }
 
@@ -35,9 +37,9 @@ bool IsPerfClass(int32_t c) { return c >= kClassPerfMemory && c <= kClassPerfEcc
 bool IsStatClass(int32_t c) { return c >= kClassStatAir && c <= kClassStatPower; }
 
 // A number field whose low 16 bits must pass `inRange`; `rangeFault` when they do not.
-int32_t TakeNumber16(TokenItem* t, bool (*inRange)(uint16_t), int32_t rangeFault,
-                     uint16_t* out) {
-  Caret(t);
+int32_t TakeNumber16(ParseState& ps, TokenItem* t, bool (*inRange)(uint16_t),
+                     int32_t rangeFault, uint16_t* out) {
+  Caret(ps, t);
   if (!IsNumber(t)) return -4;
   *out = static_cast<uint16_t>(t->m_lValue);
   return inRange(*out) ? 0 : rangeFault;
@@ -45,28 +47,28 @@ int32_t TakeNumber16(TokenItem* t, bool (*inRange)(uint16_t), int32_t rangeFault
 
 // The bus address in the fields `t` (domain, -6 when out of range) and `t + 1` (station,
 // -7), each admitted by `inRange`.
-int32_t TakeBusAddress(TokenItem* t, bool (*inRange)(uint16_t), uint16_t* domainNo,
-                       uint16_t* stnNo) {
-  const int32_t code = TakeNumber16(t, inRange, -6, domainNo);
+int32_t TakeBusAddress(ParseState& ps, TokenItem* t, bool (*inRange)(uint16_t),
+                       uint16_t* domainNo, uint16_t* stnNo) {
+  const int32_t code = TakeNumber16(ps, t, inRange, -6, domainNo);
   if (code != 0) return code;
-  return TakeNumber16(t + 1, inRange, -7, stnNo);
+  return TakeNumber16(ps, t + 1, inRange, -7, stnNo);
 }
 
 // The station a TBC or STNI line adds to, addressed by the fields `t` and `t + 1`: -25 when
 // no station line before gave that address.
-int32_t FindAddressedStation(TokenItem* t, bool (*inRange)(uint16_t), StationLookupFn lookup,
-                             void* context, ZelTgtStn** stn) {
+int32_t FindAddressedStation(ParseState& ps, TokenItem* t, bool (*inRange)(uint16_t),
+                             StationLookupFn lookup, void* context, ZelTgtStn** stn) {
   uint16_t domainNo = 0;
   uint16_t stnNo = 0;
-  const int32_t code = TakeBusAddress(t, inRange, &domainNo, &stnNo);
+  const int32_t code = TakeBusAddress(ps, t, inRange, &domainNo, &stnNo);
   if (code != 0) return code;
   *stn = lookup(context, domainNo, stnNo);
   return *stn != nullptr ? 0 : -25;
 }
 
 // A keyword field of class `cls`: -23 missing, -3 not a keyword, `classFault` other class.
-int32_t TakeKeyword(TokenItem* t, int32_t cls, int32_t classFault) {
-  Caret(t);
+int32_t TakeKeyword(ParseState& ps, TokenItem* t, int32_t cls, int32_t classFault) {
+  Caret(ps, t);
   if (IsEnd(t)) return -23;
   if (!IsKeyword(t)) return -3;
   return ClassOf(t) == cls ? 0 : classFault;
@@ -81,18 +83,18 @@ void AddSubGroup(ZelTgtStn* stn, const TokenItem* t) {
 
 // The four compulsory sub-groups, then the optional fifth and sixth. Leaves `*t` at the
 // station kind field.
-int32_t TakeSubGroups(ZelTgtStn* stn, TokenItem** t) {
+int32_t TakeSubGroups(ParseState& ps, ZelTgtStn* stn, TokenItem** t) {
   for (int i = 0; i < 4; ++i) {
-    int32_t code = TakeKeyword(++*t, kClassSubGroup, -9);
+    int32_t code = TakeKeyword(ps, ++*t, kClassSubGroup, -9);
     if (code != 0) return code;
     AddSubGroup(stn, *t);
   }
-  TokenItem* next = Caret(++*t);
+  TokenItem* next = Caret(ps, ++*t);
   if (IsEnd(next)) return -23;
   if (!IsKeyword(next)) return -3;
   if (ClassOf(next) != kClassSubGroup) return 0;   // it is the station kind
   AddSubGroup(stn, next);
-  int32_t code = TakeKeyword(++*t, kClassSubGroup, -9);
+  int32_t code = TakeKeyword(ps, ++*t, kClassSubGroup, -9);
   if (code != 0) return code;
   AddSubGroup(stn, *t);
   ++*t;
@@ -150,34 +152,51 @@ void TakeStnElement(ParseState& ps, ZelTgtStn* stn, TokenItem* t, int hku) {
   ReportParseError(code);
 }
 
-// One element of a TBC line for HKU `hku`; `primary` when that HKU is the group's primary
-// one, the only place for station-wide elements. Faults are reported.
-void TakeTbcElement(ParseState& ps, ZelTgtStn* stn, TokenItem* t, int hku, bool primary) {
+// What a TBC line fixes for all its elements: the station, its HKU and whether that HKU is
+// the group's primary one (the only place for station-wide elements), the status element
+// rule of that HKU, and the HKU's block of element bits.
+struct TbcUnit {
+  ZelTgtStn* stn;
+  int hku;
+  bool primary;
+  TbcStatRule statRule;
+  uint16_t* block;
+  uint32_t devBit;  // the HKU's bit of m_dwDevMap
+};
+
+// One element of a TBC line. Faults are reported.
+void TakeTbcElement(ParseState& ps, const TbcUnit& unit, TokenItem* t) {
   const TokenContext* e = ElementEntry(ps, t);
   if (e == nullptr) return;
+  ZelTgtStn* stn = unit.stn;
   const int32_t c = e->m_lClass;
   int32_t code;
-  if (IsPerfClass(c)) {
-    code = !primary ? -30
-                    : ZelTgtStn::CheckPerfElement(stn->m_wGroup, stn->m_wSubGroup,
-                                                  stn->m_dwFlags, e);
+  if (IsStatClass(c)) {
+    // Most elements of a file are status elements of TBC lines.
+    code = unit.statRule.Check(e);
+    if (code == 0) SetStatBitInBlock(unit.block, e->m_dwValue);
+  } else if (IsPerfClass(c)) {
+    code = !unit.primary ? -30
+                         : ZelTgtStn::CheckPerfElement(stn->m_wGroup, stn->m_wSubGroup,
+                                                       stn->m_dwFlags, e);
     if (code == 0) TgtStnAccess::SetPerfBit(stn, e);
-  } else if (IsStatClass(c)) {
-    code = ZelTgtStn::CheckTbcStatElement(stn->m_wGroup, hku, e);
-    if (code == 0) TgtStnAccess::SetStatBit(stn, e, hku);
   } else if (c == kClassNotify) {
-    code = !primary ? -30 : ZelTgtStn::CheckNotifyElement(stn->m_wGroup, stn->m_wSubGroup, e);
+    code = !unit.primary ? -30
+                         : ZelTgtStn::CheckNotifyElement(stn->m_wGroup, stn->m_wSubGroup, e);
     if (code == 0) TgtStnAccess::SetNotifyBit(stn, e);
   } else {
     code = -31;
   }
-  if (code == 0) SetDevMapBit(stn, hku);
-  ReportParseError(code);
+  if (code == 0) {
+    stn->m_dwDevMap |= unit.devBit;
+  } else {
+    ReportParseError(code);
+  }
 }
 
 // Copies a text field of at most `capacity` - 1 characters; -23 when the field is missing.
-int32_t TakeText(TokenItem* t, char* out, uint32_t capacity) {
-  Caret(t);
+int32_t TakeText(ParseState& ps, TokenItem* t, char* out, uint32_t capacity) {
+  Caret(ps, t);
   if (IsEnd(t)) return -23;
   StrSafeCopy(out, t->m_pszText, capacity);
   return 0;
@@ -187,20 +206,21 @@ int32_t TakeText(TokenItem* t, char* out, uint32_t capacity) {
 
 int32_t ParseStnTokens(ZelTgtStn* stn, TokenItem* beforeDomain, StationLookupFn lookup,
                        void* context) {
+  ParseState& ps = CurrentParseState();
   stn->m_dwFlags = 0;
   stn->m_wSubGroup = 0;
   stn->m_dwDevMap = 0;
   TokenItem* t = beforeDomain + 1;
 
-  int32_t code = TakeBusAddress(t, IsBusOrOffBus, &stn->m_wDomainNo, &stn->m_wStnNo);
+  int32_t code = TakeBusAddress(ps, t, IsBusOrOffBus, &stn->m_wDomainNo, &stn->m_wStnNo);
   if (code != 0) return code;
   if (lookup(context, stn->m_wDomainNo, stn->m_wStnNo) != nullptr) return -24;
 
   t += 2;
-  code = TakeText(t, stn->m_szStnType, sizeof stn->m_szStnType);
+  code = TakeText(ps, t, stn->m_szStnType, sizeof stn->m_szStnType);
   if (code != 0) return code;
 
-  Caret(++t);
+  Caret(ps, ++t);
   if (IsEnd(t)) return -23;
   if (!IsNumber(t)) return -4;
   stn->m_wStnTypeId = static_cast<uint16_t>(t->m_lValue);
@@ -209,20 +229,20 @@ int32_t ParseStnTokens(ZelTgtStn* stn, TokenItem* beforeDomain, StationLookupFn 
       stn->m_wStnTypeId != kOffBusStnTypeId)
     return -6;
 
-  code = TakeKeyword(++t, kClassGroup, -8);
+  code = TakeKeyword(ps, ++t, kClassGroup, -8);
   if (code != 0) return code;
   stn->m_wGroup = static_cast<uint16_t>(EntryOf(t)->m_dwValue);
 
-  code = TakeSubGroups(stn, &t);
+  code = TakeSubGroups(ps, stn, &t);
   if (code != 0) return code;
 
-  code = TakeKeyword(t, kClassStnKind, -10);
+  code = TakeKeyword(ps, t, kClassStnKind, -10);
   if (code != 0) return code;
   stn->m_dwFlags |= EntryOf(t)->m_dwValue;
   code = ZelTgtStn::CheckStnKindInGroup(stn->m_wGroup, stn->m_dwFlags);
   if (code != 0) return code;
 
-  code = TakeKeyword(++t, kClassRedundancy, -11);
+  code = TakeKeyword(ps, ++t, kClassRedundancy, -11);
   if (code != 0) return code;
   code = CheckSingleKeyword(stn, t->m_lValue);
   if (code != 0) return code;
@@ -233,42 +253,48 @@ int32_t ParseStnTokens(ZelTgtStn* stn, TokenItem* beforeDomain, StationLookupFn 
   const int hku = stn->QueryPrimaryHkuNo();
   if (!IsHkuNo(hku)) ReportParseError(-29);
 
-  ParseState& ps = CurrentParseState();
   for (++t; !IsEnd(t); ++t) TakeStnElement(ps, stn, t, hku);
   return 0;
 }
 
 int32_t ParseTbcTokens(TokenItem* tokens, StationLookupFn lookup, void* context) {
+  ParseState& ps = CurrentParseState();
   ZelTgtStn* stn = nullptr;
-  int32_t code = FindAddressedStation(&tokens[1], IsBusNumber, lookup, context, &stn);
+  int32_t code = FindAddressedStation(ps, &tokens[1], IsBusNumber, lookup, context, &stn);
   if (code != 0) return code;
 
   code = ZelTgtStn::CheckGroupHasHku(stn->m_wGroup);
   if (code != 0) return code;
 
-  TokenItem* unit = Caret(&tokens[3]);
-  if (IsEnd(unit)) return -23;
-  if (!IsKeyword(unit)) return -3;
-  const TokenContext* unitEntry = EntryOf(unit);
+  TokenItem* unitToken = Caret(ps, &tokens[3]);
+  if (IsEnd(unitToken)) return -23;
+  if (!IsKeyword(unitToken)) return -3;
+  const TokenContext* unitEntry = EntryOf(unitToken);
   if (unitEntry->m_lClass != kClassHkuName && unitEntry->m_lClass != kClassRioName) return -27;
+  // The unit keywords carry the HKU numbers 0 to 20.
   const int hku = static_cast<int>(unitEntry->m_dwValue);
   code = ZelTgtStn::CheckHkuNameInGroup(stn->m_wGroup, unitEntry);
   if (code != 0) return code;
   code = ZelTgtStn::CheckTbcRepeated(stn->m_dwDevMap, hku);
   if (code != 0) return code;
 
-  const bool primary = (ZelTgtStn::GroupPrimaryDevMap(stn->m_wGroup) >> hku) & 1u;
-  ParseState& ps = CurrentParseState();
-  for (TokenItem* t = &tokens[4]; !IsEnd(t); ++t) TakeTbcElement(ps, stn, t, hku, primary);
+  const TbcUnit unit{stn,
+                     hku,
+                     ((ZelTgtStn::GroupPrimaryDevMap(stn->m_wGroup) >> hku) & 1u) != 0,
+                     TbcStatRule(stn->m_wGroup, hku),
+                     &stn->m_wData[kWordsPerBlock * HkuBlock(hku)],
+                     HkuBit(hku)};
+  for (TokenItem* t = &tokens[4]; !IsEnd(t); ++t) TakeTbcElement(ps, unit, t);
   return 0;
 }
 
 int32_t ParseStniTokens(TokenItem* tokens, StationLookupFn lookup, void* context) {
-  TokenItem* t = Caret(&tokens[1]);
+  ParseState& ps = CurrentParseState();
+  TokenItem* t = Caret(ps, &tokens[1]);
   if (!IsNumber(t)) return -4;
   const int32_t serial = t->m_lValue;
   ZelTgtStn* stn = nullptr;
-  int32_t code = FindAddressedStation(&tokens[2], IsBusOrOffBus, lookup, context, &stn);
+  int32_t code = FindAddressedStation(ps, &tokens[2], IsBusOrOffBus, lookup, context, &stn);
   if (code != 0) return code;
 
   // All six texts are read before the record is touched.
@@ -277,7 +303,7 @@ int32_t ParseStniTokens(TokenItem* tokens, StationLookupFn lookup, void* context
       {stnName, sizeof stnName},     {stnType, sizeof stnType}, {etherHost, sizeof etherHost},
       {etherIp, sizeof etherIp},     {xnetHost, sizeof xnetHost}, {xnetIp, sizeof xnetIp}};
   for (int i = 0; i < 6; ++i) {
-    code = TakeText(&tokens[4 + i], texts[i].buf, texts[i].size);
+    code = TakeText(ps, &tokens[4 + i], texts[i].buf, texts[i].size);
     if (code != 0) return code;
   }
 

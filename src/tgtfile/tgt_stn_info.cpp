@@ -1,4 +1,5 @@
 // ZelTgtStnInfo as a container: life cycle, copying, enumeration and the header accessors.
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -9,9 +10,20 @@
 namespace zel {
 
 void DiscardTgtStnInfo(ZelTgtStnInfo* info) {
-  delete[] info->m_pTgtStns;
+  DeleteTgtStnArray(info->m_pTgtStns);
   info->Init0();
 }
+
+ZelTgtStn* NewTgtStnArray(int32_t count) {
+  const size_t n = count > 0 ? static_cast<size_t>(count) : 0;
+  void* block = std::malloc(n > 0 ? n * sizeof(ZelTgtStn) : 1);
+  if (block == nullptr) return nullptr;
+  ZelTgtStn* stations = static_cast<ZelTgtStn*>(block);
+  for (size_t i = 0; i < n; ++i) new (&stations[i]) ZelTgtStn();
+  return stations;
+}
+
+void DeleteTgtStnArray(ZelTgtStn* stations) { std::free(stations); }
 
 }  // namespace zel
 
@@ -49,11 +61,11 @@ void ZelTgtStnInfo::Import(const ZelTgtStnInfo* src) {
   const int32_t n = src->m_lNumStn;
   ZelTgtStn* stations = nullptr;
   if (n > 0) {
-    stations = new (std::nothrow) ZelTgtStn[n];
+    stations = zel::NewTgtStnArray(n);
     if (stations == nullptr) return;  // out of memory: this object stays as it was
     for (int32_t i = 0; i < n; ++i) stations[i] = src->m_pTgtStns[i];
   }
-  delete[] m_pTgtStns;
+  zel::DeleteTgtStnArray(m_pTgtStns);
   m_pTgtStns = stations;
   // The project name and the remote text belong to the destination and are not copied.
   m_lVersion = src->m_lVersion;

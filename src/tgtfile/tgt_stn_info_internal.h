@@ -9,6 +9,14 @@ namespace zel {
 // Releases the station array and empties the configuration (header included).
 void DiscardTgtStnInfo(ZelTgtStnInfo* info);
 
+// The station array of a configuration is one block of the C heap holding plain records, so
+// that a load can grow its records in one block and hand that block over without a copy.
+// NewTgtStnArray gives `count` zeroed records (none for 0, but still a block), or null when
+// memory runs out; DeleteTgtStnArray releases a block (null is ignored). A record's
+// destructor only clears it, so it is not run on a block that is released.
+ZelTgtStn* NewTgtStnArray(int32_t count);
+void DeleteTgtStnArray(ZelTgtStn* stations);
+
 // The station lookup of the target station file: the first station of the temporary table
 // (`context`, ended by a null entry) with exactly these numbers, or null.
 ZelTgtStn* FindInTempTable(void* context, uint16_t domainNo, uint16_t stnNo);

@@ -1,5 +1,6 @@
 // Loading a target station file: the line handlers of ZelTgtStnInfo on the common load
 // driver.
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -80,8 +81,101 @@ static_assert(kTempTableSize < 32767, "table entries must fit the index");
 
 thread_local TempTableIndex* TempTableIndex::t_pActive = nullptr;
 
+// The records of the temporary table of the load running in this thread, kept one after the
+// other in one block that grows as STN lines arrive, in the order of the table. At the end
+// of a clean load the block is cut to the station count and becomes the configuration's
+// station array, so the records are never copied into a second array: a load needs room for
+// its stations once (and the growth's slack), not twice. A record is taken for an STN line
+// before it is parsed and given back when the line is rejected, so that slot i always holds
+// table entry i. Growing moves the block; the entries are then pointed at the new place.
+class TempRecordStore {
+ public:
+  TempRecordStore() : m_pPrevious(t_pActive) { t_pActive = this; }
+  ~TempRecordStore() {
+    t_pActive = m_pPrevious;
+    DeleteTgtStnArray(m_pRecords);
+  }
+  TempRecordStore(const TempRecordStore&) = delete;
+  TempRecordStore& operator=(const TempRecordStore&) = delete;
+
+  // The store of the load running in this thread, or null.
+  static TempRecordStore* Active() { return t_pActive; }
+
+  // Whether this store keeps the records of `table`: the first table asked for is the one of
+  // the load.
+  bool Serves(ZelTgtStn** table) {
+    if (m_pTable == nullptr) m_pTable = table;
+    return table == m_pTable;
+  }
+
+  // A zeroed record for table entry `m_lUsed`, or null when memory runs out.
+  ZelTgtStn* Take() {
+    if (m_lUsed == m_lCapacity && !Grow()) return nullptr;
+    return new (&m_pRecords[m_lUsed++]) ZelTgtStn();
+  }
+
+  // Gives back the record Take gave last (its line was rejected).
+  void GiveBack(ZelTgtStn* stn) {
+    if (m_lUsed > 0 && stn == &m_pRecords[m_lUsed - 1]) --m_lUsed;
+  }
+
+  bool Holds(const void* record) const {
+    const ZelTgtStn* stn = static_cast<const ZelTgtStn*>(record);
+    return m_pRecords != nullptr && stn >= m_pRecords && stn < m_pRecords + m_lCapacity;
+  }
+
+  // Hands the block over as an array of the `count` records taken, and empties the first
+  // `count` table entries: they are the array's now. Null when nothing is held (a file
+  // without stations) or the table holds other records.
+  ZelTgtStn* HandOver(ZelTgtStn** table, int32_t count) {
+    if (m_pRecords == nullptr || count <= 0 || count != m_lUsed || table != m_pTable)
+      return nullptr;
+    for (int32_t i = 0; i < count; ++i) {
+      if (table[i] != &m_pRecords[i]) return nullptr;
+    }
+    // Cutting a block cannot really fail; if it does, the longer block serves as well.
+    void* cut = std::realloc(static_cast<void*>(m_pRecords),
+                             static_cast<size_t>(count) * sizeof(ZelTgtStn));
+    ZelTgtStn* stations = cut != nullptr ? static_cast<ZelTgtStn*>(cut) : m_pRecords;
+    m_pRecords = nullptr;
+    m_lUsed = 0;
+    m_lCapacity = 0;
+    for (int32_t i = 0; i < count; ++i) table[i] = nullptr;
+    return stations;
+  }
+
+ private:
+  static constexpr int32_t kFirstCapacity = 16;
+
+  bool Grow() {
+    const int32_t capacity = m_lCapacity == 0 ? kFirstCapacity : 2 * m_lCapacity;
+    if (capacity > kTempTableSize) return false;
+    // The records are plain values and move with their bytes.
+    void* grown = std::realloc(static_cast<void*>(m_pRecords),
+                               static_cast<size_t>(capacity) * sizeof(ZelTgtStn));
+    if (grown == nullptr) return false;
+    ZelTgtStn* records = static_cast<ZelTgtStn*>(grown);
+    if (records != m_pRecords && m_pTable != nullptr) {
+      for (int32_t i = 0; i < m_lUsed; ++i) m_pTable[i] = &records[i];
+    }
+    m_pRecords = records;
+    m_lCapacity = capacity;
+    return true;
+  }
+
+  static thread_local TempRecordStore* t_pActive;
+  TempRecordStore* m_pPrevious;
+  ZelTgtStn** m_pTable = nullptr;
+  ZelTgtStn* m_pRecords = nullptr;
+  int32_t m_lUsed = 0;
+  int32_t m_lCapacity = 0;
+};
+
+thread_local TempRecordStore* TempRecordStore::t_pActive = nullptr;
+
 // Forwards the driver's calls to a ZelTgtStnInfo, whose records wait in the temporary table.
-// Its stations are looked up through the address index while it lives.
+// Its stations are looked up through the address index, and kept in the record store,
+// while it lives.
 class TgtStnInfoClient final : public LoadClient {
  public:
   explicit TgtStnInfoClient(ZelTgtStnInfo* info) : m_pInfo(info) {}
@@ -92,15 +186,43 @@ class TgtStnInfoClient final : public LoadClient {
   int32_t ParseTokenBuf(TokenItem* tokens, void** table) override {
     return m_pInfo->ParseTokenBuf(reinterpret_cast<ZelTgtStn**>(table), tokens);
   }
+  // The store's block becomes the station array when it holds the table's records, which
+  // is what copying them into a new array would give.
   int32_t Pack(void** table) override {
-    return m_pInfo->Pack(reinterpret_cast<ZelTgtStn**>(table));
+    ZelTgtStn** stations = reinterpret_cast<ZelTgtStn**>(table);
+    ZelTgtStn* array = m_Store.HandOver(stations, m_pInfo->m_lNumStn);
+    if (array == nullptr) return m_pInfo->Pack(stations);
+    DeleteTgtStnArray(m_pInfo->m_pTgtStns);
+    m_pInfo->m_pTgtStns = array;
+    return 0;
   }
-  void ReleaseRecord(void* record) override { delete static_cast<ZelTgtStn*>(record); }
+  void ReleaseRecord(void* record) override {
+    if (!m_Store.Holds(record)) delete static_cast<ZelTgtStn*>(record);
+  }
 
  private:
   ZelTgtStnInfo* m_pInfo;
   TempTableIndex m_Index;
+  TempRecordStore m_Store;
 };
+
+// A new zeroed record for an STN line of `table`: from the record store when the load of
+// this thread keeps it, else on its own. Null when memory runs out.
+ZelTgtStn* NewTempRecord(ZelTgtStn** table) {
+  TempRecordStore* store = TempRecordStore::Active();
+  if (store != nullptr && store->Serves(table)) return store->Take();
+  return new (std::nothrow) ZelTgtStn();
+}
+
+// Releases a record NewTempRecord gave for a line that was rejected.
+void DeleteTempRecord(ZelTgtStn* stn) {
+  TempRecordStore* store = TempRecordStore::Active();
+  if (store != nullptr && store->Holds(stn)) {
+    store->GiveBack(stn);
+  } else {
+    delete stn;
+  }
+}
 
 // Copies a value that runs to the end of the line into a field of `capacity` bytes and drops
 // its trailing blanks. -23 when the line has no field 1.
@@ -141,10 +263,10 @@ int32_t ZelTgtStnInfo::Examine(const char* path, FILE* out) {
 int32_t ZelTgtStnInfo::Pack(ZelTgtStn** table) {
   const int32_t n = m_lNumStn > 0 ? m_lNumStn : 0;
   // A file without stations still gets an (empty) array, so Enum can tell it from nothing.
-  ZelTgtStn* stations = new (std::nothrow) ZelTgtStn[n];
+  ZelTgtStn* stations = zel::NewTgtStnArray(n);
   if (stations == nullptr) return -1;
   for (int32_t i = 0; i < n; ++i) stations[i] = *table[i];
-  delete[] m_pTgtStns;
+  zel::DeleteTgtStnArray(m_pTgtStns);
   m_pTgtStns = stations;
   return 0;
 }
@@ -167,11 +289,11 @@ int32_t ZelTgtStnInfo::ParseTokenBuf(ZelTgtStn** table, TokenItem* tokens) {
 
 int32_t ZelTgtStnInfo::ParseTokenBufStn(ZelTgtStn** table, TokenItem* tokens) {
   if (m_lNumStn >= zel::kMaxRecords) return -2;
-  ZelTgtStn* stn = new (std::nothrow) ZelTgtStn();
+  ZelTgtStn* stn = zel::NewTempRecord(table);
   if (stn == nullptr) return -1;
   const int32_t code = zel::ParseStnTokens(stn, tokens, zel::FindInTempTable, table);
   if (code != 0) {
-    delete stn;
+    zel::DeleteTempRecord(stn);
     return code;
   }
   table[m_lNumStn++] = stn;

@@ -1,0 +1,38 @@
+// The test of ZelTgtStn::CheckTbcStatElement for one group and HKU, prepared once: a TBC line
+// names one HKU for all its elements, so the group's bit and the choice of group map are
+// found once per line and each element is then checked with a few instructions.
+#ifndef ZELCFG_MODEL_TBC_STAT_RULE_H_
+#define ZELCFG_MODEL_TBC_STAT_RULE_H_
+
+#include <cstdint>
+
+#include "frame/keywords.h"
+
+namespace zel {
+
+constexpr int kParseErrNotInGroup = -18;
+constexpr int kParseErrInvalidHkuNo = -29;
+
+class TbcStatRule {
+ public:
+  TbcStatRule(uint16_t group, int hkuNo);
+
+  // What CheckTbcStatElement(group, hkuNo, entry) returns.
+  int Check(const TokenContext* entry) const {
+    if (m_bEveryElement) return 0;
+    if (m_lHkuFault != 0) return m_lHkuFault;
+    if (entry == nullptr) return kParseErrNotInGroup;
+    const uint32_t map = m_bSharedHku ? entry->m_dwHkuGroupMap : entry->m_dwRioGroupMap;
+    return (map & m_dwGroupBit) != 0 ? 0 : kParseErrNotInGroup;
+  }
+
+ private:
+  bool m_bEveryElement;   // GROUP_X stations may have every element
+  int m_lHkuFault;        // the fault of an HKU number outside 0 to 20, else 0
+  bool m_bSharedHku;      // HKU0 to HKU3 read the HKU maps, the other units the RIO maps
+  uint32_t m_dwGroupBit;  // the group's bit in those maps
+};
+
+}  // namespace zel
+
+#endif  // ZELCFG_MODEL_TBC_STAT_RULE_H_
