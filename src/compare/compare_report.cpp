@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "compare/report_words.h"
+#include "frame/result_codes.h"
 #include "platform/file_replace.h"
 #include "platform/platform.h"
 #include "zelcfg.h"
@@ -10,10 +11,7 @@
 namespace zel {
 namespace {
 
-constexpr int32_t kOk = 0;
-constexpr int32_t kInvalidArgument = -2;
-constexpr int32_t kFileOpenFailed = -4;
-constexpr int32_t kFileCloseFailed = -5;
+// The verdict of a report whose files could not both be loaded.
 constexpr int32_t kNotCompared = -1;
 
 const char kDoubleRule[] =
@@ -138,17 +136,17 @@ ZEL_CAPI int32_t ZEL_STDCALL ZelCompareTgtStnInfo(const char* reportPath, const 
   if (!platform::IsReadableString(reportPath) || !platform::IsReadableString(localPath) ||
       !platform::IsReadableString(remotePath) ||
       !platform::IsWritable(verdict, sizeof *verdict)) {
-    return kInvalidArgument;
+    return general::kInvalidArgument;
   }
   platform::ReplacementFile file;
-  if (platform::BeginReplace(reportPath, &file) != 0) return kFileOpenFailed;
+  if (platform::BeginReplace(reportPath, &file) != 0) return general::kFileOpenFailed;
 
   const int32_t result = WriteReport(file.stream, localPath, remotePath);
   *verdict = result;
   // A report whose writing failed never replaces an existing one.
   if (std::ferror(file.stream) != 0) {
     platform::AbandonReplace(&file);
-    return kFileCloseFailed;
+    return general::kFileCloseFailed;
   }
-  return platform::CommitReplace(&file) == 0 ? kOk : kFileCloseFailed;
+  return platform::CommitReplace(&file) == 0 ? general::kOk : general::kFileCloseFailed;
 }

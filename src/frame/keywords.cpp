@@ -395,18 +395,18 @@ const int32_t kSwitchNameIndex[2] = {35, 36};
 int32_t ElementTokenIndex(uint32_t elementNo) { return kElementKeywordIndex[elementNo]; }
 
 int32_t FindKeyword(const char* word) {
-  if (word == nullptr) return -1;
+  if (word == nullptr) return kNoKeyword;
   size_t len = 0;
   while (word[len] != '\0') {
     // Longer words can be no keyword.
-    if (len == kLongestName) return -1;
+    if (len == kLongestName) return kNoKeyword;
     ++len;
   }
   return FindKeywordOfLength(word, len);
 }
 
 int32_t FindKeywordOfLength(const char* word, size_t length) {
-  if (length > kLongestName) return -1;
+  if (length > kLongestName) return kNoKeyword;
   const PackedWord packed = UpperPacked(word, length);
   return FindKeywordOfPacked(packed.low, packed.high);
 }

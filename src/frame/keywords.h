@@ -9,6 +9,9 @@
 
 namespace zel {
 
+// What the keyword searches give for a word that is no keyword.
+constexpr int32_t kNoKeyword = -1;
+
 // One entry of the keyword table. All fields are 32 bits wide.
 struct TokenContext {
   const char* m_pszName;      // null only in the terminating entry
@@ -120,10 +123,10 @@ constexpr uint64_t UpperAscii8(uint64_t w) {
 // stand, so the word is upper-cased only when it differs from its name.
 constexpr int32_t FindPackedIn(const KeywordHash& table, uint64_t low, uint64_t high) {
   const int32_t entry = table.slots[KeywordSlot(low & kKeywordFold, high & kKeywordFold)];
-  if (entry == 0) return -1;
+  if (entry == 0) return kNoKeyword;
   const PackedWord& name = table.names[entry - 1];
   if (low == name.low && high == name.high) return entry - 1;
-  return (UpperAscii8(low) == name.low && UpperAscii8(high) == name.high) ? entry - 1 : -1;
+  return (UpperAscii8(low) == name.low && UpperAscii8(high) == name.high) ? entry - 1 : kNoKeyword;
 }
 
 // FindKeyword of a packed word of at most 16 characters.

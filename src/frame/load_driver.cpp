@@ -132,7 +132,7 @@ void ProcessLine(LoadClient& client, ParseState& ps, char* work, size_t pieceLen
   try {
     code = client.ParseTokenBuf(ps.m_pTokens, table);
   } catch (const std::bad_alloc&) {
-    code = -1;  // memory ran out while the line was parsed
+    code = parse::kNoMemory;  // memory ran out while the line was parsed
   }
   if (code == kVersionTooNew) throw ZelCfgErr{code};
   ReportParseError(code);
@@ -156,7 +156,7 @@ void FinishRecords(LoadClient& client, ParseState& ps, int32_t examine, void** t
     client.DiscardContents();
   } else if (client.UsesTempTable() && client.Pack(table) != 0) {
     client.DiscardContents();
-    ps.m_lResult = -1;
+    ps.m_lResult = general::kNoMemory;
   }
 }
 
@@ -165,9 +165,9 @@ void FinishRecords(LoadClient& client, ParseState& ps, int32_t examine, void** t
 int32_t BeginParseTokenBuf(TokenItem* tokens, int32_t* keyword) {
   ParseState& ps = CurrentParseState();
   ps.m_pCurToken = tokens;
-  if (tokens[0].m_lKind != kTokKeyword) return -3;
+  if (tokens[0].m_lKind != kTokKeyword) return parse::kWrongKeyword;
   *keyword = tokens[0].m_lValue;
-  return 0;
+  return parse::kOk;
 }
 
 void LoadCfgInfo(LoadClient& client, FILE* in, void** table) {
@@ -202,7 +202,7 @@ int32_t RawLoad(LoadClient& client, const char* path, int32_t examine) {
   ResetForLoad(ps, client, path);
   client.DiscardContents();
   if (ps.m_pTokens == nullptr) {
-    ps.m_lResult = -1;  // this thread has no token array
+    ps.m_lResult = general::kNoMemory;  // this thread has no token array
     return ps.m_lResult;
   }
   // Binary mode: ReadLinePiece folds CR LF itself, and a Ctrl-Z byte (which Windows text
@@ -211,13 +211,13 @@ int32_t RawLoad(LoadClient& client, const char* path, int32_t examine) {
   FILE* in = std::fopen(path, "rb");
   if (in == nullptr) {
     ReportOpenError(path);
-    ps.m_lResult = -4;
+    ps.m_lResult = general::kFileOpenFailed;
     return ps.m_lResult;
   }
   void** table = nullptr;
   if (client.UsesTempTable()) {
     table = static_cast<void**>(std::calloc(kTempTableSize, sizeof(void*)));
-    if (table == nullptr) ps.m_lResult = -1;
+    if (table == nullptr) ps.m_lResult = general::kNoMemory;
   }
   if (ps.m_lResult == 0) {
     try {
@@ -226,24 +226,24 @@ int32_t RawLoad(LoadClient& client, const char* path, int32_t examine) {
     } catch (...) {
       // No exception may leave the library; a handler or Pack that failed this way (memory
       // exhausted) lost the load.
-      ps.m_lResult = -1;
+      ps.m_lResult = general::kNoMemory;
       client.DiscardContents();
     }
   }
   if (table != nullptr) ReleaseTable(client, table);
-  if (std::fclose(in) != 0) ps.m_lResult = -5;
+  if (std::fclose(in) != 0) ps.m_lResult = general::kFileCloseFailed;
   return ps.m_lResult;
 }
 
 int32_t DriveLoad(LoadClient& client, const char* path) {
-  if (!platform::IsReadableString(path)) return -2;
+  if (!platform::IsReadableString(path)) return general::kInvalidArgument;
   return RawLoad(client, path, 0);
 }
 
 int32_t DriveExamine(LoadClient& client, const char* path, FILE* out) {
   if (out == nullptr) out = stdout;
-  if (!platform::IsReadableString(path)) return -2;
-  if (!platform::IsReadable(out, 4)) return -2;
+  if (!platform::IsReadableString(path)) return general::kInvalidArgument;
+  if (!platform::IsReadable(out, 4)) return general::kInvalidArgument;
   ParseState& ps = CurrentParseState();
   ps.m_pReport = out;
   const int32_t result = RawLoad(client, path, 1);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "frame/result_codes.h"
 #include "zelcfg.h"
 
 namespace zel {
@@ -15,7 +16,7 @@ constexpr int kTempTableSize = 4096;   // record pointers of the temporary table
 constexpr int kMaxRecords = 4095;
 // The parse code of an INFO line whose format version is newer than this library reads.
 // The line handlers return it like any other code; the driver ends the reading on it.
-constexpr int32_t kVersionTooNew = -36;
+constexpr int32_t kVersionTooNew = parse::kVersionTooNew;
 
 // What a file class brings to the driver. Internal adapter: the exported classes themselves
 // stay plain; each keeps a small LoadClient that forwards to its members.

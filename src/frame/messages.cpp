@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "frame/result_codes.h"
 #include "platform/platform.h"
 #include "zelcfg.h"
 
@@ -183,11 +184,12 @@ const char* ZEL_STDCALL ZelErrMsg(int32_t code) { return zel::GeneralMessage(cod
 
 int32_t ZEL_STDCALL ZelQueryErrMsg(int32_t code, char* buffer, int32_t size) {
   // A negative size would become a huge capacity for the copy; it is as unusable as 0.
-  if (size <= 0 || buffer == nullptr) return -2;
-  if (!zel::platform::IsWritable(buffer, static_cast<size_t>(size))) return -2;
+  if (size <= 0 || buffer == nullptr) return zel::general::kInvalidArgument;
+  if (!zel::platform::IsWritable(buffer, static_cast<size_t>(size)))
+    return zel::general::kInvalidArgument;
   buffer[0] = '\0';
   const char* text = zel::GeneralMessage(code);
-  if (text == nullptr) return -10;
+  if (text == nullptr) return zel::general::kTargetNotFound;
   StrSafeCopy(buffer, text, static_cast<uint32_t>(size));
-  return 0;
+  return zel::general::kOk;
 }

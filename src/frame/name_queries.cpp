@@ -1,5 +1,6 @@
 // The exported name and kind queries about HKU numbers and element numbers.
 #include "frame/keywords.h"
+#include "frame/result_codes.h"
 #include "platform/platform.h"
 #include "zelcfg.h"
 
@@ -40,9 +41,10 @@ const char* ZEL_CDECL ZelQueryHkuName(int32_t kind, int32_t hku) {
 }
 
 int32_t ZEL_STDCALL ZelQueryElementName(uint32_t elementNo, char* buffer, uint32_t size) {
-  if (buffer == nullptr || !zel::platform::IsWritable(buffer, size)) return -2;
+  if (buffer == nullptr || !zel::platform::IsWritable(buffer, size))
+    return zel::general::kInvalidArgument;
   const zel::TokenContext* entry = ElementEntry(elementNo);
-  if (entry == nullptr) return -7;
+  if (entry == nullptr) return zel::general::kElementInvalid;
   // A size of 0 makes the copy a no-op; that still counts as success.
   StrSafeCopy(buffer, entry->m_pszName, size);
   return 0;

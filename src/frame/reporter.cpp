@@ -11,6 +11,7 @@
 
 #include "frame/messages.h"
 #include "frame/parse_state.h"
+#include "frame/result_codes.h"
 #include "frame/tokenizer.h"
 
 namespace zel {
@@ -68,12 +69,12 @@ void ReportOpenError(const char* path) {
 
 void CheckInfoSeen() {
   ParseState& ps = CurrentParseState();
-  if (ps.m_lInfoCount == 0) ThrowEndOfFileFault(ps, -34);
+  if (ps.m_lInfoCount == 0) ThrowEndOfFileFault(ps, parse::kInfoNotFound);
 }
 
 void CheckProjectSeen() {
   ParseState& ps = CurrentParseState();
-  if (ps.m_lProjectCount == 0) ThrowEndOfFileFault(ps, -43);
+  if (ps.m_lProjectCount == 0) ThrowEndOfFileFault(ps, parse::kProjectNotFound);
 }
 
 }  // namespace zel

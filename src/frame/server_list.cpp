@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "frame/result_codes.h"
 #include "platform/platform.h"
 #include "zelcfg.h"
 
@@ -90,8 +91,9 @@ bool RecordBytes(int count, size_t* bytes) {
 
 int ZEL_STDCALL ZelTextToBinRadServer(const char* text, _ZELDVSSERVER* servers, int count) {
   size_t bytes = 0;
-  if (!zel::platform::IsReadableString(text) || !zel::RecordBytes(count, &bytes)) return -2;
-  if (!zel::platform::IsWritable(servers, bytes)) return -2;
+  if (!zel::platform::IsReadableString(text) || !zel::RecordBytes(count, &bytes))
+    return zel::general::kInvalidArgument;
+  if (!zel::platform::IsWritable(servers, bytes)) return zel::general::kInvalidArgument;
   std::memset(servers, 0, bytes);
   const char* pos = text;
   const char* end = text + std::strlen(text);
@@ -109,9 +111,10 @@ int ZEL_STDCALL ZelBinToTextRadServer(char* buffer, int size, const _ZELDVSSERVE
                                       int count) {
   size_t bytes = 0;
   // A negative size would become a huge capacity; a size of 0 holds no entry (-12).
-  if (!zel::RecordBytes(count, &bytes) || size < 0) return -2;
-  if (!zel::platform::IsReadable(servers, bytes)) return -2;
-  if (!zel::platform::IsWritable(buffer, static_cast<size_t>(size))) return -2;
+  if (!zel::RecordBytes(count, &bytes) || size < 0) return zel::general::kInvalidArgument;
+  if (!zel::platform::IsReadable(servers, bytes)) return zel::general::kInvalidArgument;
+  if (!zel::platform::IsWritable(buffer, static_cast<size_t>(size)))
+    return zel::general::kInvalidArgument;
   std::memset(buffer, 0, static_cast<size_t>(size));
   size_t left = static_cast<size_t>(size);
   char* out = buffer;
@@ -121,7 +124,7 @@ int ZEL_STDCALL ZelBinToTextRadServer(char* buffer, int size, const _ZELDVSSERVE
     int length = std::snprintf(entry, sizeof entry, "%.*s:%d;",
                                static_cast<int>(zel::kServerNameSize), servers[i].szServer,
                                static_cast<int>(servers[i].lValue));
-    if (length < 0 || left < static_cast<size_t>(length) + 1) return -12;
+    if (length < 0 || left < static_cast<size_t>(length) + 1) return zel::general::kBufferTooSmall;
     std::memcpy(out, entry, static_cast<size_t>(length) + 1);
     out += length;
     left -= static_cast<size_t>(length);

@@ -2,6 +2,7 @@
 // designated for a station. Each returns 0 or the parse code of the first test that fails,
 // in a fixed test order that the line parsers' reports depend on.
 #include "frame/keywords.h"
+#include "frame/result_codes.h"
 #include "model/group_tables.h"
 #include "model/model_numbers.h"
 #include "model/tbc_stat_rule.h"
@@ -9,24 +10,8 @@
 
 namespace {
 
+namespace parse = zel::parse;
 using zel::TokenContext;
-
-// Parse codes of the rules.
-constexpr int kOk = 0;
-constexpr int kErrIcsNotInGroup = -12;
-constexpr int kErrFcsNotInGroup = -13;
-constexpr int kErrBcvNotInGroup = -14;
-constexpr int kErrHisNotInGroup = -15;
-constexpr int kErrWrongDual = -16;
-constexpr int kErrNotInGroup = zel::kParseErrNotInGroup;
-constexpr int kErrNotInSubGroup = -19;
-constexpr int kErrNotInStation = -20;
-constexpr int kErrNotInSingle = -21;
-constexpr int kErrTbcRepeated = -26;
-constexpr int kErrHkuNameNotInGroup = -28;
-constexpr int kErrInvalidHkuNo = zel::kParseErrInvalidHkuNo;
-constexpr int kErrNotifyNotInGroup = -32;
-constexpr int kErrNotifyNotInSubGroup = -33;
 
 // Side markers of an element's keyword value.
 constexpr uint32_t kLeftMarker = 0x80000000u;
@@ -61,10 +46,10 @@ struct KindRule {
   int m_lCode;
 };
 constexpr KindRule kKindRules[] = {
-    {zel::kFlagIcs, zel::kKindColIcs, kErrIcsNotInGroup},
-    {zel::kFlagFcs, zel::kKindColFcs, kErrFcsNotInGroup},
-    {zel::kFlagBcv, zel::kKindColBcv, kErrBcvNotInGroup},
-    {0xFFFFFFFFu, zel::kKindColHis, kErrHisNotInGroup},  // HIS or no kind bit
+    {zel::kFlagIcs, zel::kKindColIcs, parse::kIcsNotInGroup},
+    {zel::kFlagFcs, zel::kKindColFcs, parse::kFcsNotInGroup},
+    {zel::kFlagBcv, zel::kKindColBcv, parse::kBcvNotInGroup},
+    {0xFFFFFFFFu, zel::kKindColHis, parse::kHisNotInGroup},  // HIS or no kind bit
 };
 
 const KindRule& FirstKindRule(uint32_t flags) {
@@ -77,14 +62,14 @@ const KindRule& FirstKindRule(uint32_t flags) {
 }  // namespace
 
 int ZelTgtStn::CheckStnKindInGroup(uint16_t group, uint32_t flags) {
-  if (group == zel::kGroupX) return kOk;
+  if (group == zel::kGroupX) return parse::kOk;
   const KindRule& rule = FirstKindRule(flags);
-  return zel::IsStnKindPermitted(group, rule.m_column) ? kOk : rule.m_lCode;
+  return zel::IsStnKindPermitted(group, rule.m_column) ? parse::kOk : rule.m_lCode;
 }
 
 int ZelTgtStn::CheckDualInGroup(uint16_t group, uint32_t flags) {
-  if (group == zel::kGroupX) return kOk;
-  return ((flags & zel::kFlagDual) && (flags & zel::kFlagHis)) ? kErrWrongDual : kOk;
+  if (group == zel::kGroupX) return parse::kOk;
+  return ((flags & zel::kFlagDual) && (flags & zel::kFlagHis)) ? parse::kWrongDual : parse::kOk;
 }
 
 int ZelTgtStn::IsSideAllowed(uint32_t flags, const TokenContext* entry) {
@@ -99,68 +84,68 @@ int ZelTgtStn::IsSideAllowed(uint32_t flags, const TokenContext* entry) {
 
 int ZelTgtStn::CheckPerfElement(uint16_t group, uint32_t subGroups, uint32_t flags,
                                 const TokenContext* entry) {
-  if (group == zel::kGroupX) return kOk;
-  if (entry == nullptr || !IsSideAllowed(flags, entry)) return kErrNotInSingle;
+  if (group == zel::kGroupX) return parse::kOk;
+  if (entry == nullptr || !IsSideAllowed(flags, entry)) return parse::kNotInSingle;
   if ((entry->m_dwValue & (LowSubGroups(subGroups) << kPerfSubGroupShift)) == 0) {
-    return kErrNotInSubGroup;
+    return parse::kNotInSubGroup;
   }
   // Value bits 30 to 27 line up with the kind bits 31 to 28 after one shift.
-  if ((((entry->m_dwValue & kPerfKindMask) << 1) & flags) == 0) return kErrNotInStation;
-  return kOk;
+  if ((((entry->m_dwValue & kPerfKindMask) << 1) & flags) == 0) return parse::kNotInStation;
+  return parse::kOk;
 }
 
 int ZelTgtStn::CheckStnStatElement(uint16_t group, uint32_t flags, const TokenContext* entry) {
-  if (group == zel::kGroupX) return kOk;
-  if (entry == nullptr || !IsSideAllowed(flags, entry)) return kErrNotInSingle;
-  if ((entry->m_dwStnGroupMap & zel::GroupMapBit(group)) == 0) return kErrNotInGroup;
-  return kOk;
+  if (group == zel::kGroupX) return parse::kOk;
+  if (entry == nullptr || !IsSideAllowed(flags, entry)) return parse::kNotInSingle;
+  if ((entry->m_dwStnGroupMap & zel::GroupMapBit(group)) == 0) return parse::kNotInGroup;
+  return parse::kOk;
 }
 
 int ZelTgtStn::CheckNotifyElement(uint16_t group, uint32_t subGroups,
                                   const TokenContext* entry) {
-  if (group == zel::kGroupX) return kOk;
+  if (group == zel::kGroupX) return parse::kOk;
   if (entry == nullptr || (entry->m_dwValue & zel::GroupMapBit(group)) == 0) {
-    return kErrNotifyNotInGroup;
+    return parse::kNotifyNotInGroup;
   }
   uint32_t required = entry->m_dwValue & kNotifySubGroupMask;
   uint32_t enabled = LowSubGroups(subGroups) << kNotifySubGroupShift;
-  if ((required & enabled) != required) return kErrNotifyNotInSubGroup;
-  return kOk;
+  if ((required & enabled) != required) return parse::kNotifyNotInSubGroup;
+  return parse::kOk;
 }
 
 int ZelTgtStn::CheckGroupHasHku(uint16_t group) {
-  if (group == zel::kGroupX) return kOk;
-  return GroupDevMaxMap(group) == 0 ? kErrHkuNameNotInGroup : kOk;
+  if (group == zel::kGroupX) return parse::kOk;
+  return GroupDevMaxMap(group) == 0 ? parse::kHkuNameNotInGroup : parse::kOk;
 }
 
 int ZelTgtStn::CheckHkuInGroup(uint16_t group, int hkuNo) {
-  if (!zel::IsHkuNo(hkuNo)) return kErrInvalidHkuNo;
-  if (group == zel::kGroupX) return kOk;
-  return (GroupDevMaxMap(group) & zel::HkuBit(hkuNo)) ? kOk : kErrHkuNameNotInGroup;
+  if (!zel::IsHkuNo(hkuNo)) return parse::kInvalidHkuNo;
+  if (group == zel::kGroupX) return parse::kOk;
+  return (GroupDevMaxMap(group) & zel::HkuBit(hkuNo)) ? parse::kOk : parse::kHkuNameNotInGroup;
 }
 
 int ZelTgtStn::CheckHkuInDevMap(uint32_t devMap, int hkuNo) {
-  if (!zel::IsHkuNo(hkuNo)) return kErrInvalidHkuNo;
-  return (devMap & zel::HkuBit(hkuNo)) ? kOk : kErrHkuNameNotInGroup;
+  if (!zel::IsHkuNo(hkuNo)) return parse::kInvalidHkuNo;
+  return (devMap & zel::HkuBit(hkuNo)) ? parse::kOk : parse::kHkuNameNotInGroup;
 }
 
 int ZelTgtStn::CheckHkuNameInGroup(uint16_t group, const TokenContext* entry) {
-  if (group == zel::kGroupX) return kOk;
+  if (group == zel::kGroupX) return parse::kOk;
   uint32_t required = 0;
   if (entry != nullptr && entry->m_lClass == zel::kClassHkuName) required = kHkuTypeHkuNames;
   if (entry != nullptr && entry->m_lClass == zel::kClassRioName) required = kHkuTypeRioNames;
-  return (required & GroupHkuTypeMap(group)) ? kOk : kErrHkuNameNotInGroup;
+  return (required & GroupHkuTypeMap(group)) ? parse::kOk : parse::kHkuNameNotInGroup;
 }
 
 int ZelTgtStn::CheckTbcRepeated(uint32_t devMap, int hkuNo) {
   // Any bit of the map may be asked for; numbers outside 0 to 31 have none.
-  if (hkuNo < 0 || hkuNo > 31) return kOk;
-  return (devMap & (1u << hkuNo)) ? kErrTbcRepeated : kOk;
+  if (hkuNo < 0 || hkuNo > 31) return parse::kOk;
+  return (devMap & (1u << hkuNo)) ? parse::kTbcRepeated : parse::kOk;
 }
 
 zel::TbcStatRule::TbcStatRule(uint16_t group, int hkuNo)
     : m_bEveryElement(group == kGroupX),
-      m_lHkuFault(IsHkuNo(hkuNo) ? 0 : kParseErrInvalidHkuNo),
+      m_lHkuFault(IsHkuNo(hkuNo) ? 0 : parse::kInvalidHkuNo),
       m_bSharedHku(hkuNo >= kFirstSharedHkuNo),
       m_dwGroupBit(GroupMapBit(group)) {}
 
@@ -178,16 +163,16 @@ int ZelTgtStn::IsElementDesignatable(uint16_t group, uint32_t subGroups, uint32_
   int32_t cls = entry->m_lClass;
 
   if (GroupPrimaryDevMap(group) & zel::HkuBit(hkuNo)) {
-    if (IsPerfClass(cls)) return CheckPerfElement(group, subGroups, flags, entry) == kOk;
-    if (IsStatClass(cls)) return CheckStnStatElement(group, flags, entry) == kOk;
-    if (cls == zel::kClassNotify) return CheckNotifyElement(group, subGroups, entry) == kOk;
+    if (IsPerfClass(cls)) return CheckPerfElement(group, subGroups, flags, entry) == parse::kOk;
+    if (IsStatClass(cls)) return CheckStnStatElement(group, flags, entry) == parse::kOk;
+    if (cls == zel::kClassNotify) return CheckNotifyElement(group, subGroups, entry) == parse::kOk;
     return 1;
   }
   // Away from the primary HKU only status elements exist, on HKUs the group allows and the
   // station uses.
-  if (CheckHkuInGroup(group, hkuNo) != kOk) return 0;
-  if (CheckHkuInDevMap(devMap, hkuNo) != kOk) return 0;
-  if (IsStatClass(cls)) return CheckTbcStatElement(group, hkuNo, entry) == kOk;
+  if (CheckHkuInGroup(group, hkuNo) != parse::kOk) return 0;
+  if (CheckHkuInDevMap(devMap, hkuNo) != parse::kOk) return 0;
+  if (IsStatClass(cls)) return CheckTbcStatElement(group, hkuNo, entry) == parse::kOk;
   return 0;
 }
 

@@ -10,8 +10,7 @@
 
 namespace {
 
-using zel::kErrElementInvalid;
-using zel::kErrInvalidArgument;
+namespace general = zel::general;
 using zel::kFirstHkuNo;
 using zel::kLastElement;
 using zel::kLastHkuNo;
@@ -114,13 +113,13 @@ const DefaultStep kDefaultSteps[] = {
 }  // namespace
 
 int ZelTgtStn::SetElement(int hkuNo, uint32_t elementNo, int flag) {
-  if (!IsValidElement(hkuNo, elementNo)) return kErrElementInvalid;
+  if (!IsValidElement(hkuNo, elementNo)) return general::kElementInvalid;
   SetElementBit(hkuNo, elementNo, flag);
   return 0;
 }
 
 int ZelTgtStn::TestElement(int hkuNo, uint32_t elementNo) const {
-  return IsValidElement(hkuNo, elementNo) ? 0 : kErrElementInvalid;
+  return IsValidElement(hkuNo, elementNo) ? 0 : general::kElementInvalid;
 }
 
 int ZelTgtStn::TestElement(uint32_t elementNo) const {
@@ -128,8 +127,8 @@ int ZelTgtStn::TestElement(uint32_t elementNo) const {
 }
 
 int ZelTgtStn::QueryElement(int hkuNo, uint32_t elementNo, int* value) const {
-  if (!zel::platform::IsWritable(value, sizeof *value)) return kErrInvalidArgument;
-  if (!IsValidElement(hkuNo, elementNo)) return kErrElementInvalid;
+  if (!zel::platform::IsWritable(value, sizeof *value)) return general::kInvalidArgument;
+  if (!IsValidElement(hkuNo, elementNo)) return general::kElementInvalid;
   *value = QueryElementBit(hkuNo, elementNo);
   return 0;
 }
@@ -143,12 +142,12 @@ int ZelTgtStn::FindNextElement(int* hkuNo, uint32_t* elementNo) const {
       !zel::platform::IsWritable(hkuNo, sizeof *hkuNo) ||
       !zel::platform::IsReadable(elementNo, sizeof *elementNo) ||
       !zel::platform::IsWritable(elementNo, sizeof *elementNo)) {
-    return kErrInvalidArgument;
+    return general::kInvalidArgument;
   }
   int hku = *hkuNo;
   uint32_t element = *elementNo;
   // A position outside the walk ends it at once (and never overflows the HKU number).
-  if (hku < kWalkStartHku || hku > kLastHkuNo) return zel::kErrNoMoreData;
+  if (hku < kWalkStartHku || hku > kLastHkuNo) return general::kNoMoreData;
   if (hku == kWalkStartHku) hku = kFirstHkuNo;
   if (element == kWalkStartElement) {
     element = 0;
@@ -172,7 +171,7 @@ int ZelTgtStn::FindNextElement(int* hkuNo, uint32_t* elementNo) const {
     element = 0;
     ++hku;
   }
-  return zel::kErrNoMoreData;
+  return general::kNoMoreData;
 }
 
 void ZelTgtStn::SetEditableDevMap() {
@@ -233,10 +232,10 @@ int ZelTgtStn::UpdateDevMap() {
 }
 
 int ZelTgtStn::QueryElementsCount(int hkuNo, ZELELEMENTSCOUNT* counts) const {
-  if (!zel::platform::IsWritable(counts, sizeof *counts)) return kErrInvalidArgument;
-  if (CheckHkuInGroup(m_wGroup, hkuNo) != 0) return zel::kErrNotInThisGroup;
+  if (!zel::platform::IsWritable(counts, sizeof *counts)) return general::kInvalidArgument;
+  if (CheckHkuInGroup(m_wGroup, hkuNo) != 0) return general::kNotInThisGroup;
   // CPUHKU counts whatever the DevMap says.
-  if (hkuNo != 0 && CheckHkuInDevMap(m_dwDevMap, hkuNo) != 0) return zel::kErrInvalidHkuNo;
+  if (hkuNo != 0 && CheckHkuInDevMap(m_dwDevMap, hkuNo) != 0) return general::kInvalidHkuNo;
   _ZELELEMENTSCOUNT result = {};
   for (uint32_t element = 0; element <= kLastElement; ++element) {
     if (!IsValidElement(hkuNo, element) || !QueryElementBit(hkuNo, element)) continue;

@@ -97,5 +97,5 @@ int ZelTgtStn::QueryPrimaryHkuNo() const {
   for (int hku = zel::kFirstHkuNo; hku <= zel::kLastHkuNo; ++hku) {
     if (primary & zel::HkuBit(hku)) return hku;
   }
-  return zel::kErrInvalidHkuNo;
+  return zel::general::kInvalidHkuNo;
 }

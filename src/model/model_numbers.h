@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "frame/result_codes.h"
+
 namespace zel {
 
 constexpr uint16_t kGroupX = 0xFFFF;
@@ -26,13 +28,6 @@ constexpr uint32_t kLastElement = 88;
 constexpr uint32_t kFirstUnitElement = 32;  // below: station-wide bits of m_dwFlags
 constexpr int kWordsPerBlock = 4;
 constexpr int kBlockCount = 17;
-
-// Result codes the model returns (general table).
-constexpr int kErrInvalidArgument = -2;
-constexpr int kErrElementInvalid = -7;
-constexpr int kErrNoMoreData = -11;
-constexpr int kErrInvalidHkuNo = -14;
-constexpr int kErrNotInThisGroup = -15;
 
 constexpr bool IsHkuNo(int hkuNo) { return hkuNo >= kFirstHkuNo && hkuNo <= kLastHkuNo; }
 

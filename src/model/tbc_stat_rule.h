@@ -7,11 +7,9 @@
 #include <cstdint>
 
 #include "frame/keywords.h"
+#include "frame/result_codes.h"
 
 namespace zel {
-
-constexpr int kParseErrNotInGroup = -18;
-constexpr int kParseErrInvalidHkuNo = -29;
 
 class TbcStatRule {
  public:
@@ -21,9 +19,9 @@ class TbcStatRule {
   int Check(const TokenContext* entry) const {
     if (m_bEveryElement) return 0;
     if (m_lHkuFault != 0) return m_lHkuFault;
-    if (entry == nullptr) return kParseErrNotInGroup;
+    if (entry == nullptr) return parse::kNotInGroup;
     const uint32_t map = m_bSharedHku ? entry->m_dwHkuGroupMap : entry->m_dwRioGroupMap;
-    return (map & m_dwGroupBit) != 0 ? 0 : kParseErrNotInGroup;
+    return (map & m_dwGroupBit) != 0 ? 0 : parse::kNotInGroup;
   }
 
  private:

@@ -60,6 +60,57 @@ void ClearReplacement(ReplacementFile* file) {
 
 namespace {
 
+constexpr char kLongPrefix[] = "\\\\?\\";        // \\?\  before a drive path
+constexpr char kLongUncPrefix[] = "\\\\?\\UNC\\";  // \\?\UNC\  before server\share
+
+// Rewrites the name the system gives an open file into an ordinary path: "\\?\C:\..." becomes
+// "C:\..." and "\\?\UNC\server\..." becomes "\\server\...". The long form stays when the
+// ordinary one would be too long for the ANSI file functions.
+void StripLongPrefix(char* path) {
+  const size_t uncLength = sizeof kLongUncPrefix - 1;
+  const size_t longLength = sizeof kLongPrefix - 1;
+  if (strncmp(path, kLongUncPrefix, uncLength) == 0) {
+    const size_t rest = strlen(path + uncLength);
+    if (rest + 2 < MAX_PATH) memmove(path + 2, path + uncLength, rest + 1);  // keeps the "\\"
+    return;
+  }
+  if (strncmp(path, kLongPrefix, longLength) == 0 && path[longLength] != '\0' &&
+      path[longLength + 1] == ':') {
+    const size_t rest = strlen(path + longLength);
+    if (rest < MAX_PATH) memmove(path, path + longLength, rest + 1);
+  }
+}
+
+// Replaces `path` in place by the file it finally names, following symbolic links (and the
+// folders they pass through), so that a link stays a link and the file behind it receives the
+// new contents. A path that names nothing yet is kept. A link whose target cannot be opened
+// (a dangling link, or one this user may not follow) is refused: only an open file tells its
+// final name, and moving over the link would put a plain file in the link's place. An
+// ordinary file whose final name cannot be read keeps the name it was given.
+bool ResolveFinalTarget(char* path, size_t size) {
+  const DWORD attributes = GetFileAttributesA(path);
+  if (attributes == INVALID_FILE_ATTRIBUTES) return true;
+  const bool isLink = (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+  // No access rights are asked for: opening only to learn the name works even on files this
+  // user may not write (MayReplaceTarget judges those afterwards).
+  HANDLE handle = CreateFileA(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return !isLink;
+  char finalName[sizeof(ReplacementFile::finalPath)];
+  const DWORD length = GetFinalPathNameByHandleA(handle, finalName, sizeof finalName,
+                                                 FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+  CloseHandle(handle);
+  if (length == 0 || length >= sizeof finalName) return !isLink;
+  StripLongPrefix(finalName);
+  // A name with characters outside the ANSI code page comes back with '?' in their place;
+  // saving under it would create some other file.
+  const char* afterPrefix = strncmp(finalName, kLongPrefix, sizeof kLongPrefix - 1) == 0
+                                ? finalName + sizeof kLongPrefix - 1
+                                : finalName;
+  if (strchr(afterPrefix, '?')) return !isLink;
+  return CopyPath(path, size, finalName) || !isLink;
+}
+
 // Whether the existing target may be replaced: not a folder, not read-only, and openable for
 // writing by this user. A target that does not exist yet is fine.
 bool MayReplaceTarget(const char* path) {
@@ -132,6 +183,7 @@ int32_t BeginReplace(const char* target, ReplacementFile* file) {
   if (!file) return kCannotOpen;
   ClearReplacement(file);
   if (!target || !CopyPath(file->finalPath, sizeof file->finalPath, target)) return kCannotOpen;
+  if (!ResolveFinalTarget(file->finalPath, sizeof file->finalPath)) return kCannotOpen;
   if (!MayReplaceTarget(file->finalPath)) return kCannotOpen;
   file->stream = CreateTempStream(file->finalPath, file->tempPath, sizeof file->tempPath);
   if (!file->stream) {

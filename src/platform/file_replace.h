@@ -24,7 +24,9 @@ struct ReplacementFile {
 };
 
 // Starts a replacement. Returns 0, or -4 when the temporary cannot be created or the target
-// exists and may not be written (the target is untouched).
+// exists and may not be written (the target is untouched). On Windows a symbolic link whose
+// target cannot be opened (a dangling link) also gives -4; on POSIX systems the file such a
+// link names is created.
 int32_t BeginReplace(const char* target, ReplacementFile* file);
 // Flushes and closes the stream, gives the new file the old file's permissions and moves it
 // over the target. Returns 0, or -5 when any step fails (the temporary is removed and the

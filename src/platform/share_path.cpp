@@ -7,17 +7,23 @@
 namespace zel {
 namespace platform {
 
+namespace {
+constexpr int32_t kNotShare = 0;      // `path` names no share
+constexpr int32_t kMapped = 1;
+constexpr int32_t kDoesNotFit = -1;   // the mapped path is longer than `out`
+}  // namespace
+
 int32_t MapShareToAutomountPath(const char* path, char* out, size_t size) {
-  if (path == nullptr || path[0] != '\\' || path[1] != '\\') return 0;
+  if (path == nullptr || path[0] != '\\' || path[1] != '\\') return kNotShare;
   static const char kMountRoot[] = "/net/";
   const char* rest = path + 2;
   size_t length = sizeof kMountRoot - 1 + std::strlen(rest);
-  if (out == nullptr || length + 1 > size) return -1;
+  if (out == nullptr || length + 1 > size) return kDoesNotFit;
   std::memcpy(out, kMountRoot, sizeof kMountRoot - 1);
   char* p = out + sizeof kMountRoot - 1;
   for (; *rest != '\0'; ++rest) *p++ = (*rest == '\\') ? '/' : *rest;
   *p = '\0';
-  return 1;
+  return kMapped;
 }
 
 #ifdef _WIN32

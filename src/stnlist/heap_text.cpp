@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "frame/result_codes.h"
 #include "frame/tokenizer.h"
 #include "zelcfg.h"
 
@@ -24,7 +25,7 @@ int32_t ReplaceTrimmedText(char** field, const char* text) {
   }
   const size_t size = std::strlen(text) + 1;
   char* copy = static_cast<char*>(std::malloc(size));
-  if (copy == nullptr) return -1;
+  if (copy == nullptr) return general::kNoMemory;
   StrSafeCopy(copy, text, static_cast<uint32_t>(size));
   TrimTrailingBlanks(copy);
   std::free(*field);
@@ -36,7 +37,7 @@ int32_t ReplaceWithCopy(char** field, const char* source) {
   char* copy = nullptr;
   if (!IsEmptyText(source)) {
     copy = DuplicateText(source);
-    if (copy == nullptr) return -1;
+    if (copy == nullptr) return general::kNoMemory;
   }
   std::free(*field);
   *field = copy;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <new>
 
+#include "frame/result_codes.h"
 #include "platform/platform.h"
 #include "frame/pointer_text.h"
 #include "stnlist/heap_text.h"
@@ -102,8 +103,8 @@ void ZelStnInfo::DeleteContents() {
 }
 
 int32_t ZelStnInfo::RawImport(const ZelStnInfo* src) {
-  if (src == nullptr || src == this) return -2;
-  if (zel::ReplaceWithCopy(&m_pCmnt, src->m_pCmnt) != 0) return -1;
+  if (src == nullptr || src == this) return zel::general::kInvalidArgument;
+  if (zel::ReplaceWithCopy(&m_pCmnt, src->m_pCmnt) != 0) return zel::general::kNoMemory;
   m_lVersion = src->m_lVersion;
   m_lNumExStn = src->m_lNumExStn;
   std::memcpy(m_szInfoText, src->m_szInfoText, sizeof m_szInfoText);
@@ -152,7 +153,7 @@ int32_t ZelStnInfo::SetCmnt(const char* cmnt) { return zel::ReplaceTrimmedText(&
 const char* ZelStnInfo::QueryCmnt() const { return m_pCmnt; }
 
 int32_t ZelStnInfo::SetProjectName(const char* name) {
-  if (name == nullptr) return -2;
+  if (name == nullptr) return zel::general::kInvalidArgument;
   StrSafeCopy(m_szProjectName, name, sizeof m_szProjectName);
   return 0;
 }

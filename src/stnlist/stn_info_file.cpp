@@ -1,5 +1,6 @@
 // ZelStnInfo and its file: loading and examining on the common load driver, and saving.
 #include "frame/load_driver.h"
+#include "frame/result_codes.h"
 #include "platform/file_replace.h"
 #include "platform/platform.h"
 #include "stnlist/list_load_index.h"
@@ -46,19 +47,19 @@ int32_t ZelStnInfo::Examine(const char* path, FILE* out) {
 }
 
 int32_t ZelStnInfo::Save(const char* path) {
-  if (!zel::platform::IsReadableString(path)) return -2;
-  if (m_StnSlot.IsValid() == 0) return -3;
+  if (!zel::platform::IsReadableString(path)) return zel::general::kInvalidArgument;
+  if (m_StnSlot.IsValid() == 0) return zel::general::kUnexpectedMember;
   // The new file is written beside the old one and moved over it only when complete, so a
   // failed save never costs the caller the file it had.
   zel::platform::ReplacementFile file;
-  if (zel::platform::BeginReplace(path, &file) != 0) return -4;
+  if (zel::platform::BeginReplace(path, &file) != 0) return zel::general::kFileOpenFailed;
   OverWriteVersion();
   SetModifyDateTime();
   WriteInfo(file.stream);
   m_StnSlot.WriteAll(file.stream);
   if (zel::platform::CommitReplace(&file) != 0) {
     zel::platform::AbandonReplace(&file);
-    return -5;
+    return zel::general::kFileCloseFailed;
   }
   return 0;
 }

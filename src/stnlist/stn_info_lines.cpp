@@ -6,12 +6,15 @@
 #include "frame/load_driver.h"
 #include "frame/parse_state.h"
 #include "frame/reporter.h"
+#include "frame/result_codes.h"
 #include "frame/tokenizer.h"
 #include "stnlist/list_load_index.h"
 #include "tgtfile/station_parsers.h"
 #include "zelcfg.h"
 
 namespace {
+
+namespace parse = zel::parse;
 
 constexpr int32_t kNewestVersion = 5;
 constexpr int kTimeFields = 16;   // two times of eight parts on the INFO line
@@ -37,7 +40,7 @@ bool IsMonitorNumber(uint16_t n) { return n <= 64 || n == 255; }
 // rejects it.
 int32_t TakeNumber(const TokenItem* t, bool (*valid)(uint16_t), int32_t rangeFault,
                    uint16_t* value) {
-  if (!IsNumber(t)) return -4;
+  if (!IsNumber(t)) return parse::kNotDecimal;
   *value = static_cast<uint16_t>(t->m_lValue);
   return valid(*value) ? 0 : rangeFault;
 }
@@ -45,9 +48,9 @@ int32_t TakeNumber(const TokenItem* t, bool (*valid)(uint16_t), int32_t rangeFau
 // A domain and a station number in fields `k` (-6 when `valid` rejects it) and `k` + 1 (-7).
 int32_t TakeNumberPair(TokenItem* tokens, int k, bool (*valid)(uint16_t), uint16_t* domainNo,
                        uint16_t* stnNo) {
-  const int32_t code = TakeNumber(Field(tokens, k), valid, -6, domainNo);
+  const int32_t code = TakeNumber(Field(tokens, k), valid, parse::kInvalidDomainNo, domainNo);
   if (code != 0) return code;
-  return TakeNumber(Field(tokens, k + 1), valid, -7, stnNo);
+  return TakeNumber(Field(tokens, k + 1), valid, parse::kInvalidStnNo, stnNo);
 }
 
 // The station lookup of the shared station line parsers: the list itself is the context.
@@ -64,7 +67,7 @@ int32_t FindNamedStation(ZelStnInfo* list, TokenItem* tokens, ZelStn** stn) {
   const int32_t code = TakeNumberPair(tokens, 1, IsBusNumber, &domainNo, &stnNo);
   if (code != 0) return code;
   *stn = zel::ListLoadIndex::FindStation(list, domainNo, stnNo);
-  return *stn != nullptr ? 0 : -25;
+  return *stn != nullptr ? parse::kOk : parse::kTbcWithoutStn;
 }
 
 // The value of a LOG or REMOTE line: the rest of the line from field 3 on, or null when the
@@ -100,22 +103,22 @@ int32_t ZelStnInfo::ParseTokenBuf(TokenItem* tokens) {
   for (const LineHandler& h : kLineHandlers) {
     if (h.keyword == keyword) return (this->*h.parse)(tokens);
   }
-  return -5;
+  return parse::kInvalidMainKeyword;
 }
 
 int32_t ZelStnInfo::ParseTokenBufStn(TokenItem* tokens) {
   const TokenItem* name = Field(tokens, 1);
-  if (IsMissing(name)) return -23;
+  if (IsMissing(name)) return parse::kKeywordMissing;
   const TokenItem* computer = Field(tokens, 2);
-  if (IsMissing(computer)) return -23;
+  if (IsMissing(computer)) return parse::kKeywordMissing;
   const TokenItem* host = Field(tokens, 3);
-  if (IsMissing(host)) return -23;
+  if (IsMissing(host)) return parse::kKeywordMissing;
 
   const TokenItem* enable = Field(tokens, 4);
-  if (IsMissing(enable)) return -23;
-  if (enable->m_lKind != zel::kTokKeyword) return -3;
+  if (IsMissing(enable)) return parse::kKeywordMissing;
+  if (enable->m_lKind != zel::kTokKeyword) return parse::kWrongKeyword;
   const zel::TokenContext* entry = zel::TokenContextAt(enable->m_lValue);
-  if (entry->m_lClass != zel::kClassSwitch) return -37;
+  if (entry->m_lClass != zel::kClassSwitch) return parse::kNotEnableDisable;
 
   uint16_t monitorDomainNo = 0;
   uint16_t monitorStnNo = 0;
@@ -123,7 +126,7 @@ int32_t ZelStnInfo::ParseTokenBufStn(TokenItem* tokens) {
   if (code != 0) return code;
 
   ZelStn* stn = new (std::nothrow) ZelStn();
-  if (stn == nullptr) return -1;
+  if (stn == nullptr) return parse::kNoMemory;
   // The target station fields follow the six monitoring fields: field 6 stands where the
   // keyword STN stands in the target station file.
   code = zel::ParseStnTokens(&stn->m_TgtStn, &tokens[6], FindListStation, this);
@@ -140,7 +143,7 @@ int32_t ZelStnInfo::ParseTokenBufStn(TokenItem* tokens) {
   // A station the slot array cannot take is a fault of this line, not a silent loss.
   if (zel::ListLoadIndex::InsertStation(this, stn) != 0) {
     delete stn;
-    return -1;
+    return parse::kNoMemory;
   }
   return 0;
 }
@@ -156,16 +159,16 @@ int32_t ZelStnInfo::ParseTokenBufSri(TokenItem* tokens) {
 int32_t ZelStnInfo::ParseTokenBufInfo(TokenItem* tokens) {
   zel::ParseState& ps = zel::CurrentParseState();
   // Counted before any test, so that every later INFO line is a repeat.
-  if (ps.m_lInfoCount++ > 0) return -35;
+  if (ps.m_lInfoCount++ > 0) return parse::kInfoRepeated;
   TokenItem* t = Field(tokens, 1);
-  if (!IsNumber(t)) return -4;
+  if (!IsNumber(t)) return parse::kNotDecimal;
   const int32_t version = t->m_lValue;
-  if (version > kNewestVersion) return zel::kVersionTooNew;  // the driver stops reading
+  if (version > kNewestVersion) return parse::kVersionTooNew;  // the driver stops reading
   t = Field(tokens, 2);
-  if (!IsNumber(t)) return -4;
+  if (!IsNumber(t)) return parse::kNotDecimal;
   const int32_t numExStn = t->m_lValue;
   t = Field(tokens, 3);
-  if (IsMissing(t)) return -23;
+  if (IsMissing(t)) return parse::kKeywordMissing;
   StrSafeCopy(m_szInfoText, t->m_pszText, sizeof m_szInfoText);
 
   // The creation time, then the modification time. A field that is no number is reported
@@ -183,7 +186,7 @@ int32_t ZelStnInfo::ParseTokenBufInfo(TokenItem* tokens) {
       times[k / 8].*kParts[k % 8] = static_cast<uint16_t>(t->m_lValue);
       ++k;
     } else {
-      zel::ReportParseError(-4);
+      zel::ReportParseError(parse::kNotDecimal);
     }
   }
   m_CreateTime = times[0];
@@ -197,37 +200,37 @@ int32_t ZelStnInfo::ParseTokenBufLog(TokenItem* tokens) {
   ZelStn* stn = nullptr;
   const int32_t code = FindNamedStation(this, tokens, &stn);
   if (code != 0) return code;
-  if (stn->m_pLogPath != nullptr) return -38;
+  if (stn->m_pLogPath != nullptr) return parse::kLogRepeated;
   const char* value = StationLineValue(tokens);
-  if (value == nullptr) return -23;
-  return stn->SetLogPath(value) != 0 ? -1 : 0;
+  if (value == nullptr) return parse::kKeywordMissing;
+  return stn->SetLogPath(value) != 0 ? parse::kNoMemory : parse::kOk;
 }
 
 int32_t ZelStnInfo::ParseTokenBufRemote(TokenItem* tokens) {
   ZelStn* stn = nullptr;
   const int32_t code = FindNamedStation(this, tokens, &stn);
   if (code != 0) return code;
-  if (stn->m_Remote[0] != '\0') return -41;
+  if (stn->m_Remote[0] != '\0') return parse::kRemoteRepeated;
   const char* value = StationLineValue(tokens);
-  if (value == nullptr) return -23;
+  if (value == nullptr) return parse::kKeywordMissing;
   StrSafeCopy(stn->m_Remote, value, sizeof stn->m_Remote);  // kept as read, blanks included
   return 0;
 }
 
 int32_t ZelStnInfo::ParseTokenBufCmnt(TokenItem* tokens) {
-  if (m_pCmnt != nullptr) return -40;
+  if (m_pCmnt != nullptr) return parse::kCmntRepeated;
   const TokenItem* t = Field(tokens, 1);
-  if (IsMissing(t)) return -23;
-  return SetCmnt(zel::RestOfLine(t)) != 0 ? -1 : 0;
+  if (IsMissing(t)) return parse::kKeywordMissing;
+  return SetCmnt(zel::RestOfLine(t)) != 0 ? parse::kNoMemory : parse::kOk;
 }
 
 int32_t ZelStnInfo::ParseTokenBufProject(TokenItem* tokens) {
   zel::ParseState& ps = zel::CurrentParseState();
   // Counted before any test, so that a faulty PROJECT line still counts as present.
-  if (ps.m_lProjectCount++ > 0) return -42;
-  if (m_szProjectName[0] != '\0') return -42;
+  if (ps.m_lProjectCount++ > 0) return parse::kProjectRepeated;
+  if (m_szProjectName[0] != '\0') return parse::kProjectRepeated;
   const TokenItem* t = Field(tokens, 1);
-  if (IsMissing(t)) return -23;
+  if (IsMissing(t)) return parse::kKeywordMissing;
   SetProjectName(zel::RestOfLine(t));  // first 8 characters, not trimmed
   return 0;
 }

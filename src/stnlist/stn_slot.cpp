@@ -7,6 +7,7 @@
 #include <functional>
 #include <new>
 
+#include "frame/result_codes.h"
 #include "platform/platform.h"
 #include "stnlist/slot_bounds.h"
 #include "stnlist/slot_insert.h"
@@ -143,10 +144,11 @@ void ZelStnSlot::Init0() {
 void ZelStnSlot::SetAutoDelete(int autoDelete) { m_bAutoDelete = autoDelete; }
 
 int32_t zel::GrowSlotArray(ZelStnSlot& slot) {
-  if (slot.m_dwStnSize < 0 || slot.m_dwStnSize > INT32_MAX - kGrowStep) return -1;
+  if (slot.m_dwStnSize < 0 || slot.m_dwStnSize > INT32_MAX - kGrowStep)
+    return zel::general::kNoMemory;
   const int32_t capacity = slot.m_dwStnSize + kGrowStep;
   ZelStn** fresh = AllocEntries(capacity);
-  if (fresh == nullptr) return -1;
+  if (fresh == nullptr) return zel::general::kNoMemory;
   if (slot.m_ppStn != nullptr) std::copy(slot.m_ppStn, slot.m_ppStn + slot.m_dwStnSize, fresh);
   std::free(slot.m_ppStn);
   slot.m_ppStn = fresh;
@@ -155,7 +157,8 @@ int32_t zel::GrowSlotArray(ZelStnSlot& slot) {
 }
 
 int32_t zel::InsertInOrder(ZelStnSlot& slot, ZelStn* stn) {
-  if (slot.m_lNumStn == slot.m_dwStnSize && GrowSlotArray(slot) <= 0) return -1;
+  if (slot.m_lNumStn == slot.m_dwStnSize && GrowSlotArray(slot) <= 0)
+    return zel::general::kNoMemory;
   ZelStn** first = slot.m_ppStn;
   ZelStn** held = first + slot.m_lNumStn;
   ZelStn** position = std::upper_bound(first, held, stn, zel::StnOrderLess);
@@ -294,12 +297,12 @@ int32_t ZelStnSlot::Sort() {
 }
 
 int32_t ZelStnSlot::Append(ZelStn* stn) {
-  if (stn == nullptr) return -2;
+  if (stn == nullptr) return zel::general::kInvalidArgument;
   ZelStn** entry = FindNullSlot();
   if (entry == nullptr) {
-    if (ExtendArray() <= 0) return -1;
+    if (ExtendArray() <= 0) return zel::general::kNoMemory;
     entry = FindNullSlot();
-    if (entry == nullptr) return -13;
+    if (entry == nullptr) return zel::general::kUnspecifiedError;
   }
   *entry = stn;
   ++m_lNumStn;
@@ -307,7 +310,7 @@ int32_t ZelStnSlot::Append(ZelStn* stn) {
 }
 
 int32_t ZelStnSlot::Insert(ZelStn* stn) {
-  if (stn == nullptr) return -2;
+  if (stn == nullptr) return zel::general::kInvalidArgument;
   if (!IsPackedAndSorted(*this)) {
     const int32_t result = Append(stn);
     return result != 0 ? result : Sort();
@@ -317,7 +320,7 @@ int32_t ZelStnSlot::Insert(ZelStn* stn) {
 
 int32_t ZelStnSlot::RawRemoveStn(uint32_t id) {
   ZelStn** entry = FindStn(id);
-  if (entry == nullptr) return -10;
+  if (entry == nullptr) return zel::general::kTargetNotFound;
   *entry = nullptr;
   --m_lNumStn;
   return 0;
@@ -325,7 +328,7 @@ int32_t ZelStnSlot::RawRemoveStn(uint32_t id) {
 
 int32_t ZelStnSlot::RawDeleteStn(uint32_t id) {
   ZelStn** entry = FindStn(id);
-  if (entry == nullptr) return -10;
+  if (entry == nullptr) return zel::general::kTargetNotFound;
   delete *entry;
   *entry = nullptr;
   --m_lNumStn;

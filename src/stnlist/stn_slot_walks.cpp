@@ -5,12 +5,15 @@
 #include <cstdio>
 #include <new>
 
+#include "frame/result_codes.h"
 #include "platform/platform.h"
 #include "frame/pointer_text.h"
 #include "stnlist/slot_bounds.h"
 #include "zelcfg.h"
 
 namespace {
+
+constexpr int32_t kNoEntry = -1;  // no station has the numbers looked for
 
 // The bus address of a station as one number, for the address index below.
 uint32_t AddressKey(uint16_t domainNo, uint16_t stnNo) {
@@ -48,11 +51,11 @@ class AddressIndex {
 
   bool Usable() const { return entries_ != nullptr; }
 
-  // The lowest entry holding a station with these numbers, or -1.
+  // The lowest entry holding a station with these numbers, or kNoEntry.
   int32_t FirstEntry(uint16_t domainNo, uint16_t stnNo) const {
     const AddressEntry probe = {AddressKey(domainNo, stnNo), -1};
     const AddressEntry* found = std::lower_bound(entries_, entries_ + count_, probe, AddressEntryLess);
-    if (found == entries_ + count_ || found->key != probe.key) return -1;
+    if (found == entries_ + count_ || found->key != probe.key) return kNoEntry;
     return found->entry;
   }
 
@@ -130,7 +133,7 @@ int32_t ZelStnSlot::WriteAll(FILE* out) {
 }
 
 int32_t ZelStnSlot::MakeEditableElements(ZelTgtStn* target) const {
-  if (target == nullptr) return -2;
+  if (target == nullptr) return zel::general::kInvalidArgument;
   target->m_dwFlags = 0xFFFFFFFFu;
   std::fill(target->m_wData, target->m_wData + sizeof target->m_wData / sizeof target->m_wData[0],
             static_cast<uint16_t>(0xFFFF));

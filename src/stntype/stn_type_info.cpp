@@ -2,6 +2,7 @@
 #include <new>
 
 #include "frame/load_driver.h"
+#include "frame/result_codes.h"
 #include "platform/platform.h"
 #include "stntype/no_case_compare.h"
 #include "zelcfg.h"
@@ -87,11 +88,11 @@ int32_t ZelStnTypeInfo::Examine(const char* path, FILE* out) {
 }
 
 int32_t ZelStnTypeInfo::Enum(uint32_t index, ZelStnType** out) {
-  if (!zel::platform::IsWritable(out, sizeof *out)) return -2;
+  if (!zel::platform::IsWritable(out, sizeof *out)) return zel::general::kInvalidArgument;
   *out = nullptr;
-  if (m_pStnTypes == nullptr) return -3;
+  if (m_pStnTypes == nullptr) return zel::general::kUnexpectedMember;
   int32_t signedIndex = static_cast<int32_t>(index);
-  if (signedIndex < 0 || signedIndex >= m_lNumStn) return -6;
+  if (signedIndex < 0 || signedIndex >= m_lNumStn) return zel::general::kIndexOutOfRange;
   *out = &m_pStnTypes[signedIndex];
   return 0;
 }
@@ -107,9 +108,9 @@ ZelStnType* ZelStnTypeInfo::Find(const char* name) const {
 int32_t ZelStnTypeInfo::Pack(ZelStnType** table) {
   // A load without STN lines still installs an (empty) array: Enum tells a loaded empty
   // catalogue (-6) from one that holds nothing (-3).
-  if (table == nullptr && m_lNumStn > 0) return -2;
+  if (table == nullptr && m_lNumStn > 0) return zel::general::kInvalidArgument;
   ZelStnType* packed = new (std::nothrow) ZelStnType[m_lNumStn > 0 ? m_lNumStn : 0];
-  if (packed == nullptr) return -1;
+  if (packed == nullptr) return zel::general::kNoMemory;
   for (int32_t i = 0; i < m_lNumStn; ++i) packed[i] = *table[i];
   delete[] m_pStnTypes;
   m_pStnTypes = packed;

@@ -5,6 +5,7 @@
 #include "frame/keywords.h"
 #include "frame/load_driver.h"
 #include "frame/parse_state.h"
+#include "frame/result_codes.h"
 #include "frame/tokenizer.h"
 #include "model/model_numbers.h"
 #include "zelcfg.h"
@@ -23,9 +24,9 @@ class FieldCursor {
   int32_t Advance() {
     m_pCur = m_pNext;
     CurrentParseState().m_pCurToken = m_pCur;
-    if (m_pCur->m_lKind == kTokEnd) return -23;
+    if (m_pCur->m_lKind == kTokEnd) return parse::kKeywordMissing;
     ++m_pNext;
-    return 0;
+    return parse::kOk;
   }
   const TokenItem* Current() const { return m_pCur; }
 
@@ -39,11 +40,11 @@ class FieldCursor {
 
   static int32_t KeywordOfClass(const TokenItem* field, int32_t keywordClass, int32_t wrongClass,
                                 const TokenContext** entry) {
-    if (field->m_lKind != kTokKeyword) return -3;
+    if (field->m_lKind != kTokKeyword) return parse::kWrongKeyword;
     const TokenContext* context = TokenContextAt(field->m_lValue);
     if (context->m_lClass != keywordClass) return wrongClass;
     *entry = context;
-    return 0;
+    return parse::kOk;
   }
 
   // True when the field after the current one is a sub-group keyword (it is not moved to).
@@ -65,7 +66,7 @@ void AddSubGroup(ZelStnType* type, const TokenContext* entry) {
 
 int32_t ParseSubGroupField(FieldCursor& cursor, ZelStnType* type) {
   const TokenContext* entry = nullptr;
-  int32_t rc = cursor.TakeKeyword(kClassSubGroup, -9, &entry);
+  int32_t rc = cursor.TakeKeyword(kClassSubGroup, parse::kNotSubGroupKeyword, &entry);
   if (rc == 0) AddSubGroup(type, entry);
   return rc;
 }
@@ -74,8 +75,9 @@ int32_t ParseSubGroupField(FieldCursor& cursor, ZelStnType* type) {
 int32_t CheckSingleKeyword(const ZelStnType* type, int32_t keyword) {
   if (type->m_wGroup == kGroupX) return 0;
   bool sided = keyword == kKwSingleR || keyword == kKwSingleL;
-  if ((type->m_dwFlags & (kFlagIcs | kFlagHis)) != 0 && sided) return -17;
-  if ((type->m_dwFlags & (kFlagFcs | kFlagBcv)) != 0 && keyword == kKwSingle) return -17;
+  if ((type->m_dwFlags & (kFlagIcs | kFlagHis)) != 0 && sided) return parse::kWrongSingle;
+  if ((type->m_dwFlags & (kFlagFcs | kFlagBcv)) != 0 && keyword == kKwSingle)
+    return parse::kWrongSingle;
   return 0;
 }
 
@@ -92,7 +94,7 @@ int32_t ParseStnTypeFields(FieldCursor& cursor, ZelStnType* type) {
   type->m_wStnTypeId = ZelStnTypeIdValueFromName(cursor.Current()->m_pszText);
 
   const TokenContext* entry = nullptr;
-  if ((rc = cursor.TakeKeyword(kClassGroup, -8, &entry)) != 0) return rc;
+  if ((rc = cursor.TakeKeyword(kClassGroup, parse::kNotGroupKeyword, &entry)) != 0) return rc;
   type->m_wGroup = static_cast<uint16_t>(entry->m_dwValue);
 
   for (int i = 0; i < 4; ++i) {
@@ -105,11 +107,11 @@ int32_t ParseStnTypeFields(FieldCursor& cursor, ZelStnType* type) {
     }
   }
 
-  if ((rc = cursor.TakeKeyword(kClassStnKind, -10, &entry)) != 0) return rc;
+  if ((rc = cursor.TakeKeyword(kClassStnKind, parse::kNotStnKind, &entry)) != 0) return rc;
   type->m_dwFlags |= entry->m_dwValue;
   if ((rc = ZelTgtStn::CheckStnKindInGroup(type->m_wGroup, type->m_dwFlags)) != 0) return rc;
 
-  if ((rc = cursor.TakeKeyword(kClassRedundancy, -11, &entry)) != 0) return rc;
+  if ((rc = cursor.TakeKeyword(kClassRedundancy, parse::kNotRedundancy, &entry)) != 0) return rc;
   if ((rc = CheckSingleKeyword(type, cursor.Current()->m_lValue)) != 0) return rc;
   type->m_dwFlags |= entry->m_dwValue;
   // Fields after the redundancy are not looked at.
@@ -120,20 +122,20 @@ int32_t ParseStnTypeFields(FieldCursor& cursor, ZelStnType* type) {
 }  // namespace zel
 
 int32_t ZelStnTypeInfo::ParseTokenBuf(ZelStnType** table, TokenItem* tokens) {
-  if (table == nullptr || tokens == nullptr) return -2;
+  if (table == nullptr || tokens == nullptr) return zel::general::kInvalidArgument;
   int32_t keyword = 0;
   int32_t rc = zel::BeginParseTokenBuf(tokens, &keyword);
   if (rc != 0) return rc;
-  if (keyword != zel::kKwStn) return -5;
+  if (keyword != zel::kKwStn) return zel::parse::kInvalidMainKeyword;
   return ParseTokenBufStn(table, tokens);
 }
 
 int32_t ZelStnTypeInfo::ParseTokenBufStn(ZelStnType** table, TokenItem* tokens) {
-  if (table == nullptr || tokens == nullptr) return -2;
+  if (table == nullptr || tokens == nullptr) return zel::general::kInvalidArgument;
   // The table has one entry more than it may fill, so a null entry always ends it.
-  if (m_lNumStn >= zel::kMaxRecords) return -2;
+  if (m_lNumStn >= zel::kMaxRecords) return zel::parse::kExcessStations;
   ZelStnType* type = new (std::nothrow) ZelStnType;
-  if (type == nullptr) return -1;
+  if (type == nullptr) return zel::parse::kNoMemory;
   zel::FieldCursor cursor(tokens + 1);
   int32_t rc = zel::ParseStnTypeFields(cursor, type);
   if (rc != 0) {

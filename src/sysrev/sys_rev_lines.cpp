@@ -4,12 +4,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "frame/result_codes.h"
 #include "frame/tokenizer.h"
 #include "zelcfg.h"
 
 namespace {
 
-constexpr int32_t kInputFormatError = -8;
 constexpr int kStnFieldCount = 10;   // the keyword and nine values
 constexpr size_t kTextFieldSize = 16;
 
@@ -62,7 +62,7 @@ int32_t ZelSysStnInfo::ParseStnInfLine(ZelSysStn* stn, char* line) {
   fields[0] = zel::SplitField(line, ",");
   for (int i = 1; i < kStnFieldCount; ++i) {
     fields[i] = zel::SplitField(nullptr, ",");
-    if (fields[i] == nullptr) return kInputFormatError;
+    if (fields[i] == nullptr) return zel::general::kInputFormatError;
   }
   stn->m_lStnSerial = ReadSigned32(fields[1]);
   stn->m_wDomainNo = static_cast<uint16_t>(ReadSigned32(fields[2]));
@@ -71,7 +71,7 @@ int32_t ZelSysStnInfo::ParseStnInfLine(ZelSysStn* stn, char* line) {
                          stn->m_szEtherIpAddress, stn->m_szXnetHostName,
                          stn->m_szXnetIpAddress};
   for (int i = 0; i < 6; ++i) {
-    if (!CopyTextField(texts[i], fields[4 + i])) return kInputFormatError;
+    if (!CopyTextField(texts[i], fields[4 + i])) return zel::general::kInputFormatError;
   }
   ParseIpAddressBytes(stn->m_szEtherIpAddress, stn->m_EtherIpAddress);
   ParseIpAddressBytes(stn->m_szXnetIpAddress, stn->m_XnetIpAddress);
@@ -81,12 +81,12 @@ int32_t ZelSysStnInfo::ParseStnInfLine(ZelSysStn* stn, char* line) {
 int32_t ZelSysStnInfo::ParseProjectName(char* line) {
   std::memset(m_szProjectName, 0, sizeof m_szProjectName);
   zel::SplitField(line, ",");
-  if (zel::SplitField(nullptr, ",") == nullptr) return kInputFormatError;
+  if (zel::SplitField(nullptr, ",") == nullptr) return zel::general::kInputFormatError;
   const char* quoted = zel::SplitField(nullptr, ",");
-  if (quoted == nullptr) return kInputFormatError;
+  if (quoted == nullptr) return zel::general::kInputFormatError;
   size_t length = std::strlen(quoted);
-  if (length < 2 || length > sizeof m_szProjectName + 1) return kInputFormatError;
-  if (quoted[0] != '"' || quoted[length - 1] != '"') return kInputFormatError;
+  if (length < 2 || length > sizeof m_szProjectName + 1) return zel::general::kInputFormatError;
+  if (quoted[0] != '"' || quoted[length - 1] != '"') return zel::general::kInputFormatError;
   std::memcpy(m_szProjectName, quoted + 1, length - 2);
   return 0;
 }

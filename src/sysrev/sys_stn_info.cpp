@@ -5,19 +5,16 @@
 
 #include "frame/parse_state.h"
 #include "frame/pointer_text.h"
+#include "frame/result_codes.h"
 #include "frame/tokenizer.h"
 #include "platform/platform.h"
 #include "zelcfg.h"
 
 namespace {
 
+namespace general = zel::general;
+
 constexpr int32_t kMaxSysStn = 4100;
-constexpr int32_t kOutOfMemory = -1;
-constexpr int32_t kInvalidArgument = -2;
-constexpr int32_t kOpenFailed = -4;
-constexpr int32_t kCloseFailed = -5;
-constexpr int32_t kNoComputerName = -9;
-constexpr int32_t kTooManyStations = -12;
 constexpr size_t kMaxPathSize = 260;   // a composed path holds at most 259 characters
 constexpr char kDefaultFolder[] = "ZodORID";
 
@@ -82,13 +79,13 @@ void ZelSysStnInfo::Import(const ZelSysStnInfo* source) {
 }
 
 int32_t ZelSysStnInfo::Load(const char* path) {
-  if (!zel::platform::IsReadableString(path)) return kOpenFailed;
+  if (!zel::platform::IsReadableString(path)) return general::kFileOpenFailed;
   FILE* in = zel::platform::OpenShareAwareForRead(path);
-  if (in == nullptr) return kOpenFailed;
+  if (in == nullptr) return general::kFileOpenFailed;
   int32_t result = 0;
   ZelSysStn** table = CreateSysInfs();
   if (table == nullptr) {
-    result = kOutOfMemory;
+    result = general::kNoMemory;
   } else {
     DeleteStations();
     std::memset(m_szProjectName, 0, sizeof m_szProjectName);
@@ -97,17 +94,18 @@ int32_t ZelSysStnInfo::Load(const char* path) {
     if (result == 0) result = Pack(table, count);
     DeleteSysInfs(table, count);
   }
-  if (std::fclose(in) != 0) result = kCloseFailed;
+  if (std::fclose(in) != 0) result = general::kFileCloseFailed;
   return result;
 }
 
 int32_t ZelSysStnInfo::Load(const char* computer, const char* folder) {
   char localName[kMaxPathSize];
   if (computer == nullptr || computer[0] == '\0') {
-    if (!zel::platform::ComputerName(localName, sizeof localName)) return kNoComputerName;
+    if (!zel::platform::ComputerName(localName, sizeof localName))
+      return general::kComputerNameFailed;
     computer = localName;
   } else if (!zel::platform::IsReadableString(computer)) {
-    return kInvalidArgument;
+    return general::kInvalidArgument;
   }
   char path[kMaxPathSize];
   if (folder != nullptr && zel::platform::IsReadableString(folder) &&
@@ -115,7 +113,7 @@ int32_t ZelSysStnInfo::Load(const char* computer, const char* folder) {
     return 0;
   }
   // Whatever went wrong in the given folder, the default folder decides.
-  if (!ComposeRevisionPath(path, computer, kDefaultFolder)) return kInvalidArgument;
+  if (!ComposeRevisionPath(path, computer, kDefaultFolder)) return general::kInvalidArgument;
   return Load(path);
 }
 
@@ -127,9 +125,9 @@ int32_t ZelSysStnInfo::RawLoad(FILE* in, ZelSysStn** table, int32_t* count) {
   while (std::fgets(line, sizeof line, in) != nullptr) {
     zel::StripNewline(line);   // also a CR before it, for files written on Windows
     if (IsStationLine(line)) {
-      if (*count >= kMaxSysStn) return kTooManyStations;
+      if (*count >= kMaxSysStn) return general::kBufferTooSmall;
       ZelSysStn* stn = new (std::nothrow) ZelSysStn;
-      if (stn == nullptr) return kOutOfMemory;
+      if (stn == nullptr) return general::kNoMemory;
       result = ParseStnInfLine(stn, line);
       if (result == 0) {
         table[(*count)++] = stn;
@@ -147,7 +145,7 @@ int32_t ZelSysStnInfo::Pack(ZelSysStn* const* table, int32_t count) {
   ZelSysStn* packed = nullptr;
   if (count > 0) {
     packed = new (std::nothrow) ZelSysStn[count];
-    if (packed == nullptr) return kOutOfMemory;
+    if (packed == nullptr) return general::kNoMemory;
     for (int32_t i = 0; i < count; ++i) packed[i] = *table[i];
   }
   delete[] m_pSysInfs;

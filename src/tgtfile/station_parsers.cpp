@@ -6,6 +6,7 @@
 #include "frame/keywords.h"
 #include "frame/parse_state.h"
 #include "frame/reporter.h"
+#include "frame/result_codes.h"
 #include "frame/tokenizer.h"
 #include "model/model_numbers.h"
 #include "model/tbc_stat_rule.h"
@@ -40,7 +41,7 @@ bool IsStatClass(int32_t c) { return c >= kClassStatAir && c <= kClassStatPower;
 int32_t TakeNumber16(ParseState& ps, TokenItem* t, bool (*inRange)(uint16_t),
                      int32_t rangeFault, uint16_t* out) {
   Caret(ps, t);
-  if (!IsNumber(t)) return -4;
+  if (!IsNumber(t)) return parse::kNotDecimal;
   *out = static_cast<uint16_t>(t->m_lValue);
   return inRange(*out) ? 0 : rangeFault;
 }
@@ -49,9 +50,9 @@ int32_t TakeNumber16(ParseState& ps, TokenItem* t, bool (*inRange)(uint16_t),
 // -7), each admitted by `inRange`.
 int32_t TakeBusAddress(ParseState& ps, TokenItem* t, bool (*inRange)(uint16_t),
                        uint16_t* domainNo, uint16_t* stnNo) {
-  const int32_t code = TakeNumber16(ps, t, inRange, -6, domainNo);
+  const int32_t code = TakeNumber16(ps, t, inRange, parse::kInvalidDomainNo, domainNo);
   if (code != 0) return code;
-  return TakeNumber16(ps, t + 1, inRange, -7, stnNo);
+  return TakeNumber16(ps, t + 1, inRange, parse::kInvalidStnNo, stnNo);
 }
 
 // The station a TBC or STNI line adds to, addressed by the fields `t` and `t + 1`: -25 when
@@ -63,14 +64,14 @@ int32_t FindAddressedStation(ParseState& ps, TokenItem* t, bool (*inRange)(uint1
   const int32_t code = TakeBusAddress(ps, t, inRange, &domainNo, &stnNo);
   if (code != 0) return code;
   *stn = lookup(context, domainNo, stnNo);
-  return *stn != nullptr ? 0 : -25;
+  return *stn != nullptr ? parse::kOk : parse::kTbcWithoutStn;
 }
 
 // A keyword field of class `cls`: -23 missing, -3 not a keyword, `classFault` other class.
 int32_t TakeKeyword(ParseState& ps, TokenItem* t, int32_t cls, int32_t classFault) {
   Caret(ps, t);
-  if (IsEnd(t)) return -23;
-  if (!IsKeyword(t)) return -3;
+  if (IsEnd(t)) return parse::kKeywordMissing;
+  if (!IsKeyword(t)) return parse::kWrongKeyword;
   return ClassOf(t) == cls ? 0 : classFault;
 }
 
@@ -85,16 +86,16 @@ void AddSubGroup(ZelTgtStn* stn, const TokenItem* t) {
 // station kind field.
 int32_t TakeSubGroups(ParseState& ps, ZelTgtStn* stn, TokenItem** t) {
   for (int i = 0; i < 4; ++i) {
-    int32_t code = TakeKeyword(ps, ++*t, kClassSubGroup, -9);
+    int32_t code = TakeKeyword(ps, ++*t, kClassSubGroup, parse::kNotSubGroupKeyword);
     if (code != 0) return code;
     AddSubGroup(stn, *t);
   }
   TokenItem* next = Caret(ps, ++*t);
-  if (IsEnd(next)) return -23;
-  if (!IsKeyword(next)) return -3;
+  if (IsEnd(next)) return parse::kKeywordMissing;
+  if (!IsKeyword(next)) return parse::kWrongKeyword;
   if (ClassOf(next) != kClassSubGroup) return 0;   // it is the station kind
   AddSubGroup(stn, next);
-  int32_t code = TakeKeyword(ps, ++*t, kClassSubGroup, -9);
+  int32_t code = TakeKeyword(ps, ++*t, kClassSubGroup, parse::kNotSubGroupKeyword);
   if (code != 0) return code;
   AddSubGroup(stn, *t);
   ++*t;
@@ -106,8 +107,8 @@ int32_t CheckSingleKeyword(const ZelTgtStn* stn, int32_t keyword) {
   if (stn->m_wGroup == kGroupX) return 0;
   const uint32_t f = stn->m_dwFlags;
   if ((f & (kFlagIcs | kFlagHis)) && (keyword == kKwSingleR || keyword == kKwSingleL))
-    return -17;
-  if ((f & (kFlagFcs | kFlagBcv)) && keyword == kKwSingle) return -17;
+    return parse::kWrongSingle;
+  if ((f & (kFlagFcs | kFlagBcv)) && keyword == kKwSingle) return parse::kWrongSingle;
   return 0;
 }
 
@@ -120,7 +121,7 @@ void SetDevMapBit(ZelTgtStn* stn, int hku) {
 const TokenContext* ElementEntry(ParseState& ps, TokenItem* t) {
   ps.m_pCurToken = t;
   if (!IsKeyword(t)) {
-    ReportParseError(-3);
+    ReportParseError(parse::kWrongKeyword);
     return nullptr;
   }
   return EntryOf(t);
@@ -147,7 +148,7 @@ void TakeStnElement(ParseState& ps, ZelTgtStn* stn, TokenItem* t, int hku) {
     code = ZelTgtStn::CheckNotifyElement(stn->m_wGroup, stn->m_wSubGroup, e);
     if (code == 0) TgtStnAccess::SetNotifyBit(stn, e);
   } else {
-    code = -31;
+    code = parse::kNotElement;
   }
   ReportParseError(code);
 }
@@ -176,16 +177,16 @@ void TakeTbcElement(ParseState& ps, const TbcUnit& unit, TokenItem* t) {
     code = unit.statRule.Check(e);
     if (code == 0) SetStatBitInBlock(unit.block, e->m_dwValue);
   } else if (IsPerfClass(c)) {
-    code = !unit.primary ? -30
+    code = !unit.primary ? parse::kNotPerfElement
                          : ZelTgtStn::CheckPerfElement(stn->m_wGroup, stn->m_wSubGroup,
                                                        stn->m_dwFlags, e);
     if (code == 0) TgtStnAccess::SetPerfBit(stn, e);
   } else if (c == kClassNotify) {
-    code = !unit.primary ? -30
+    code = !unit.primary ? parse::kNotPerfElement
                          : ZelTgtStn::CheckNotifyElement(stn->m_wGroup, stn->m_wSubGroup, e);
     if (code == 0) TgtStnAccess::SetNotifyBit(stn, e);
   } else {
-    code = -31;
+    code = parse::kNotElement;
   }
   if (code == 0) {
     stn->m_dwDevMap |= unit.devBit;
@@ -197,7 +198,7 @@ void TakeTbcElement(ParseState& ps, const TbcUnit& unit, TokenItem* t) {
 // Copies a text field of at most `capacity` - 1 characters; -23 when the field is missing.
 int32_t TakeText(ParseState& ps, TokenItem* t, char* out, uint32_t capacity) {
   Caret(ps, t);
-  if (IsEnd(t)) return -23;
+  if (IsEnd(t)) return parse::kKeywordMissing;
   StrSafeCopy(out, t->m_pszText, capacity);
   return 0;
 }
@@ -214,35 +215,35 @@ int32_t ParseStnTokens(ZelTgtStn* stn, TokenItem* beforeDomain, StationLookupFn 
 
   int32_t code = TakeBusAddress(ps, t, IsBusOrOffBus, &stn->m_wDomainNo, &stn->m_wStnNo);
   if (code != 0) return code;
-  if (lookup(context, stn->m_wDomainNo, stn->m_wStnNo) != nullptr) return -24;
+  if (lookup(context, stn->m_wDomainNo, stn->m_wStnNo) != nullptr) return parse::kStnRepeated;
 
   t += 2;
   code = TakeText(ps, t, stn->m_szStnType, sizeof stn->m_szStnType);
   if (code != 0) return code;
 
   Caret(ps, ++t);
-  if (IsEnd(t)) return -23;
-  if (!IsNumber(t)) return -4;
+  if (IsEnd(t)) return parse::kKeywordMissing;
+  if (!IsNumber(t)) return parse::kNotDecimal;
   stn->m_wStnTypeId = static_cast<uint16_t>(t->m_lValue);
   // Only one station type lives outside the domains.
   if (!(IsBusNumber(stn->m_wDomainNo) && IsBusNumber(stn->m_wStnNo)) &&
       stn->m_wStnTypeId != kOffBusStnTypeId)
-    return -6;
+    return parse::kInvalidDomainNo;
 
-  code = TakeKeyword(ps, ++t, kClassGroup, -8);
+  code = TakeKeyword(ps, ++t, kClassGroup, parse::kNotGroupKeyword);
   if (code != 0) return code;
   stn->m_wGroup = static_cast<uint16_t>(EntryOf(t)->m_dwValue);
 
   code = TakeSubGroups(ps, stn, &t);
   if (code != 0) return code;
 
-  code = TakeKeyword(ps, t, kClassStnKind, -10);
+  code = TakeKeyword(ps, t, kClassStnKind, parse::kNotStnKind);
   if (code != 0) return code;
   stn->m_dwFlags |= EntryOf(t)->m_dwValue;
   code = ZelTgtStn::CheckStnKindInGroup(stn->m_wGroup, stn->m_dwFlags);
   if (code != 0) return code;
 
-  code = TakeKeyword(ps, ++t, kClassRedundancy, -11);
+  code = TakeKeyword(ps, ++t, kClassRedundancy, parse::kNotRedundancy);
   if (code != 0) return code;
   code = CheckSingleKeyword(stn, t->m_lValue);
   if (code != 0) return code;
@@ -251,7 +252,7 @@ int32_t ParseStnTokens(ZelTgtStn* stn, TokenItem* beforeDomain, StationLookupFn 
   if (code != 0) return code;
 
   const int hku = stn->QueryPrimaryHkuNo();
-  if (!IsHkuNo(hku)) ReportParseError(-29);
+  if (!IsHkuNo(hku)) ReportParseError(parse::kInvalidHkuNo);
 
   for (++t; !IsEnd(t); ++t) TakeStnElement(ps, stn, t, hku);
   return 0;
@@ -267,10 +268,11 @@ int32_t ParseTbcTokens(TokenItem* tokens, StationLookupFn lookup, void* context)
   if (code != 0) return code;
 
   TokenItem* unitToken = Caret(ps, &tokens[3]);
-  if (IsEnd(unitToken)) return -23;
-  if (!IsKeyword(unitToken)) return -3;
+  if (IsEnd(unitToken)) return parse::kKeywordMissing;
+  if (!IsKeyword(unitToken)) return parse::kWrongKeyword;
   const TokenContext* unitEntry = EntryOf(unitToken);
-  if (unitEntry->m_lClass != kClassHkuName && unitEntry->m_lClass != kClassRioName) return -27;
+  if (unitEntry->m_lClass != kClassHkuName && unitEntry->m_lClass != kClassRioName)
+    return parse::kNotHkuRio;
   // The unit keywords carry the HKU numbers 0 to 20.
   const int hku = static_cast<int>(unitEntry->m_dwValue);
   code = ZelTgtStn::CheckHkuNameInGroup(stn->m_wGroup, unitEntry);
@@ -291,7 +293,7 @@ int32_t ParseTbcTokens(TokenItem* tokens, StationLookupFn lookup, void* context)
 int32_t ParseStniTokens(TokenItem* tokens, StationLookupFn lookup, void* context) {
   ParseState& ps = CurrentParseState();
   TokenItem* t = Caret(ps, &tokens[1]);
-  if (!IsNumber(t)) return -4;
+  if (!IsNumber(t)) return parse::kNotDecimal;
   const int32_t serial = t->m_lValue;
   ZelTgtStn* stn = nullptr;
   int32_t code = FindAddressedStation(ps, &tokens[2], IsBusOrOffBus, lookup, context, &stn);

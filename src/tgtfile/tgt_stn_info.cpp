@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 
+#include "frame/result_codes.h"
 #include "platform/platform.h"
 #include "tgtfile/tgt_stn_info_internal.h"
 #include "zelcfg.h"
@@ -84,17 +85,17 @@ ZelTgtStnInfo& ZelTgtStnInfo::operator=(const ZelTgtStnInfo& src) {
 }
 
 int32_t ZelTgtStnInfo::Enum(uint32_t index, ZelTgtStn** out) {
-  if (!zel::platform::IsWritable(out, sizeof *out)) return -2;
+  if (!zel::platform::IsWritable(out, sizeof *out)) return zel::general::kInvalidArgument;
   *out = nullptr;
-  if (m_pTgtStns == nullptr) return -3;
+  if (m_pTgtStns == nullptr) return zel::general::kUnexpectedMember;
   const int32_t i = static_cast<int32_t>(index);
-  if (i < 0 || i >= m_lNumStn) return -6;
+  if (i < 0 || i >= m_lNumStn) return zel::general::kIndexOutOfRange;
   *out = &m_pTgtStns[i];
   return 0;
 }
 
 int32_t ZelTgtStnInfo::SetProjectName(const char* name) {
-  if (name == nullptr) return -2;
+  if (name == nullptr) return zel::general::kInvalidArgument;
   StrSafeCopy(m_szProjectName, name, sizeof m_szProjectName);
   return 0;
 }

@@ -8,6 +8,7 @@
 #include "frame/load_driver.h"
 #include "frame/parse_state.h"
 #include "frame/reporter.h"
+#include "frame/result_codes.h"
 #include "frame/tokenizer.h"
 #include "tgtfile/station_parsers.h"
 #include "tgtfile/tgt_stn_info_internal.h"
@@ -229,7 +230,7 @@ void DeleteTempRecord(ZelTgtStn* stn) {
 int32_t TakeRestOfLine(TokenItem* tokens, char* field, uint32_t capacity) {
   TokenItem* value = &tokens[1];
   CurrentParseState().m_pCurToken = value;
-  if (value->m_lKind == kTokEnd) return -23;
+  if (value->m_lKind == kTokEnd) return parse::kKeywordMissing;
   StrSafeCopy(field, RestOfLine(value), capacity);
   TrimTrailingBlanks(field);
   return 0;
@@ -264,7 +265,7 @@ int32_t ZelTgtStnInfo::Pack(ZelTgtStn** table) {
   const int32_t n = m_lNumStn > 0 ? m_lNumStn : 0;
   // A file without stations still gets an (empty) array, so Enum can tell it from nothing.
   ZelTgtStn* stations = zel::NewTgtStnArray(n);
-  if (stations == nullptr) return -1;
+  if (stations == nullptr) return zel::general::kNoMemory;
   for (int32_t i = 0; i < n; ++i) stations[i] = *table[i];
   zel::DeleteTgtStnArray(m_pTgtStns);
   m_pTgtStns = stations;
@@ -283,14 +284,14 @@ int32_t ZelTgtStnInfo::ParseTokenBuf(ZelTgtStn** table, TokenItem* tokens) {
     case zel::kKwLog: return ParseTokenBufLog(tokens);
     case zel::kKwRemote: return ParseTokenBufRemote(tokens);
     case zel::kKwProject: return ParseTokenBufProject(tokens);
-    default: return -5;
+    default: return zel::parse::kInvalidMainKeyword;
   }
 }
 
 int32_t ZelTgtStnInfo::ParseTokenBufStn(ZelTgtStn** table, TokenItem* tokens) {
-  if (m_lNumStn >= zel::kMaxRecords) return -2;
+  if (m_lNumStn >= zel::kMaxRecords) return zel::parse::kExcessStations;
   ZelTgtStn* stn = zel::NewTempRecord(table);
-  if (stn == nullptr) return -1;
+  if (stn == nullptr) return zel::parse::kNoMemory;
   const int32_t code = zel::ParseStnTokens(stn, tokens, zel::FindInTempTable, table);
   if (code != 0) {
     zel::DeleteTempRecord(stn);
@@ -310,12 +311,12 @@ int32_t ZelTgtStnInfo::ParseTokenBufSri(ZelTgtStn** table, TokenItem* tokens) {
 
 int32_t ZelTgtStnInfo::ParseTokenBufInfo(TokenItem* tokens) {
   zel::ParseState& ps = zel::CurrentParseState();
-  if (ps.m_lInfoCount++ > 0) return -35;
+  if (ps.m_lInfoCount++ > 0) return zel::parse::kInfoRepeated;
   TokenItem* t = &tokens[1];
   ps.m_pCurToken = t;
-  if (t->m_lKind != zel::kTokNumber) return -4;
+  if (t->m_lKind != zel::kTokNumber) return zel::parse::kNotDecimal;
   const int32_t version = t->m_lValue;
-  if (version > zel::kNewestVersion) return zel::kVersionTooNew;  // the driver stops reading
+  if (version > zel::kNewestVersion) return zel::parse::kVersionTooNew;  // the driver stops reading
 
   // A field that is no number is reported and gives up no place: the next number fills it.
   uint16_t parts[zel::kTimeParts] = {};
@@ -326,7 +327,7 @@ int32_t ZelTgtStnInfo::ParseTokenBufInfo(TokenItem* tokens) {
     if (t->m_lKind == zel::kTokNumber) {
       parts[k++] = static_cast<uint16_t>(t->m_lValue);
     } else {
-      zel::ReportParseError(-4);
+      zel::ReportParseError(zel::parse::kNotDecimal);
     }
   }
   m_lVersion = version;
@@ -351,6 +352,6 @@ int32_t ZelTgtStnInfo::ParseTokenBufRemote(TokenItem* tokens) {
 }
 
 int32_t ZelTgtStnInfo::ParseTokenBufProject(TokenItem* tokens) {
-  if (zel::CurrentParseState().m_lProjectCount++ > 0) return -42;
+  if (zel::CurrentParseState().m_lProjectCount++ > 0) return zel::parse::kProjectRepeated;
   return zel::TakeRestOfLine(tokens, m_szProjectName, sizeof m_szProjectName);
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "frame/result_codes.h"
 #include "platform/file_replace.h"
 #include "platform/platform.h"
 #include "zelcfg.h"
@@ -56,9 +57,9 @@ void WriteHeaderFile(const char* headerPath, FILE* out) {
 }  // namespace zel
 
 int32_t ZelTgtStnInfo::Save(const char* path, const char* headerPath) {
-  if (!zel::platform::IsReadableString(path)) return -2;
+  if (!zel::platform::IsReadableString(path)) return zel::general::kInvalidArgument;
   zel::platform::ReplacementFile file;
-  if (zel::platform::BeginReplace(path, &file) != 0) return -4;
+  if (zel::platform::BeginReplace(path, &file) != 0) return zel::general::kFileOpenFailed;
   FILE* out = file.stream;
   // An unreadable header path is taken as none: it can be neither opened nor named.
   if (zel::platform::IsReadableString(headerPath)) zel::WriteHeaderFile(headerPath, out);
@@ -73,9 +74,10 @@ int32_t ZelTgtStnInfo::Save(const char* path, const char* headerPath) {
   // A write that failed on the way (a full disk) must not replace the old file.
   if (std::ferror(out) != 0) {
     zel::platform::AbandonReplace(&file);
-    return -5;
+    return zel::general::kFileCloseFailed;
   }
-  return zel::platform::CommitReplace(&file) == 0 ? 0 : -5;
+  return zel::platform::CommitReplace(&file) == 0 ? zel::general::kOk
+                                                  : zel::general::kFileCloseFailed;
 }
 
 int32_t ZelTgtStnInfo::WriteInfo(FILE* out) const {

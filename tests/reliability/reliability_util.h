@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "support/test_files.h"
+
 namespace reliability {
 
 // The whole file as bytes; empty when it cannot be read.
@@ -42,7 +44,7 @@ inline std::vector<std::string> Lines(const std::string& bytes) {
 // Everything written to a temporary stream, read back when it is complete.
 class CapturedStream {
  public:
-  CapturedStream() : file_(tmpfile()) {}
+  CapturedStream() : file_(zel_test::OpenScratchStream()) {}
   ~CapturedStream() {
     if (file_) fclose(file_);
   }

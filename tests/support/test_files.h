@@ -36,6 +36,11 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
 // and is removed when the program ends.
 std::string TempPath(const std::string& name);
 
+// An empty read-write binary stream that disappears when closed. Unlike std::tmpfile, whose
+// Windows runtime picks names that test programs running at once can share, every stream
+// is a file of its own.
+std::FILE* OpenScratchStream();
+
 // Compares `actual` with the golden file `golden`. Setting ZELCFG_UPDATE_GOLDEN rewrites the
 // golden file from the current output instead; review the difference before keeping it.
 void ExpectGolden(const std::string& golden, const std::string& actual);

@@ -22,6 +22,7 @@
 #include "frame/parse_state.h"
 #include "frame/tokenizer.h"
 #include "model/tgt_stn_access.h"
+#include "support/test_files.h"
 #include "tgtfile/station_parsers.h"
 #include "zelcfg.h"
 
@@ -59,7 +60,7 @@ void ParseLine(const std::string& line, OneStation* one) {
 // What the writers produce for a station, line by line.
 std::vector<std::string> WrittenLines(const ZelTgtStn& stn) {
   std::vector<std::string> lines;
-  FILE* f = std::tmpfile();
+  FILE* f = zel_test::OpenScratchStream();
   if (f == nullptr) return lines;
   stn.WriteTgtStn(f);
   stn.WriteTgtStnSri(f);

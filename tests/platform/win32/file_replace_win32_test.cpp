@@ -1,4 +1,4 @@
-// Replacement behaviour of Windows files: the read-only attribute.
+// Replacement behaviour of Windows files: the read-only attribute and symbolic links.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -10,6 +10,129 @@
 namespace zel {
 namespace platform {
 namespace {
+
+// How a test's symbolic link was made. Wine accepts CreateSymbolicLinkA without making a
+// link; there a link is made on the Unix side (drive Z: is the root of the file system and
+// Wine starts Unix programs), and Windows sees it only through the name of the file it opens.
+enum class LinkKind { kNone, kWindows, kUnix };
+
+bool IsReparsePoint(const std::string& path) {
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
+// The name the system gives the file that `path` finally names; empty when it cannot be opened.
+std::string FinalNameOf(const std::string& path) {
+  HANDLE handle = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE |
+                              FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                              FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return "";
+  char name[4096];
+  const DWORD length = GetFinalPathNameByHandleA(handle, name, sizeof name,
+                                                 FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+  CloseHandle(handle);
+  return length > 0 && length < sizeof name ? std::string(name, length) : "";
+}
+
+bool EndsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(),
+                                                    tail) == 0;
+}
+
+// Starts the Unix program `program` with `arguments` in the folder `folder`; only possible
+// under Wine, whose drive Z: is the root of the file system. The Unix side may still be busy
+// when this returns: the callers wait for its effect.
+bool RunUnix(const std::string& program, const std::string& arguments,
+             const std::string& folder) {
+  const std::string windowsName = "Z:" + program;
+  if (GetFileAttributesA(windowsName.c_str()) == INVALID_FILE_ATTRIBUTES) return false;
+  std::string command = program + " " + arguments;
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process = {};
+  if (!CreateProcessA(windowsName.c_str(), &command[0], nullptr, nullptr, FALSE, 0, nullptr,
+                      folder.c_str(), &startup, &process)) {
+    return false;
+  }
+  WaitForSingleObject(process.hProcess, 10000);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return true;
+}
+
+class ReplaceLinkTest : public ReplaceTest {
+ protected:
+  // A Unix link left behind by an earlier run is dangling once its target is gone, and the
+  // folder removal in ReplaceTest cannot get rid of it; the Unix side removes the folder.
+  void SetUp() override {
+    RemoveFolderOnUnixSide();
+    ReplaceTest::SetUp();
+  }
+  void TearDown() override { RemoveFolderOnUnixSide(); }
+
+  void RemoveFolderOnUnixSide() {
+    const std::filesystem::path folder =
+        std::filesystem::current_path() / "file_replace" /
+        ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    if (GetFileAttributesA(folder.string().c_str()) == INVALID_FILE_ATTRIBUTES) return;
+    const std::string name = folder.filename().string();
+    if (!RunUnix("/bin/rm", "-rf " + name, folder.parent_path().string())) return;
+    for (int wait = 0; wait < 250; ++wait) {
+      if (GetFileAttributesA(folder.string().c_str()) == INVALID_FILE_ATTRIBUTES) return;
+      Sleep(20);
+    }
+  }
+
+  // Makes `link` in this test's folder point to the relative name `target`.
+  LinkKind MakeLink(const std::string& link, const std::string& target) {
+    const std::string linkPath = PathOf(link);
+    if (CreateSymbolicLinkA(linkPath.c_str(), target.c_str(),
+                            SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) &&
+        IsReparsePoint(linkPath)) {
+      return LinkKind::kWindows;
+    }
+    if (!RunUnix("/bin/ln", "-s " + target + " " + link, dir_.string())) return LinkKind::kNone;
+    // Windows sees the link only once it names an existing file.
+    for (int wait = 0; wait < 250; ++wait) {
+      if (Entries().count(link) != 0) return LinkKind::kUnix;
+      Sleep(20);
+    }
+    return LinkKind::kNone;
+  }
+};
+
+// The link stays a link; the file it names gets the new contents and keeps its attributes.
+TEST_F(ReplaceLinkTest, ReplacesFileBehindSymbolicLink) {
+  const std::string real = PathOf("real.cfg");
+  const std::string link = PathOf("link.cfg");
+  WriteBytes(real, "old\r\n");
+  ASSERT_TRUE(SetFileAttributesA(real.c_str(), FILE_ATTRIBUTE_HIDDEN));
+  const LinkKind kind = MakeLink("link.cfg", "real.cfg");
+  if (kind == LinkKind::kNone) GTEST_SKIP() << "this system cannot make a symbolic link";
+  ASSERT_TRUE(EndsWith(FinalNameOf(link), "\\real.cfg")) << FinalNameOf(link);
+
+  ASSERT_EQ(Replace(link, "new\n"), 0);
+  EXPECT_EQ(ReadBytes(real), "new\r\n");
+  EXPECT_TRUE(GetFileAttributesA(real.c_str()) & FILE_ATTRIBUTE_HIDDEN);
+  EXPECT_TRUE(EndsWith(FinalNameOf(link), "\\real.cfg")) << FinalNameOf(link);
+  if (kind == LinkKind::kWindows) EXPECT_TRUE(IsReparsePoint(link));
+  EXPECT_EQ(Entries(), (std::set<std::string>{"link.cfg", "real.cfg"}));
+}
+
+// Only the opened file tells where a Windows link leads, so a dangling one is refused rather
+// than replaced by a plain file.
+TEST_F(ReplaceLinkTest, RefusesDanglingSymbolicLink) {
+  const std::string link = PathOf("link.cfg");
+  if (!CreateSymbolicLinkA(link.c_str(), "later.cfg",
+                           SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) ||
+      !IsReparsePoint(link)) {
+    GTEST_SKIP() << "CreateSymbolicLinkA makes no link here (Wine), and Windows does not see "
+                    "a dangling Unix link at all";
+  }
+  EXPECT_EQ(Replace(link, "new\n"), -4);
+  EXPECT_TRUE(IsReparsePoint(link));
+  EXPECT_EQ(Entries(), std::set<std::string>{"link.cfg"});
+}
 
 TEST_F(ReplaceTest, RefusesReadOnlyTarget) {
   const std::string target = PathOf("stations.cfg");
