@@ -134,7 +134,7 @@ void ProcessLine(LoadClient& client, ParseState& ps, char* work, size_t pieceLen
   } catch (const std::bad_alloc&) {
     code = parse::kNoMemory;  // memory ran out while the line was parsed
   }
-  if (code == kVersionTooNew) throw ZelCfgErr{code};
+  if (code == parse::kVersionTooNew) throw ZelCfgErr{code};
   ReportParseError(code);
 }
 

@@ -14,9 +14,6 @@ namespace zel {
 
 constexpr int kTempTableSize = 4096;   // record pointers of the temporary table
 constexpr int kMaxRecords = 4095;
-// The parse code of an INFO line whose format version is newer than this library reads.
-// The line handlers return it like any other code; the driver ends the reading on it.
-constexpr int32_t kVersionTooNew = parse::kVersionTooNew;
 
 // What a file class brings to the driver. Internal adapter: the exported classes themselves
 // stay plain; each keeps a small LoadClient that forwards to its members.
@@ -31,7 +28,7 @@ class LoadClient {
   // Empties the object (step 2 and 6 of a load).
   virtual void DiscardContents() = 0;
   // Parses one tokenized line; `table` is the temporary table or null. Returns a parse code;
-  // kVersionTooNew ends the reading of the file.
+  // parse::kVersionTooNew (an INFO line newer than this library reads) ends the reading.
   virtual int32_t ParseTokenBuf(TokenItem* tokens, void** table) = 0;
   // Moves the records of the table into the object: 0, or -1 when memory runs out.
   virtual int32_t Pack(void** table) { (void)table; return 0; }

@@ -51,7 +51,7 @@ class TestClient : public zel::LoadClient {
         ++ps.m_lInfoCount;
         ps.m_pCurToken = &tokens[1];
         if (tokens[1].m_lKind != zel::kTokNumber) return -4;
-        if (tokens[1].m_lValue > 5) return zel::kVersionTooNew;
+        if (tokens[1].m_lValue > 5) return zel::parse::kVersionTooNew;
         return 0;
       case zel::kKwProject:
         ++ps.m_lProjectCount;
