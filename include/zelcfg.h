@@ -122,6 +122,54 @@ ZEL_CAPI const char* ZEL_STDCALL ZelElementName(uint32_t elementNo);
 // 0x0400 notifications (12 to 15); 0x0001 for every other number.
 ZEL_API uint32_t ZelQueryElementKind(uint32_t elementNo);
 
+// ===== Fault records: the structured form of a check (frame) =====
+
+// Severity of a fault record. Warnings report what a load keeps silently (a text cut to its
+// field, a designation the writer will drop); they are never counted as faults and never
+// change what Load or Examine returns.
+#define ZEL_SEVERITY_ERROR 0
+#define ZEL_SEVERITY_WARNING 1
+
+// How a fault record's related line relates to it.
+#define ZEL_RELATED_NONE 0
+#define ZEL_RELATED_FIRST_DEFINITION 1   // the first line of a repeated station or unit
+#define ZEL_RELATED_REJECTED_STATION 2   // the STN line whose rejection caused this fault
+
+// At most this many suggestions are given for an unknown or misplaced keyword.
+#define ZEL_MAX_SUGGESTIONS 4
+
+// One fault or warning of a check, handed to a ZelFaultSink. Every text is NUL-terminated and
+// valid only during the call that hands the record out; the sink copies what it keeps.
+// Columns are 1-based and count bytes of the line as it stands in the file.
+typedef struct _ZELFAULT {
+  int32_t lSeverity;      // ZEL_SEVERITY_ERROR or ZEL_SEVERITY_WARNING
+  int32_t lCode;          // an error's parse code (negative); a warning's code (positive)
+  int32_t lLine;          // the line's number (1 for the first); 0 for a fault of the whole file
+  int32_t lColumn;        // where the faulty field begins
+  int32_t lEndColumn;     // just past the faulty field (equal to lColumn for an empty one)
+  int32_t lCaretColumn;   // the column under which the text report prints its caret
+  int32_t lRelatedLine;   // the related line's number, 0 when there is none
+  int32_t lRelatedKind;   // ZEL_RELATED_NONE, ZEL_RELATED_FIRST_DEFINITION, ...
+  const char* pszFile;         // the path as the caller gave it
+  const char* pszLineText;     // the line without its line end; "" for a fault of the whole file
+  const char* pszField;        // the faulty field's text; "" when there is none
+  const char* pszMessage;      // the message in the user's language, the library's own bytes
+                               // (Shift-JIS when Japanese), exactly as the text report prints it
+  const char* pszMessageUtf8;  // the same message as UTF-8
+  uint32_t dwSuggestionCount;  // 0 to ZEL_MAX_SUGGESTIONS
+  const char* apszSuggestions[ZEL_MAX_SUGGESTIONS];  // nearest valid keywords, nearest first
+} ZELFAULT;
+
+// Receives the records of a check one at a time, in the order of the text report (warnings
+// at the line they belong to). `context` is the caller's pointer, passed through unchanged.
+typedef void(ZEL_STDCALL* ZelFaultSink)(const ZELFAULT* fault, void* context);
+
+// The message of parse code `code` (0 to -43) in the user's language (Shift-JIS bytes when
+// Japanese), as the fault report prints it; null outside that range. Constant text.
+ZEL_CAPI const char* ZEL_STDCALL ZelParseMsg(int32_t code);
+// The same message as UTF-8; null outside 0 to -43. Constant text.
+ZEL_CAPI const char* ZEL_STDCALL ZelParseMsgUtf8(int32_t code);
+
 // ===== Server list text conversion (frame) =====
 
 // One server of a server list: a name and its number (1 or 2 when converted from text).
@@ -540,6 +588,16 @@ class ZEL_API ZelTgtStnInfo {
   // Returns as Load (also -2 for an unusable stream), and leaves the object empty whatever
   // the outcome.
   int32_t Examine(const char* path, FILE* out);
+  // Checks the file as Examine does, but hands every fault and warning to `sink` as a record
+  // instead of printing it; Examine's text report is made from the same records. Returns as
+  // Examine (-2 also for a null sink) and leaves the object empty.
+  int32_t ExamineFaults(const char* path, ZelFaultSink sink, void* context);
+  // The same for the `size` bytes at `data`, read as the contents of a file named `name`
+  // (used in the records; an editor's unsaved buffer, standard input).
+  int32_t ExamineBufferFaults(const char* name, const char* data, uint32_t size,
+                              ZelFaultSink sink, void* context);
+  // Load from the `size` bytes at `data` as if they were the file `name`. Returns as Load.
+  int32_t LoadBuffer(const char* name, const char* data, uint32_t size);
 
   // Hands out the station at `index` through `*out`. Returns 0, -2 when `out` is null or not
   // writable, -3 when the object holds no station array (nothing loaded or imported), -6
@@ -1024,6 +1082,16 @@ class ZEL_API ZelStnInfo {
   // "\"<file>\"(<line>):Error <message>", the line and a caret under the faulty field.
   // Returns as Load (also -2 for an unusable stream) and leaves the list empty.
   int32_t Examine(const char* path, FILE* out);
+  // Checks the file as Examine does, but hands every fault and warning to `sink` as a record
+  // instead of printing it; Examine's text report is made from the same records. Returns as
+  // Examine (-2 also for a null sink) and leaves the object empty.
+  int32_t ExamineFaults(const char* path, ZelFaultSink sink, void* context);
+  // The same for the `size` bytes at `data`, read as the contents of a file named `name`
+  // (used in the records; an editor's unsaved buffer, standard input).
+  int32_t ExamineBufferFaults(const char* name, const char* data, uint32_t size,
+                              ZelFaultSink sink, void* context);
+  // Load from the `size` bytes at `data` as if they were the file `name`. Returns as Load.
+  int32_t LoadBuffer(const char* name, const char* data, uint32_t size);
 
   // The line handlers of Load; public for the load machinery. `tokens` is the token list of
   // one line (entry 0 the line keyword, ended by the end marker; not null). Each returns 0
@@ -1145,6 +1213,16 @@ class ZEL_API ZelStnTypeInfo {
   // standard output): "\"<file>\"(<line>):Error <message>", the line and a caret under the
   // faulty field. Returns as Load, also -2 for an unusable stream. Leaves the object empty.
   int32_t Examine(const char* path, FILE* out);
+  // Checks the file as Examine does, but hands every fault and warning to `sink` as a record
+  // instead of printing it; Examine's text report is made from the same records. Returns as
+  // Examine (-2 also for a null sink) and leaves the object empty.
+  int32_t ExamineFaults(const char* path, ZelFaultSink sink, void* context);
+  // The same for the `size` bytes at `data`, read as the contents of a file named `name`
+  // (used in the records; an editor's unsaved buffer, standard input).
+  int32_t ExamineBufferFaults(const char* name, const char* data, uint32_t size,
+                              ZelFaultSink sink, void* context);
+  // Load from the `size` bytes at `data` as if they were the file `name`. Returns as Load.
+  int32_t LoadBuffer(const char* name, const char* data, uint32_t size);
 
   // Hands out the type at `index` through `*out`. Returns 0; -2 when `out` is not writable;
   // -3 when the object holds no array (never loaded, failed, examined); -6 when the index is
