@@ -22,6 +22,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "zelcfg_constants.h"
+
 // Export and calling-convention macros. The product is a 32-bit Windows DLL whose plain-named
 // functions use the Windows standard calling convention; other platforms build the same
 // source as an ordinary shared library.
