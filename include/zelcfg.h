@@ -623,7 +623,21 @@ class ZEL_API ZelTgtStnInfo {
   // also when finishing the file fails. An existing file is replaced only once the new one
   // has been written completely, keeping its permissions (a symbolic link is followed); on
   // failure it stays as it was. Returns 0, -2 for an unusable path, -4 when the file cannot
-  // be created or exists but may not be written, -5 when finishing it fails.
+  // be created or exists but may not be written, -5 when finishing it fails (a full disk
+  // while the header or the lines are written, too).
+  // The header must be a regular file: a pipe, device or folder gets the comment line, and
+  // no more of the header is copied than it held when it was opened. When the header is the
+  // file being replaced (the same file under any name: `path` itself, another spelling of
+  // it, a link or a hard link), it is read from the old contents, and only their leading
+  // comment and blank lines (the header of the old file) are copied, not the configuration
+  // after them.
+  // Links are followed only where the system would follow them for the caller: on POSIX
+  // systems a link in a sticky folder that everybody may write (such as /tmp) that belongs
+  // neither to the caller nor to the folder's owner gives -4. The new file is written to
+  // "<file>.<process id>-<n>.tmp" beside the file, with the old file's permissions from the
+  // start, and moved over it; a save that is killed leaves that temporary behind, and the
+  // next save of the same file removes it (never one of a save still running). A pipe or
+  // device is written to where it is; a pipe that nobody reads gives -4 at once.
   int32_t Save(const char* path, const char* headerPath);
   // The INFO line, then the LOG, REMOTE and PROJECT lines whose values are not empty, on
   // `out` (an open stream owned by the caller). Returns 0.
@@ -1069,7 +1083,8 @@ class ZEL_API ZelStnInfo {
   // Writes the whole file to `path`: WriteInfo, then every station whose Ghost flag is 0.
   // Sets the version to 5 and the modification time to now once the file is open. An
   // existing file is replaced only once the new one is complete (permissions kept, a symbolic
-  // link followed); on failure it stays as it was. Returns 0; -2 for an unusable path; -3
+  // link followed where the system would follow it, temporaries as ZelTgtStnInfo::Save
+  // writes and removes them); on failure it stays as it was. Returns 0; -2 for an unusable path; -3
   // when the slot array is not valid (nothing is opened); -4 when the file cannot be created
   // or may not be written (the list is unchanged); -5 when finishing the file fails.
   int32_t Save(const char* path);
@@ -1378,12 +1393,15 @@ class ZEL_API ZelSysStnInfo {
 // time of the comparison, the two file names, how each load went (the fault listing of a
 // file with faulty lines; the result code and the system error of a failed load), the
 // comparison when both loaded, a summary and a closing block. An existing file at
-// `reportPath` is replaced only once the whole report has been written.
+// `reportPath` is replaced only once the whole report has been written, as ZelTgtStnInfo::Save
+// replaces a file. A report path that names the local or the remote file (under any name:
+// another spelling, a link, a hard link) is refused with -2 before anything is written.
 //
 // `*verdict` receives 1 when the files agree, 0 when they differ and -1 when they could not
 // be compared (a load failed or found faults).
-// Returns 0 when the report was written; -2 when a path is null or not a readable string or
-// `verdict` is null or not writable (nothing is created, `*verdict` untouched); -4 when the
+// Returns 0 when the report was written; -2 when a path is null or not a readable string,
+// `verdict` is null or not writable, or the report would replace an input (nothing is
+// created, `*verdict` untouched); -4 when the
 // report file cannot be created (`*verdict` untouched); -5 when the report could not be
 // completed on disk (`*verdict` set; an existing report stays as it was).
 ZEL_CAPI int32_t ZEL_STDCALL ZelCompareTgtStnInfo(const char* reportPath, const char* localPath,

@@ -4,6 +4,7 @@
 
 #include "compare/report_words.h"
 #include "frame/result_codes.h"
+#include "platform/file_identity.h"
 #include "platform/file_replace.h"
 #include "platform/platform.h"
 #include "zelcfg.h"
@@ -140,6 +141,12 @@ ZEL_CAPI int32_t ZEL_STDCALL ZelCompareTgtStnInfo(const char* reportPath, const 
   }
   platform::ReplacementFile file;
   if (platform::BeginReplace(reportPath, &file) != 0) return general::kFileOpenFailed;
+  // The report must not replace a file it compares, whatever name either is given under.
+  if (platform::IsSameFile(file.oldIdentity, platform::IdentityOfPath(localPath)) ||
+      platform::IsSameFile(file.oldIdentity, platform::IdentityOfPath(remotePath))) {
+    platform::AbandonReplace(&file);
+    return general::kInvalidArgument;
+  }
 
   const int32_t result = WriteReport(file.stream, localPath, remotePath);
   *verdict = result;

@@ -1,21 +1,35 @@
 // Files the library creates: CR LF text streams and safe replacement of an existing file.
 //
-// A replacement is written to a temporary file beside the target (same directory, so the
-// final move is a rename within one file system) and moved over the target only after it has
-// been flushed to the disk. Until then the old file is untouched; any failure removes the
+// A replacement is written to a temporary file beside the target (same folder, so the final
+// move is a rename within one file system) and moved over the target only after it has been
+// flushed to the disk. Until then the old file is untouched; any failure removes the
 // temporary and leaves the old file as it was.
+//
+// Temporaries of saves that were killed stay behind; the next replacement of the same target
+// removes them. A temporary is a leftover when no running save holds it: its process has
+// ended, or the file is not held open (POSIX: not locked; Windows: deletable, since a live
+// save's handle does not share deletion). Within one process, creating a temporary, sweeping
+// leftovers and moving a temporary take turns, so a sweep never catches another thread's
+// temporary in the instant before it is locked (POSIX) or after it is closed (Windows).
 #include "platform/file_replace.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
+#include <mutex>
 #include <new>
+
+#include "platform/platform.h"
 
 #if defined(_WIN32)
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 #else
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -29,6 +43,10 @@ constexpr int32_t kOk = 0;
 constexpr int32_t kCannotOpen = -4;
 constexpr int32_t kCannotClose = -5;
 constexpr int kMaxTempAttempts = 100;
+constexpr int kMaxLinkDepth = 40;
+constexpr uint32_t kStickyBit = 01000;
+constexpr uint32_t kOthersMayWrite = 0002;
+constexpr char kTempSuffix[] = ".tmp";
 
 // Copies `text` into `out` of `size` bytes; false when it does not fit.
 bool CopyPath(char* out, size_t size, const char* text) {
@@ -39,20 +57,76 @@ bool CopyPath(char* out, size_t size, const char* text) {
 }
 
 // The name of the n-th candidate temporary beside `finalPath`. The process id keeps two
-// processes saving the same file apart; the attempt number keeps threads and leftovers apart.
+// processes saving the same file apart and tells a later save whether the writer still runs;
+// the attempt number keeps threads and leftovers apart.
 bool TempPathFor(const char* finalPath, unsigned long processId, int attempt, char* out,
                  size_t size) {
-  const int written = snprintf(out, size, "%s.%lu-%d.tmp", finalPath, processId, attempt);
+  const int written = snprintf(out, size, "%s.%lu-%d%s", finalPath, processId, attempt,
+                               kTempSuffix);
   return written > 0 && static_cast<size_t>(written) < size;
 }
 
 void ClearReplacement(ReplacementFile* file) {
   file->stream = nullptr;
+  file->descriptor = -1;
+  file->oldIdentity = FileIdentity{false, 0, 0};
   file->tempPath[0] = '\0';
   file->finalPath[0] = '\0';
 }
 
+// Taken while this process creates a temporary, sweeps leftovers or moves a temporary.
+std::mutex& TempTurns() {
+  static std::mutex turns;
+  return turns;
+}
+
+bool IsPathSeparator(char c) {
+#if defined(_WIN32)
+  return c == '\\' || c == '/' || c == ':';
+#else
+  return c == '/';
+#endif
+}
+
+// The length of the folder part of `path`, separator included; 0 for a bare name.
+size_t FolderLength(const char* path) {
+  size_t length = 0;
+  for (size_t i = 0; path[i] != '\0'; ++i) {
+    if (IsPathSeparator(path[i])) length = i + 1;
+  }
+  return length;
+}
+
+bool ReadDigits(const char** text, unsigned long* value) {
+  const char* start = *text;
+  unsigned long number = 0;
+  for (; **text >= '0' && **text <= '9'; ++*text) {
+    if (*text - start >= 10) return false;
+    number = number * 10 + static_cast<unsigned long>(**text - '0');
+  }
+  *value = number;
+  return *text != start;
+}
+
 }  // namespace
+
+bool MayFollowLink(uint32_t linkOwner, uint32_t folderOwner, uint32_t folderMode,
+                   uint32_t follower) {
+  const bool openToAll = (folderMode & kStickyBit) && (folderMode & kOthersMayWrite);
+  return !openToAll || linkOwner == follower || linkOwner == folderOwner;
+}
+
+bool ParseTempName(const char* entry, const char* base, unsigned long* processId) {
+  const size_t baseLength = strlen(base);
+  if (strncmp(entry, base, baseLength) != 0 || entry[baseLength] != '.') return false;
+  const char* rest = entry + baseLength + 1;
+  unsigned long pid = 0;
+  unsigned long attempt = 0;
+  if (!ReadDigits(&rest, &pid) || *rest++ != '-' || !ReadDigits(&rest, &attempt)) return false;
+  if (strcmp(rest, kTempSuffix) != 0) return false;
+  *processId = pid;
+  return true;
+}
 
 #if defined(_WIN32)
 
@@ -124,50 +198,112 @@ bool MayReplaceTarget(const char* path) {
   return true;
 }
 
-// Creates a new temporary beside the target and wraps it in a text-mode stream.
-FILE* CreateTempStream(const char* finalPath, char* tempPath, size_t size) {
-  for (int attempt = 0; attempt < kMaxTempAttempts; ++attempt) {
-    if (!TempPathFor(finalPath, GetCurrentProcessId(), attempt, tempPath, size)) return nullptr;
-    HANDLE handle = CreateFileA(tempPath, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) {
-      const DWORD error = GetLastError();
-      if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) continue;
-      return nullptr;
-    }
-    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_WRONLY | _O_TEXT);
-    if (fd == -1) {
-      CloseHandle(handle);
-      DeleteFileA(tempPath);
-      return nullptr;
-    }
-    FILE* stream = _fdopen(fd, "wt");
-    if (!stream) {
-      _close(fd);
-      DeleteFileA(tempPath);
-    }
-    return stream;
-  }
-  return nullptr;
+// Whether a process with this id is running. One that cannot be asked is taken as running.
+bool ProcessRuns(unsigned long processId) {
+  HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE,
+                               static_cast<DWORD>(processId));
+  if (!process) return GetLastError() == ERROR_ACCESS_DENIED;
+  DWORD code = 0;
+  const bool runs = !GetExitCodeProcess(process, &code) || code == STILL_ACTIVE;
+  CloseHandle(process);
+  return runs;
 }
 
-// Flushes the stream's buffer and the system's cache to the disk, then closes the stream.
-bool FlushAndClose(FILE* stream) {
-  bool ok = fflush(stream) == 0 && ferror(stream) == 0;
-  if (ok) {
-    HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
-    ok = handle != INVALID_HANDLE_VALUE && FlushFileBuffers(handle) != 0;
+// Removes the temporaries of earlier saves of `finalPath` that no running save holds. A
+// save that runs has its temporary open without sharing deletion, so deleting it fails.
+void RemoveLeftovers(const char* finalPath) {
+  char pattern[sizeof(ReplacementFile::tempPath)];
+  const int written = snprintf(pattern, sizeof pattern, "%s.*%s", finalPath, kTempSuffix);
+  if (written <= 0 || static_cast<size_t>(written) >= sizeof pattern) return;
+  const size_t folderLength = FolderLength(finalPath);
+  const char* base = finalPath + folderLength;
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA(pattern, &found);
+  if (search == INVALID_HANDLE_VALUE) return;
+  const unsigned long self = CurrentProcessId();
+  do {
+    unsigned long processId = 0;
+    if (!ParseTempName(found.cFileName, base, &processId)) continue;
+    if (processId != self && ProcessRuns(processId)) continue;
+    char leftover[sizeof(ReplacementFile::tempPath)];
+    if (folderLength + strlen(found.cFileName) >= sizeof leftover) continue;
+    memcpy(leftover, finalPath, folderLength);
+    strcpy(leftover + folderLength, found.cFileName);
+    DeleteFileA(leftover);
+  } while (FindNextFileA(search, &found));
+  FindClose(search);
+}
+
+// The access list of the existing file, to be given to its temporary from the start; null
+// when it cannot be read (the temporary then gets the folder's default). Freed with delete[].
+SECURITY_DESCRIPTOR* AccessListOf(const char* path) {
+  DWORD needed = 0;
+  GetFileSecurityA(path, DACL_SECURITY_INFORMATION, nullptr, 0, &needed);
+  if (needed == 0) return nullptr;
+  char* buffer = new (std::nothrow) char[needed];
+  if (!buffer) return nullptr;
+  if (!GetFileSecurityA(path, DACL_SECURITY_INFORMATION, buffer, needed, &needed)) {
+    delete[] buffer;
+    return nullptr;
   }
-  return (fclose(stream) == 0) && ok;
+  return reinterpret_cast<SECURITY_DESCRIPTOR*>(buffer);
+}
+
+// Creates a new temporary beside the target, with the old file's access list when there is
+// one, and wraps it in a text-mode stream.
+FILE* CreateTempStream(const char* finalPath, bool existing, char* tempPath, size_t size) {
+  SECURITY_DESCRIPTOR* access = existing ? AccessListOf(finalPath) : nullptr;
+  SECURITY_ATTRIBUTES attributes = {sizeof attributes, access, FALSE};
+  HANDLE handle = INVALID_HANDLE_VALUE;
+  for (int attempt = 0; attempt < kMaxTempAttempts; ++attempt) {
+    if (!TempPathFor(finalPath, CurrentProcessId(), attempt, tempPath, size)) break;
+    handle = CreateFileA(tempPath, GENERIC_WRITE, FILE_SHARE_READ, access ? &attributes : nullptr,
+                         CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle != INVALID_HANDLE_VALUE) break;
+    const DWORD error = GetLastError();
+    if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) break;
+  }
+  delete[] reinterpret_cast<char*>(access);
+  if (handle == INVALID_HANDLE_VALUE) return nullptr;
+  const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_WRONLY | _O_TEXT);
+  if (fd == -1) {
+    CloseHandle(handle);
+    DeleteFileA(tempPath);
+    return nullptr;
+  }
+  FILE* stream = _fdopen(fd, "wt");
+  if (!stream) {
+    _close(fd);
+    DeleteFileA(tempPath);
+  }
+  return stream;
+}
+
+// Flushes the stream's buffer and the system's cache to the disk.
+bool FlushToDisk(FILE* stream) {
+  if (fflush(stream) != 0 || ferror(stream) != 0) return false;
+  HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+  return handle != INVALID_HANDLE_VALUE && FlushFileBuffers(handle) != 0;
 }
 
 // Gives the new file the old one's attributes (hidden, system, archive) and moves it over.
+// The write-through flag returns only once the move is on the disk.
 bool MoveOverTarget(const char* tempPath, const char* finalPath) {
   const DWORD attributes = GetFileAttributesA(finalPath);
   if (attributes != INVALID_FILE_ATTRIBUTES) {
     SetFileAttributesA(tempPath, attributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY));
   }
   return MoveFileExA(tempPath, finalPath, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+// The temporary must be closed before it can be moved (its handle does not share deletion);
+// closing and moving are one turn, so that no sweep of this process deletes it in between.
+bool FinishReplacement(ReplacementFile* file, bool inPlace) {
+  const bool flushed = FlushToDisk(file->stream);
+  if (inPlace || !flushed) return (fclose(file->stream) == 0) && flushed;
+  std::lock_guard<std::mutex> turn(TempTurns());
+  const bool closed = fclose(file->stream) == 0;
+  return closed && MoveOverTarget(file->tempPath, file->finalPath);
 }
 
 void RemoveTemp(const char* tempPath) { DeleteFileA(tempPath); }
@@ -185,7 +321,11 @@ int32_t BeginReplace(const char* target, ReplacementFile* file) {
   if (!target || !CopyPath(file->finalPath, sizeof file->finalPath, target)) return kCannotOpen;
   if (!ResolveFinalTarget(file->finalPath, sizeof file->finalPath)) return kCannotOpen;
   if (!MayReplaceTarget(file->finalPath)) return kCannotOpen;
-  file->stream = CreateTempStream(file->finalPath, file->tempPath, sizeof file->tempPath);
+  file->oldIdentity = IdentityOfPath(file->finalPath);
+  std::lock_guard<std::mutex> turn(TempTurns());
+  RemoveLeftovers(file->finalPath);
+  file->stream = CreateTempStream(file->finalPath, file->oldIdentity.known, file->tempPath,
+                                  sizeof file->tempPath);
   if (!file->stream) {
     file->tempPath[0] = '\0';
     return kCannotOpen;
@@ -199,10 +339,15 @@ int32_t BeginReplace(const char* target, ReplacementFile* file) {
 
 namespace {
 
-struct CrLfSink {
-  int fd;
-  bool syncOnClose;  // replacements reach the disk before they are moved over the target
-};
+// The folder part of `path` into `out` ("." for a bare name); false when it does not fit.
+bool FolderOf(const char* path, char* out, size_t size) {
+  const size_t length = FolderLength(path);
+  if (length == 0) return CopyPath(out, size, ".");
+  if (length >= size) return false;
+  memcpy(out, path, length);
+  out[length] = '\0';
+  return true;
+}
 
 // Writes all of `size` bytes, retrying after interruptions and short writes.
 bool WriteAll(int fd, const char* data, size_t size) {
@@ -222,7 +367,7 @@ bool WriteAll(int fd, const char* data, size_t size) {
 // Returns the number of bytes taken from `buf`, or 0 when the file could not be written
 // (the stream then reports an error on flush and on close).
 ssize_t CrLfWrite(void* cookie, const char* buf, size_t size) {
-  const int fd = static_cast<CrLfSink*>(cookie)->fd;
+  const int fd = static_cast<int>(reinterpret_cast<intptr_t>(cookie));
   char out[2 * 1024];
   size_t used = 0;
   for (size_t i = 0; i < size; ++i) {
@@ -238,39 +383,37 @@ ssize_t CrLfWrite(void* cookie, const char* buf, size_t size) {
 }
 
 int CrLfClose(void* cookie) {
-  CrLfSink* sink = static_cast<CrLfSink*>(cookie);
-  bool ok = true;
-  if (sink->syncOnClose && fsync(sink->fd) != 0) ok = false;
-  if (close(sink->fd) != 0) ok = false;
-  delete sink;
-  return ok ? 0 : -1;
+  return close(static_cast<int>(reinterpret_cast<intptr_t>(cookie))) == 0 ? 0 : -1;
 }
 
 // Wraps an open descriptor in a CR LF stream that owns it; closes it when that fails.
-FILE* CrLfStreamOver(int fd, bool syncOnClose) {
-  CrLfSink* sink = new (std::nothrow) CrLfSink{fd, syncOnClose};
-  if (!sink) {
-    close(fd);
-    return nullptr;
-  }
+FILE* CrLfStreamOver(int fd) {
   cookie_io_functions_t functions = {};
   functions.write = CrLfWrite;
   functions.close = CrLfClose;
-  FILE* stream = fopencookie(sink, "w", functions);
-  if (!stream) {
-    close(fd);
-    delete sink;
-  }
+  FILE* stream = fopencookie(reinterpret_cast<void*>(static_cast<intptr_t>(fd)), "w", functions);
+  if (!stream) close(fd);
   return stream;
+}
+
+// Whether the link `path` (described by `link`) may be followed by this process: the rule of
+// protected symbolic links, applied to the folder that holds the link.
+bool MayFollowLinkAt(const char* path, const struct stat& link) {
+  char folder[sizeof(ReplacementFile::finalPath)];
+  struct stat dir;
+  if (!FolderOf(path, folder, sizeof folder) || stat(folder, &dir) != 0) return false;
+  return MayFollowLink(link.st_uid, dir.st_uid, dir.st_mode, geteuid());
 }
 
 // Follows symbolic links from `path` to the file they finally name, in place, so that the
 // link itself stays a link and its target receives the new contents. A dangling link gives
-// the path of the file it would name. False when the chain is too long or too deep.
+// the path of the file it would name. False when the chain is too long or too deep, or when
+// a link of it may not be followed by this user (MayFollowLinkAt).
 bool FollowLinks(char* path, size_t size) {
-  for (int depth = 0; depth < 40; ++depth) {
+  for (int depth = 0; depth < kMaxLinkDepth; ++depth) {
     struct stat st;
     if (lstat(path, &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+    if (!MayFollowLinkAt(path, st)) return false;
     char link[4096];
     const ssize_t length = readlink(path, link, sizeof link - 1);
     if (length < 0) return false;
@@ -280,8 +423,7 @@ bool FollowLinks(char* path, size_t size) {
       continue;
     }
     // A relative link is relative to the folder that holds it.
-    char* slash = strrchr(path, '/');
-    const size_t dirLength = slash ? static_cast<size_t>(slash - path) + 1 : 0;
+    const size_t dirLength = FolderLength(path);
     if (dirLength + static_cast<size_t>(length) >= size) return false;
     memmove(path + dirLength, link, static_cast<size_t>(length) + 1);
   }
@@ -298,42 +440,98 @@ bool MayReplaceTarget(const char* path, struct stat* old, bool* existing) {
   return access(path, W_OK) == 0;
 }
 
-// Creates a new temporary beside the target with the old file's permissions (or those a new
-// file would get) and wraps it in a CR LF stream.
-FILE* CreateTempStream(const char* finalPath, const struct stat* old, bool existing,
-                       char* tempPath, size_t size) {
+// Whether a process with this id is running on this system.
+bool ProcessRuns(unsigned long processId) {
+  if (processId == 0 || processId > static_cast<unsigned long>(INT_MAX)) return false;
+  return kill(static_cast<pid_t>(processId), 0) == 0 || errno == EPERM;
+}
+
+// Removes the file `name` of the open folder when no running save holds it: a save holds its
+// temporary locked until it is moved, so a lock that can be had means its writer has gone.
+// The name must still be the file that was locked.
+void RemoveIfUnheld(int folder, const char* name) {
+  const int fd = openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat opened;
+  struct stat named;
+  if (fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+      fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+      named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
+    unlinkat(folder, name, 0);
+  }
+  close(fd);
+}
+
+// Removes the temporaries of earlier saves of `finalPath` whose writers have gone. Those of
+// another running process are left alone even when unlocked: it may be between creating and
+// locking one.
+void RemoveLeftovers(const char* finalPath) {
+  char folderPath[sizeof(ReplacementFile::finalPath)];
+  if (!FolderOf(finalPath, folderPath, sizeof folderPath)) return;
+  const char* base = finalPath + FolderLength(finalPath);
+  DIR* folder = opendir(folderPath);
+  if (!folder) return;
+  const unsigned long self = CurrentProcessId();
+  while (const dirent* entry = readdir(folder)) {
+    unsigned long processId = 0;
+    if (!ParseTempName(entry->d_name, base, &processId)) continue;
+    if (processId != self && ProcessRuns(processId)) continue;
+    RemoveIfUnheld(dirfd(folder), entry->d_name);
+  }
+  closedir(folder);
+}
+
+// Creates a new temporary beside the target, locked, with the old file's permissions from
+// the start (or those a new file gets), and returns its descriptor; -1 when it cannot.
+int CreateTemp(const char* finalPath, const struct stat* old, bool existing, char* tempPath,
+               size_t size) {
+  const mode_t mode = existing ? (old->st_mode & 0777) : 0666;
   for (int attempt = 0; attempt < kMaxTempAttempts; ++attempt) {
-    if (!TempPathFor(finalPath, static_cast<unsigned long>(getpid()), attempt, tempPath, size)) {
-      return nullptr;
+    if (!TempPathFor(finalPath, CurrentProcessId(), attempt, tempPath, size)) {
+      return -1;
     }
-    const int fd = open(tempPath, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = open(tempPath, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd < 0) {
       if (errno == EEXIST) continue;
-      return nullptr;
+      return -1;
     }
+    flock(fd, LOCK_EX);  // a new file nobody else holds: never waits
     if (existing) {
-      // Owner first: changing it may clear the set-id bits that the mode then restores. Both
-      // are best effort; only a privileged user may give a file away.
+      // Owner first: changing it may clear the set-id bits that the mode then restores (the
+      // creation mode lacks them, and the umask may have narrowed it). Both are best effort;
+      // only a privileged user may give a file away.
       if (fchown(fd, old->st_uid, old->st_gid) != 0) {
         // Keeps this user's ownership.
       }
       fchmod(fd, old->st_mode & 07777);
     }
-    FILE* stream = CrLfStreamOver(fd, true);
-    if (!stream) unlink(tempPath);
-    return stream;
+    return fd;
   }
-  return nullptr;
+  return -1;
 }
 
-// Flushes the stream and closes it; the close function syncs the file to the disk first.
-bool FlushAndClose(FILE* stream) {
-  const bool flushed = fflush(stream) == 0 && ferror(stream) == 0;
-  return (fclose(stream) == 0) && flushed;
+// Flushes the folder holding `path`, so that a rename in it reaches the disk. Best effort:
+// some file systems cannot flush a folder, and the rename has happened either way.
+void SyncFolderOf(const char* path) {
+  char folder[sizeof(ReplacementFile::finalPath)];
+  if (!FolderOf(path, folder, sizeof folder)) return;
+  const int fd = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
 }
 
-bool MoveOverTarget(const char* tempPath, const char* finalPath) {
-  return rename(tempPath, finalPath) == 0;
+// Flushes the stream and the temporary to the disk, moves it over the target while it is
+// still open and locked, flushes the folder and closes the stream.
+bool FinishReplacement(ReplacementFile* file, bool inPlace) {
+  bool ok = fflush(file->stream) == 0 && ferror(file->stream) == 0;
+  if (ok && !inPlace) {
+    ok = fsync(file->descriptor) == 0;
+    std::lock_guard<std::mutex> turn(TempTurns());
+    ok = ok && rename(file->tempPath, file->finalPath) == 0;
+    if (ok) SyncFolderOf(file->finalPath);
+  }
+  return (fclose(file->stream) == 0) && ok;
 }
 
 void RemoveTemp(const char* tempPath) { unlink(tempPath); }
@@ -342,9 +540,13 @@ void RemoveTemp(const char* tempPath) { unlink(tempPath); }
 
 FILE* OpenTextForWrite(const char* path) {
   if (!path) return nullptr;
-  const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  // O_NONBLOCK: a pipe with no reader is refused at once (ENXIO) instead of waited for; the
+  // descriptor blocks again for the writing.
+  const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
   if (fd < 0) return nullptr;
-  return CrLfStreamOver(fd, false);
+  const int flags = fcntl(fd, F_GETFL);
+  if (flags != -1) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  return CrLfStreamOver(fd);
 }
 
 int32_t BeginReplace(const char* target, ReplacementFile* file) {
@@ -355,18 +557,27 @@ int32_t BeginReplace(const char* target, ReplacementFile* file) {
   struct stat old;
   bool existing = false;
   if (!MayReplaceTarget(file->finalPath, &old, &existing)) return kCannotOpen;
+  if (existing) {
+    file->oldIdentity = FileIdentity{true, static_cast<uint64_t>(old.st_dev),
+                                     static_cast<uint64_t>(old.st_ino)};
+  }
   if (existing && !S_ISREG(old.st_mode)) {
     // A device or pipe (/dev/null, a terminal) is written to as it is: a rename over it would
     // put a regular file in its place. There is no old content to keep.
     file->stream = OpenTextForWrite(file->finalPath);
     return file->stream ? kOk : kCannotOpen;
   }
-  file->stream =
-      CreateTempStream(file->finalPath, &old, existing, file->tempPath, sizeof file->tempPath);
+  std::lock_guard<std::mutex> turn(TempTurns());
+  RemoveLeftovers(file->finalPath);
+  const int fd = CreateTemp(file->finalPath, &old, existing, file->tempPath,
+                            sizeof file->tempPath);
+  file->stream = fd < 0 ? nullptr : CrLfStreamOver(fd);
   if (!file->stream) {
+    if (fd >= 0) unlink(file->tempPath);
     file->tempPath[0] = '\0';
     return kCannotOpen;
   }
+  file->descriptor = fd;
   return kOk;
 }
 
@@ -376,12 +587,11 @@ int32_t BeginReplace(const char* target, ReplacementFile* file) {
 
 int32_t CommitReplace(ReplacementFile* file) {
   if (!file || !file->stream) return kCannotClose;
-  FILE* stream = file->stream;
-  file->stream = nullptr;
   // No temporary means the target is written in place (a device or pipe).
   const bool inPlace = file->tempPath[0] == '\0';
-  const bool moved =
-      FlushAndClose(stream) && (inPlace || MoveOverTarget(file->tempPath, file->finalPath));
+  const bool moved = FinishReplacement(file, inPlace);
+  file->stream = nullptr;
+  file->descriptor = -1;
   if (!moved && !inPlace) RemoveTemp(file->tempPath);
   file->tempPath[0] = '\0';
   return moved ? kOk : kCannotClose;
@@ -393,6 +603,7 @@ void AbandonReplace(ReplacementFile* file) {
     fclose(file->stream);
     file->stream = nullptr;
   }
+  file->descriptor = -1;
   if (file->tempPath[0] != '\0') RemoveTemp(file->tempPath);
   file->tempPath[0] = '\0';
 }

@@ -6,34 +6,58 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/file_identity.h"
+
 namespace zel {
 namespace platform {
 
 // Opens `path` for writing as a text stream in which every "\n" written becomes CR LF in the
-// file, on every platform. Null when it cannot be opened.
+// file, on every platform. Null when it cannot be opened; a pipe that has no reader is
+// refused at once instead of waited for.
 FILE* OpenTextForWrite(const char* path);
 
 // A file being written to replace `target`. The contents go to a temporary file in the
-// target's directory (after following a symbolic link to its final target) and are moved
-// over the target only by CommitReplace, so a failed or interrupted save leaves the old file
-// as it was.
+// target's folder (after following symbolic links to the file they name) and are moved over
+// the target only by CommitReplace, so a failed or interrupted save leaves the old file as it
+// was. The temporary is named "<target>.<process id>-<n>.tmp" and has the old file's
+// permissions from the moment it exists. Temporaries of that form left by saves of the same
+// target that were killed are removed by the next BeginReplace; those of saves still
+// running are never touched.
 struct ReplacementFile {
-  FILE* stream;             // text stream as OpenTextForWrite gives; null when not begun
+  FILE* stream;              // text stream as OpenTextForWrite gives; null when not begun
+  int descriptor;            // POSIX: the temporary's descriptor, held (and locked) until
+                             // the move; -1 otherwise
+  FileIdentity oldIdentity;  // the file being replaced; unknown when there is none yet
   char tempPath[4096];
   char finalPath[4096];
 };
 
 // Starts a replacement. Returns 0, or -4 when the temporary cannot be created or the target
-// exists and may not be written (the target is untouched). On Windows a symbolic link whose
+// exists and may not be written (the target is untouched). Links are followed only where the
+// system would follow them for this user: on POSIX systems a link in a sticky folder that
+// everybody may write (such as /tmp) is followed only when it belongs to this user or to the
+// folder's owner, otherwise -4, whatever fs.protected_symlinks says. On Windows a link whose
 // target cannot be opened (a dangling link) also gives -4; on POSIX systems the file such a
-// link names is created.
+// link names is created. A pipe or device is written where it is (no temporary); a pipe with
+// no reader gives -4 at once.
 int32_t BeginReplace(const char* target, ReplacementFile* file);
-// Flushes and closes the stream, gives the new file the old file's permissions and moves it
-// over the target. Returns 0, or -5 when any step fails (the temporary is removed and the
-// target stays as it was).
+// Flushes the stream and the file to the disk, moves the new file over the target and, on
+// POSIX systems, flushes the folder so that the move itself survives a power cut. Returns 0,
+// or -5 when any step fails (the temporary is removed and the target stays as it was).
 int32_t CommitReplace(ReplacementFile* file);
 // Closes and removes the temporary; the target is untouched. Safe to call after a failure.
 void AbandonReplace(ReplacementFile* file);
+
+// Whether a symbolic link owned by `linkOwner` in a folder owned by `folderOwner` with mode
+// `folderMode` may be followed by a process whose effective user is `follower`: always,
+// unless the folder is sticky and writable by everybody; there only for links of the follower
+// or of the folder's owner (the rule of the Linux kernel's protected_symlinks).
+bool MayFollowLink(uint32_t linkOwner, uint32_t folderOwner, uint32_t folderMode,
+                   uint32_t follower);
+
+// Whether the name `entry` (without folder) is a replacement temporary of the file named
+// `base` (without folder), "<base>.<process id>-<n>.tmp"; its process id into `*processId`.
+bool ParseTempName(const char* entry, const char* base, unsigned long* processId);
 
 }  // namespace platform
 }  // namespace zel

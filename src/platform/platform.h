@@ -27,6 +27,9 @@ void LocalTime(SYSTEMTIME* out);
 // The local computer name into `buf` of `size` bytes; false when it cannot be had.
 bool ComputerName(char* buf, uint32_t size);
 
+// The id of the calling process.
+unsigned long CurrentProcessId();
+
 // The last system error code of the calling thread (GetLastError / errno).
 uint32_t LastErrorCode();
 // The system's text for an error code, ending with a line break, into `buf` of `size` bytes.

@@ -82,6 +82,8 @@ bool ComputerName(char* buf, uint32_t size) {
   return true;
 }
 
+unsigned long CurrentProcessId() { return static_cast<unsigned long>(getpid()); }
+
 uint32_t LastErrorCode() { return static_cast<uint32_t>(errno); }
 
 bool SystemErrorText(uint32_t code, char* buf, size_t size) {

@@ -40,6 +40,8 @@ bool ComputerName(char* buf, uint32_t size) {
   return true;
 }
 
+unsigned long CurrentProcessId() { return GetCurrentProcessId(); }
+
 uint32_t LastErrorCode() { return GetLastError(); }
 
 bool SystemErrorText(uint32_t code, char* buf, size_t size) {

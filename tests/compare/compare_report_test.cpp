@@ -97,6 +97,25 @@ TEST(CompareReport, ReplacesAnExistingReportWhole) {
   EXPECT_EQ(std::string::npos, text.find('x'));
 }
 
+// A report path that names one of the compared files, under its own name or another, is
+// refused before anything is written: the input keeps its contents.
+TEST(CompareReport, ReportNamingAnInputIsRefused) {
+  const std::string input = TempPath("input.cfg");
+  const std::string base = GoldenPath("base.cfg");
+  const std::string original = ReadBytes(base);
+  WriteBytes(input, original);
+  for (const std::string& report : {input, TempPath("./input.cfg")}) {
+    for (bool asLocal : {true, false}) {
+      SCOPED_TRACE(report + (asLocal ? " as local" : " as remote"));
+      int32_t verdict = 99;
+      EXPECT_EQ(-2, ZelCompareTgtStnInfo(report.c_str(), asLocal ? input.c_str() : base.c_str(),
+                                         asLocal ? base.c_str() : input.c_str(), &verdict));
+      EXPECT_EQ(99, verdict);
+      EXPECT_EQ(original, ReadBytes(input));
+    }
+  }
+}
+
 struct BadArguments {
   const char* name;
   bool nullReport;

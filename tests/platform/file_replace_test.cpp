@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/platform.h"
 #include "platform/replace_fixture.h"
 #include "support/test_files.h"
 
@@ -60,6 +61,90 @@ TEST_F(ReplaceTest, TextStreamTruncatesExistingFile) {
 TEST_F(ReplaceTest, TextStreamInMissingFolderIsNull) {
   EXPECT_EQ(OpenTextForWrite(PathOf("missing/out.txt").c_str()), nullptr);
   EXPECT_EQ(OpenTextForWrite(nullptr), nullptr);
+}
+
+TEST(TempNames, OnlyTemporariesOfTheSameFileMatch) {
+  const struct {
+    const char* entry;
+    bool matches;
+    unsigned long processId;
+  } cases[] = {
+      {"stations.cfg.4242-0.tmp", true, 4242},
+      {"stations.cfg.1-99.tmp", true, 1},
+      {"stations.cfg", false, 0},
+      {"stations.cfg.bak", false, 0},
+      {"stations.cfg.4242-0.tmp.old", false, 0},
+      {"stations.cfg.4242.tmp", false, 0},
+      {"stations.cfg.-0.tmp", false, 0},
+      {"stations.cfg.42x-0.tmp", false, 0},
+      {"stations.cfg.4242-.tmp", false, 0},
+      {"stations.cfg.12345678901-0.tmp", false, 0},
+      {"other.cfg.4242-0.tmp", false, 0},
+      {"stations.cfg2.4242-0.tmp", false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.entry);
+    unsigned long processId = 0;
+    EXPECT_EQ(ParseTempName(c.entry, "stations.cfg", &processId), c.matches);
+    if (c.matches) EXPECT_EQ(processId, c.processId);
+  }
+}
+
+// Links in a sticky folder that everybody may write are followed only when they belong to
+// the follower or to the folder's owner.
+TEST(LinkRule, StickyOpenFoldersFollowOnlyTrustedLinks) {
+  const uint32_t kRoot = 0, kUser = 1000, kOther = 1001;
+  const struct {
+    const char* name;
+    uint32_t linkOwner, folderOwner, folderMode, follower;
+    bool follows;
+  } cases[] = {
+      {"plain folder", kOther, kOther, 0755, kRoot, true},
+      {"open folder, not sticky", kOther, kRoot, 0777, kRoot, true},
+      {"sticky folder only the owner writes", kOther, kRoot, 01755, kRoot, true},
+      {"sticky open folder, stranger's link", kOther, kRoot, 01777, kRoot, false},
+      {"sticky open folder, stranger's link, user follows", kOther, kRoot, 01777, kUser, false},
+      {"sticky open folder, own link", kUser, kRoot, 01777, kUser, true},
+      {"sticky open folder, folder owner's link", kOther, kOther, 01777, kRoot, true},
+      {"sticky folder writable by others only", kOther, kRoot, 01702, kRoot, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(MayFollowLink(c.linkOwner, c.folderOwner, c.folderMode, c.follower), c.follows);
+  }
+}
+
+// Temporaries named with this process's id that nobody holds are leftovers of an earlier
+// process that had the same id and was killed; far more of them than a save tries names for
+// must not stop it, and the save removes them all.
+TEST_F(ReplaceTest, RemovesUnheldLeftoversOfTheSameFile) {
+  const std::string target = PathOf("stations.cfg");
+  WriteBytes(target, "old\r\n");
+  WriteBytes(PathOf("stations.cfg.bak"), "kept");
+  WriteBytes(PathOf("other.cfg.1-0.tmp"), "kept");
+  const unsigned long self = CurrentProcessId();
+  for (int n = 0; n < 150; ++n) {
+    WriteBytes(target + "." + std::to_string(self) + "-" + std::to_string(n) + ".tmp", "left");
+  }
+  ASSERT_EQ(Replace(target, "new\n"), 0);
+  EXPECT_EQ(ReadBytes(target), "new\r\n");
+  EXPECT_EQ(Entries(),
+            (std::set<std::string>{"stations.cfg", "stations.cfg.bak", "other.cfg.1-0.tmp"}));
+}
+
+// A replacement still being written is no leftover: another save of the same file (here in
+// the same process) leaves its temporary alone, and both finish.
+TEST_F(ReplaceTest, KeepsTheTemporaryOfASaveStillRunning) {
+  const std::string target = PathOf("stations.cfg");
+  WriteBytes(target, "old\r\n");
+  ReplacementFile running;
+  ASSERT_EQ(BeginReplace(target.c_str(), &running), 0);
+  std::fputs("first\n", running.stream);
+  ASSERT_EQ(Replace(target, "second\n"), 0);
+  EXPECT_EQ(Entries().size(), 2u) << "the running save's temporary is kept";
+  ASSERT_EQ(CommitReplace(&running), 0);
+  EXPECT_EQ(ReadBytes(target), "first\r\n");
+  EXPECT_EQ(Entries(), std::set<std::string>{"stations.cfg"});
 }
 
 TEST_F(ReplaceTest, CreatesNewFileWithoutLeftovers) {

@@ -121,6 +121,77 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCase{"empty", "", ""}),
     [](const testing::TestParamInfo<HeaderCase>& info) { return std::string(info.param.name); });
 
+// The file a save of one station writes with `header`, to be saved again with itself as the
+// header: its leading comment and blank lines are its header.
+std::string SaveWithHeader(const std::string& name, const std::string& header) {
+  const std::string headerPath = ScratchPath(name + "_first_header.txt");
+  WriteBytes(headerPath, header);
+  const std::string path = ScratchPath(name + ".cfg");
+  fs::remove(path);
+  ZelTgtStnInfo info;
+  EXPECT_EQ(info.Load(ExamplePath("target_one_station.cfg").c_str()), 0);
+  EXPECT_EQ(info.Save(path.c_str(), headerPath.c_str()), 0);
+  return path;
+}
+
+struct SelfHeaderCase {
+  const char* name;
+  std::string header;    // the header of the first save
+  std::string expected;  // what the file starts with after saving it onto itself
+};
+
+void PrintTo(const SelfHeaderCase& c, std::ostream* os) { *os << c.name; }
+
+class SelfHeader : public testing::TestWithParam<SelfHeaderCase> {};
+
+// Saving a file with itself as the header, under its own name or another one: the header is
+// read from the old contents before they are replaced, and only its leading comment and blank
+// lines are copied, so the header survives and the old configuration is not repeated.
+TEST_P(SelfHeader, KeepsOnlyTheOldHeader) {
+  const SelfHeaderCase& c = GetParam();
+  const std::string path = SaveWithHeader(c.name, c.header);
+  for (const std::string& headerName : {path, "./" + path}) {
+    SCOPED_TRACE(headerName);
+    ZelTgtStnInfo info;
+    ASSERT_EQ(info.Load(ExamplePath("target_one_station.cfg").c_str()), 0);
+    ASSERT_EQ(info.Save(path.c_str(), headerName.c_str()), 0);
+    const std::string bytes = ReadBytes(path);
+    EXPECT_EQ(bytes.substr(0, c.expected.size()), c.expected);
+    EXPECT_EQ(bytes.compare(c.expected.size(), 5, "INFO,"), 0) << bytes;
+    ZelTgtStnInfo back;
+    EXPECT_EQ(back.Load(path.c_str()), 0);
+    EXPECT_EQ(back.m_lNumStn, 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, SelfHeader,
+    testing::Values(
+        SelfHeaderCase{"self_comments", "# plant north\n\n  # indented\n",
+                       "# plant north\r\n\r\n  # indented\r\n"},
+        SelfHeaderCase{"self_no_header", "", ""},
+        // A header that is not all comments ends where its first other line begins (the
+        // first save of this one does not load: it has two PROJECT lines).
+        SelfHeaderCase{"self_header_with_blank_line_then_text", "# one\n \t\nPROJECT,X\n",
+                       "# one\r\n \t\r\n"}),
+    [](const testing::TestParamInfo<SelfHeaderCase>& info) {
+      return std::string(info.param.name);
+    });
+
+// Only a regular file is read as a header: a folder (and, where the platform has them, a pipe
+// or a device) is noted as a header that cannot be opened, and the save goes on.
+TEST(Save, FolderAsHeaderIsNotedAsAComment) {
+  const std::string folder = ScratchPath("header_folder");
+  fs::create_directories(folder);
+  ZelTgtStnInfo info;
+  ASSERT_EQ(info.Load(ExamplePath("target_one_station.cfg").c_str()), 0);
+  const std::string path = ScratchPath("folder_header.cfg");
+  ASSERT_EQ(info.Save(path.c_str(), folder.c_str()), 0);
+  const std::string text = SavedText(path);
+  EXPECT_EQ(text.substr(0, text.find('\n') + 1),
+            "#Warning : Can't open '" + folder + "'.\n");
+}
+
 TEST(Save, BadPathAndUncreatableFile) {
   ZelTgtStnInfo info;
   info.SetProjectName("P");

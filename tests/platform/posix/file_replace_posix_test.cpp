@@ -8,9 +8,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <dirent.h>
+#include <sys/wait.h>
+
+#include <atomic>
 #include <cstdio>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "platform/file_replace.h"
 #include "platform/replace_fixture.h"
@@ -79,6 +84,103 @@ TEST_F(ReplaceTest, PipeIsWrittenInPlace) {
   struct stat st;
   ASSERT_EQ(stat(pipe.c_str(), &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  EXPECT_EQ(Entries(), (std::set<std::string>{"pipe.cfg"}));
+}
+
+// A link that another user planted in a sticky folder everybody may write (such as /tmp) is
+// not followed, whatever fs.protected_symlinks says; the user's own links and the folder
+// owner's still are. Giving a link away needs root.
+TEST_F(ReplaceTest, StickyOpenFolderFollowsOnlyTrustedLinks) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can give a link to another user";
+  const uid_t kStranger = 4242;
+  const std::string sticky = PathOf("sticky");
+  ASSERT_EQ(mkdir(sticky.c_str(), 0700), 0);
+  ASSERT_EQ(chmod(sticky.c_str(), 01777), 0);
+  const std::string victim = PathOf("victim.cfg");
+  const struct {
+    const char* name;
+    uid_t linkOwner;
+    uid_t folderOwner;
+    int32_t result;
+  } cases[] = {
+      {"stranger's link", kStranger, 0, -4},
+      {"own link", 0, 0, 0},
+      {"link of the folder's owner", kStranger, kStranger, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteBytes(victim, "old\r\n");
+    const std::string link = sticky + "/planted.cfg";
+    unlink(link.c_str());
+    ASSERT_EQ(symlink(victim.c_str(), link.c_str()), 0);
+    ASSERT_EQ(lchown(link.c_str(), c.linkOwner, c.linkOwner), 0);
+    ASSERT_EQ(chown(sticky.c_str(), c.folderOwner, c.folderOwner), 0);
+    EXPECT_EQ(Replace(link, "new\n"), c.result);
+    EXPECT_EQ(ReadBytes(victim), c.result == 0 ? "new\r\n" : "old\r\n");
+    EXPECT_TRUE(IsSymlink(link));
+  }
+}
+
+// Leftovers of a process that still runs may be a save in progress and are kept; those of a
+// process that has ended are removed.
+TEST_F(ReplaceTest, KeepsLeftoversOfRunningProcessesOnly) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) _exit(0);
+  ASSERT_EQ(waitpid(child, nullptr, 0), child);
+  const std::string target = PathOf("stations.cfg");
+  WriteBytes(target, "old\r\n");
+  const std::string running = "stations.cfg." + std::to_string(getppid()) + "-0.tmp";
+  const std::string ended = "stations.cfg." + std::to_string(child) + "-3.tmp";
+  WriteBytes(PathOf(running), "left");
+  WriteBytes(PathOf(ended), "left");
+  ASSERT_EQ(Replace(target, "new\n"), 0);
+  EXPECT_EQ(Entries(), (std::set<std::string>{"stations.cfg", running}));
+}
+
+// The temporary never has wider permissions than the old file, not even for the instant
+// after it is created: a watcher that looks at every temporary while saves run never sees
+// one that others may read.
+TEST_F(ReplaceTest, TemporaryNeverWiderThanTheOldFile) {
+  const std::string target = PathOf("secret.cfg");
+  WriteBytes(target, "old\r\n");
+  ASSERT_EQ(chmod(target.c_str(), 0600), 0);
+  const mode_t savedMask = umask(0);  // the creation mode alone must be narrow enough
+  std::atomic<bool> done{false};
+  std::atomic<int> seen{0};
+  std::atomic<int> wide{0};
+  std::thread watcher([&] {
+    while (!done) {
+      DIR* dir = opendir(dir_.c_str());
+      if (!dir) continue;
+      while (const dirent* entry = readdir(dir)) {
+        if (std::string(entry->d_name).find(".tmp") == std::string::npos) continue;
+        struct stat st;
+        if (fstatat(dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        ++seen;
+        if (st.st_mode & 077) ++wide;
+      }
+      closedir(dir);
+    }
+  });
+  for (int i = 0; i < 300; ++i) ASSERT_EQ(Replace(target, "new\n"), 0);
+  done = true;
+  watcher.join();
+  umask(savedMask);
+  EXPECT_EQ(wide, 0) << "of " << seen << " temporaries seen";
+  struct stat st;
+  ASSERT_EQ(stat(target.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+}
+
+// A pipe that nobody reads is refused at once instead of waited for (the alarm ends the test
+// program if the save blocks).
+TEST_F(ReplaceTest, PipeWithoutReaderIsRefusedAtOnce) {
+  const std::string pipe = PathOf("pipe.cfg");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  alarm(10);
+  EXPECT_EQ(Replace(pipe, "new\n"), -4);
+  alarm(0);
   EXPECT_EQ(Entries(), (std::set<std::string>{"pipe.cfg"}));
 }
 

@@ -1,0 +1,120 @@
+// File identities and regular files opened for reading without waiting.
+#include "platform/file_identity.h"
+
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace zel {
+namespace platform {
+
+bool IsSameFile(const FileIdentity& a, const FileIdentity& b) {
+  return a.known && b.known && a.volume == b.volume && a.index == b.index;
+}
+
+#if defined(_WIN32)
+
+namespace {
+
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+FileIdentity IdentityOfHandle(HANDLE handle, BY_HANDLE_FILE_INFORMATION* info) {
+  FileIdentity id = {false, 0, 0};
+  if (!GetFileInformationByHandle(handle, info)) return id;
+  id.known = true;
+  id.volume = info->dwVolumeSerialNumber;
+  id.index = (static_cast<uint64_t>(info->nFileIndexHigh) << 32) | info->nFileIndexLow;
+  return id;
+}
+
+}  // namespace
+
+FileIdentity IdentityOfPath(const char* path) {
+  FileIdentity id = {false, 0, 0};
+  // No access rights: asking who a file is works on files this user may not read.
+  HANDLE handle = CreateFileA(path, 0, kShareAll, nullptr, OPEN_EXISTING,
+                              FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return id;
+  BY_HANDLE_FILE_INFORMATION info;
+  id = IdentityOfHandle(handle, &info);
+  CloseHandle(handle);
+  return id;
+}
+
+RegularFileReader OpenRegularForRead(const char* path) {
+  RegularFileReader reader = {nullptr, 0, {false, 0, 0}};
+  // Without FILE_FLAG_BACKUP_SEMANTICS a folder cannot be opened; a named pipe or device is
+  // opened without waiting and refused by its type below.
+  HANDLE handle = CreateFileA(path, GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return reader;
+  BY_HANDLE_FILE_INFORMATION info;
+  const FileIdentity id = IdentityOfHandle(handle, &info);
+  if (GetFileType(handle) != FILE_TYPE_DISK || !id.known ||
+      (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    CloseHandle(handle);
+    return reader;
+  }
+  const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY | _O_BINARY);
+  if (fd == -1) {
+    CloseHandle(handle);
+    return reader;
+  }
+  reader.stream = _fdopen(fd, "rb");
+  if (!reader.stream) {
+    _close(fd);
+    return reader;
+  }
+  reader.size = (static_cast<uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+  reader.identity = id;
+  return reader;
+}
+
+#else  // !_WIN32
+
+namespace {
+
+FileIdentity IdentityOfStat(const struct stat& st) {
+  return FileIdentity{true, static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
+}
+
+}  // namespace
+
+FileIdentity IdentityOfPath(const char* path) {
+  struct stat st;
+  if (stat(path, &st) != 0) return FileIdentity{false, 0, 0};
+  return IdentityOfStat(st);
+}
+
+RegularFileReader OpenRegularForRead(const char* path) {
+  RegularFileReader reader = {nullptr, 0, {false, 0, 0}};
+  // O_NONBLOCK: opening a pipe that has no writer returns at once instead of waiting for one.
+  const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return reader;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return reader;
+  }
+  const int flags = fcntl(fd, F_GETFL);
+  if (flags != -1) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  reader.stream = fdopen(fd, "rb");
+  if (!reader.stream) {
+    close(fd);
+    return reader;
+  }
+  reader.size = static_cast<uint64_t>(st.st_size);
+  reader.identity = IdentityOfStat(st);
+  return reader;
+}
+
+#endif  // _WIN32
+
+}  // namespace platform
+}  // namespace zel

@@ -1,0 +1,42 @@
+// Which file a path names, however it is spelled: two names (a link, "./x" and "x", a hard
+// link) name the same file when their identities are equal.
+#ifndef ZELCFG_PLATFORM_FILE_IDENTITY_H_
+#define ZELCFG_PLATFORM_FILE_IDENTITY_H_
+
+#include <cstdint>
+#include <cstdio>
+
+namespace zel {
+namespace platform {
+
+// The volume and the file number within it (device and inode on POSIX systems; volume serial
+// number and file index on Windows). `known` is false when the file could not be asked.
+struct FileIdentity {
+  bool known;
+  uint64_t volume;
+  uint64_t index;
+};
+
+// The identity of the file `path` names, following links as opening it would. Unknown when
+// it does not exist or cannot be asked.
+FileIdentity IdentityOfPath(const char* path);
+
+// Whether both identities are known and equal.
+bool IsSameFile(const FileIdentity& a, const FileIdentity& b);
+
+// A regular file opened for reading as bytes, with what was known of it when it was opened.
+struct RegularFileReader {
+  FILE* stream;         // binary stream; null when the file was refused
+  uint64_t size;        // its size when it was opened: readers take no more than this
+  FileIdentity identity;
+};
+
+// Opens `path` for reading only if it is a regular file, without waiting: a pipe with no
+// writer, a device (/dev/zero, a terminal) or a folder is refused at once (stream null), so
+// that reading it can neither block nor go on forever.
+RegularFileReader OpenRegularForRead(const char* path);
+
+}  // namespace platform
+}  // namespace zel
+
+#endif  // ZELCFG_PLATFORM_FILE_IDENTITY_H_
