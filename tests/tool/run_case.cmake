@@ -10,6 +10,9 @@
 #   -DSTDOUT=file           golden standard output; without it standard output must be empty
 #   -DSTDOUT_MATCH=regex    instead of STDOUT: standard output must match
 #   -DSTDERR=file           golden standard error; without it standard error must be empty
+#   -DSTDERR_MATCH=regex    instead of STDERR: standard error must match
+#   -DSTDOUT_TO=path        standard output goes to this file (/dev/full: a full disk) and is
+#                           not checked
 #   -DOUT_FILE=path         a file the tool writes ("@WORK@" allowed)
 #   -DOUT_GOLDEN=file       its golden content
 #   -DOUT_ABSENT=1          OUT_FILE must not exist afterwards
@@ -85,8 +88,14 @@ function(run_tool rc_var out_var err_var)
   if(EMULATOR)
     set(command ${EMULATOR} ${command})
   endif()
-  execute_process(COMMAND ${command} WORKING_DIRECTORY "${SOURCE_DIR}"
-    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(DEFINED STDOUT_TO)
+    execute_process(COMMAND ${command} WORKING_DIRECTORY "${SOURCE_DIR}"
+      RESULT_VARIABLE rc OUTPUT_FILE "${STDOUT_TO}" ERROR_VARIABLE err)
+    set(out "")
+  else()
+    execute_process(COMMAND ${command} WORKING_DIRECTORY "${SOURCE_DIR}"
+      RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  endif()
   set(${rc_var} "${rc}" PARENT_SCOPE)
   set(${out_var} "${out}" PARENT_SCOPE)
   set(${err_var} "${err}" PARENT_SCOPE)
@@ -108,6 +117,10 @@ else()
 endif()
 if(DEFINED STDERR)
   expect_text(stderr "${err}" "${STDERR}")
+elseif(DEFINED STDERR_MATCH)
+  if(NOT err MATCHES "${STDERR_MATCH}")
+    string(APPEND failures "stderr does not match \"${STDERR_MATCH}\":\n${err}\n")
+  endif()
 else()
   expect_empty(stderr "${err}")
 endif()

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "commands.h"
+#include "std_output.h"
 #include "tool_error.h"
 
 #ifndef ZELCFG_VERSION
@@ -122,7 +123,9 @@ int Main(int argc, char** argv) {
     return kExitBadCall;
   }
   try {
-    return run();
+    const int status = run();
+    FinishStdout();
+    return status;
   } catch (const ToolError& e) {
     std::fflush(stdout);
     std::fprintf(stderr, "zelcfg: %s\n", e.what());

@@ -1,16 +1,61 @@
 #include "temp_file.h"
 
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <random>
 #include <system_error>
 
 #include "input_file.h"
+#include "std_output.h"
 #include "tool_error.h"
 
 namespace fs = std::filesystem;
 
 namespace zelcfg_tool {
+
+namespace {
+
+// The names a signal handler removes: the temporary file and the first names the library
+// gives its own temporary beside it ("<file>.<process id>-<n>.tmp"; the file's name is new,
+// so the first attempt is taken). Written before the handlers are installed, only read by
+// them.
+constexpr int kRemovedNames = 5;
+constexpr size_t kNameSize = 4096;
+char g_removeOnSignal[kRemovedNames][kNameSize];
+const int kHandledSignals[] = {SIGINT, SIGTERM};
+
+extern "C" void RemoveTempAndRaise(int signal) {
+  for (const char* name : g_removeOnSignal) {
+    if (name[0] != '\0') std::remove(name);
+  }
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+
+void RemoveOnSignal(const std::string& path) {
+  const std::string pid = std::to_string(static_cast<long>(getpid()));
+  for (int n = 0; n < kRemovedNames; ++n) {
+    const std::string name =
+        n == 0 ? path : path + "." + pid + "-" + std::to_string(n - 1) + ".tmp";
+    std::snprintf(g_removeOnSignal[n], kNameSize, "%s", name.size() < kNameSize ? name.c_str() : "");
+  }
+  // A signal ignored when the tool started (nohup, a background job) stays ignored.
+  for (int signal : kHandledSignals) {
+    if (std::signal(signal, RemoveTempAndRaise) == SIG_IGN) std::signal(signal, SIG_IGN);
+  }
+}
+
+void StopRemovingOnSignal() {
+  for (int signal : kHandledSignals) {
+    if (std::signal(signal, SIG_DFL) == SIG_IGN) std::signal(signal, SIG_IGN);
+  }
+  for (char* name : g_removeOnSignal) name[0] = '\0';
+}
+
+}  // namespace
 
 TempFile::TempFile(const char* suffix) {
   std::error_code ec;
@@ -24,6 +69,7 @@ TempFile::TempFile(const char* suffix) {
     fs::path candidate = dir / (std::string(name) + suffix);
     if (!fs::exists(candidate, ec)) {
       path_ = candidate.string();
+      RemoveOnSignal(path_);
       return;
     }
   }
@@ -33,6 +79,7 @@ TempFile::TempFile(const char* suffix) {
 TempFile::~TempFile() {
   std::error_code ec;
   fs::remove(path_, ec);
+  StopRemovingOnSignal();
 }
 
 void TempFile::CopyToStdout() const {
@@ -44,7 +91,7 @@ void TempFile::CopyToStdout() const {
     text += content[i];
   }
   std::fwrite(text.data(), 1, text.size(), stdout);
-  std::fflush(stdout);
+  FinishStdout();
 }
 
 }  // namespace zelcfg_tool

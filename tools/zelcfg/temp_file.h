@@ -8,7 +8,9 @@
 namespace zelcfg_tool {
 
 // A path in the system's temporary folder that names no file yet; removed, if it was
-// created, when the object goes.
+// created, when the object goes, and also when the tool is interrupted or terminated
+// (SIGINT, SIGTERM) while the object lives, together with the temporary the library writes
+// beside it while saving. Only SIGKILL or a power cut can leave it behind. One at a time.
 class TempFile {
  public:
   explicit TempFile(const char* suffix);
@@ -20,7 +22,7 @@ class TempFile {
 
   // Copies the file to standard output. Its lines end with CR LF as the library writes them;
   // they are written as "\n" lines, so that standard output has the line ends of the
-  // platform. Throws ToolError when the file cannot be read.
+  // platform. Throws ToolError when the file cannot be read or standard output not written.
   void CopyToStdout() const;
 
  private:
