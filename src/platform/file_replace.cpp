@@ -15,6 +15,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <new>
@@ -66,8 +67,36 @@ bool TempPathFor(const char* finalPath, unsigned long processId, int attempt, ch
   return written > 0 && static_cast<size_t>(written) < size;
 }
 
+constexpr size_t kFirstStagedCapacity = 64 * 1024;
+constexpr size_t kReadPiece = 64 * 1024;
+
+// Appends `size` bytes to `bytes`; false when memory runs out (nothing appended).
+bool AppendBytes(StagedBytes* bytes, const char* data, size_t size) {
+  if (size > bytes->capacity - bytes->size) {
+    size_t capacity = bytes->capacity != 0 ? bytes->capacity : kFirstStagedCapacity;
+    while (capacity - bytes->size < size) {
+      if (capacity > SIZE_MAX / 2) return false;
+      capacity *= 2;
+    }
+    char* grown = static_cast<char*>(realloc(bytes->data, capacity));
+    if (!grown) return false;
+    bytes->data = grown;
+    bytes->capacity = capacity;
+  }
+  if (size > 0) memcpy(bytes->data + bytes->size, data, size);
+  bytes->size += size;
+  return true;
+}
+
+void FreeBytes(StagedBytes* bytes) {
+  free(bytes->data);
+  *bytes = StagedBytes{nullptr, 0, 0};
+}
+
 void ClearReplacement(ReplacementFile* file) {
   file->stream = nullptr;
+  file->method = ReplaceMethod::kRename;
+  file->staged = StagedBytes{nullptr, 0, 0};
   file->descriptor = -1;
   file->oldIdentity = FileIdentity{false, 0, 0};
   file->tempPath[0] = '\0';
@@ -249,35 +278,127 @@ SECURITY_DESCRIPTOR* AccessListOf(const char* path) {
   return reinterpret_cast<SECURITY_DESCRIPTOR*>(buffer);
 }
 
+// Wraps a handle opened for writing in a text-mode stream (`mode` "wt" or "w+t"); closes the
+// handle when that fails.
+FILE* TextStreamOver(HANDLE handle, int openFlags, const char* mode) {
+  const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), openFlags | _O_TEXT);
+  if (fd == -1) {
+    CloseHandle(handle);
+    return nullptr;
+  }
+  FILE* stream = _fdopen(fd, mode);
+  if (!stream) _close(fd);
+  return stream;
+}
+
 // Creates a new temporary beside the target, with the old file's access list when there is
-// one, and wraps it in a text-mode stream.
-FILE* CreateTempStream(const char* finalPath, bool existing, char* tempPath, size_t size) {
+// one, and wraps it in a text-mode stream. `*error` receives the system's error when the
+// file cannot be created.
+FILE* CreateTempStream(const char* finalPath, bool existing, char* tempPath, size_t size,
+                       DWORD* error) {
   SECURITY_DESCRIPTOR* access = existing ? AccessListOf(finalPath) : nullptr;
   SECURITY_ATTRIBUTES attributes = {sizeof attributes, access, FALSE};
   HANDLE handle = INVALID_HANDLE_VALUE;
+  *error = ERROR_FILE_EXISTS;
   for (int attempt = 0; attempt < kMaxTempAttempts; ++attempt) {
     if (!TempPathFor(finalPath, CurrentProcessId(), attempt, tempPath, size)) break;
     handle = CreateFileA(tempPath, GENERIC_WRITE, FILE_SHARE_READ, access ? &attributes : nullptr,
                          CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle != INVALID_HANDLE_VALUE) break;
-    const DWORD error = GetLastError();
-    if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) break;
+    *error = GetLastError();
+    if (*error != ERROR_FILE_EXISTS && *error != ERROR_ALREADY_EXISTS) break;
   }
   delete[] reinterpret_cast<char*>(access);
   if (handle == INVALID_HANDLE_VALUE) return nullptr;
-  const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_WRONLY | _O_TEXT);
-  if (fd == -1) {
-    CloseHandle(handle);
-    DeleteFileA(tempPath);
-    return nullptr;
-  }
-  FILE* stream = _fdopen(fd, "wt");
-  if (!stream) {
-    _close(fd);
-    DeleteFileA(tempPath);
-  }
+  FILE* stream = TextStreamOver(handle, _O_WRONLY, "wt");
+  if (!stream) DeleteFileA(tempPath);
   return stream;
 }
+
+// The staging file of an in-place replacement: a new file in the system's temporary folder
+// that the system deletes when its handle closes, also when the process is killed.
+FILE* CreateStagingStream() {
+  char folder[MAX_PATH + 1];
+  char path[MAX_PATH + 1];
+  const DWORD length = GetTempPathA(sizeof folder, folder);
+  if (length == 0 || length >= sizeof folder || !GetTempFileNameA(folder, "zel", 0, path)) {
+    return nullptr;
+  }
+  // GetTempFileNameA created the file; it is opened again to be deleted with the handle.
+  HANDLE handle = CreateFileA(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_DELETE, nullptr,
+                              CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE,
+                              nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    DeleteFileA(path);
+    return nullptr;
+  }
+  return TextStreamOver(handle, _O_RDWR, "w+t");
+}
+
+// Reads the whole file behind `handle` from its start into `out`.
+bool ReadWhole(HANDLE handle, StagedBytes* out) {
+  LARGE_INTEGER start = {};
+  if (!SetFilePointerEx(handle, start, nullptr, FILE_BEGIN)) return false;
+  char piece[kReadPiece];
+  for (;;) {
+    DWORD got = 0;
+    if (!ReadFile(handle, piece, sizeof piece, &got, nullptr)) return false;
+    if (got == 0) return true;
+    if (!AppendBytes(out, piece, got)) return false;
+  }
+}
+
+// Finishes the staged stream of an in-place replacement: its bytes into `file->staged`.
+bool FinishStaged(ReplacementFile* file) {
+  bool ok = fflush(file->stream) == 0 && ferror(file->stream) == 0;
+  HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file->stream)));
+  ok = ok && handle != INVALID_HANDLE_VALUE && ReadWhole(handle, &file->staged);
+  return (fclose(file->stream) == 0) && ok;
+}
+
+// ---- The steps of an in-place copy ----
+
+intptr_t OpenInPlace(const char* path) {
+  HANDLE handle = CreateFileA(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  return handle == INVALID_HANDLE_VALUE ? -1 : reinterpret_cast<intptr_t>(handle);
+}
+
+bool ReadWhole(intptr_t file, StagedBytes* out) {
+  return ReadWhole(reinterpret_cast<HANDLE>(file), out);
+}
+
+bool SetLength(HANDLE handle, uint64_t size) {
+  LARGE_INTEGER end;
+  end.QuadPart = static_cast<LONGLONG>(size);
+  return SetFilePointerEx(handle, end, nullptr, FILE_BEGIN) && SetEndOfFile(handle);
+}
+
+// Makes the file `size` bytes long when it is shorter, so that the disk's room is taken
+// before any byte is changed.
+bool ReserveSpace(intptr_t file, uint64_t size) {
+  HANDLE handle = reinterpret_cast<HANDLE>(file);
+  LARGE_INTEGER current;
+  if (!GetFileSizeEx(handle, &current)) return false;
+  return size <= static_cast<uint64_t>(current.QuadPart) || SetLength(handle, size);
+}
+
+// Writes `data` from the start, cuts the file to `size` bytes and flushes it to the disk.
+bool WriteWhole(intptr_t file, const char* data, size_t size) {
+  HANDLE handle = reinterpret_cast<HANDLE>(file);
+  LARGE_INTEGER start = {};
+  if (!SetFilePointerEx(handle, start, nullptr, FILE_BEGIN)) return false;
+  while (size > 0) {
+    const DWORD piece = size > kReadPiece ? static_cast<DWORD>(kReadPiece) : static_cast<DWORD>(size);
+    DWORD written = 0;
+    if (!WriteFile(handle, data, piece, &written, nullptr) || written == 0) return false;
+    data += written;
+    size -= written;
+  }
+  return SetEndOfFile(handle) && FlushFileBuffers(handle);  // the end is where writing ended
+}
+
+void CloseInPlace(intptr_t file) { CloseHandle(reinterpret_cast<HANDLE>(file)); }
 
 // Flushes the stream's buffer and the system's cache to the disk.
 bool FlushToDisk(FILE* stream) {
@@ -324,12 +445,16 @@ int32_t BeginReplace(const char* target, ReplacementFile* file) {
   file->oldIdentity = IdentityOfPath(file->finalPath);
   std::lock_guard<std::mutex> turn(TempTurns());
   RemoveLeftovers(file->finalPath);
+  DWORD error = 0;
   file->stream = CreateTempStream(file->finalPath, file->oldIdentity.known, file->tempPath,
-                                  sizeof file->tempPath);
-  if (!file->stream) {
-    file->tempPath[0] = '\0';
-    return kCannotOpen;
-  }
+                                  sizeof file->tempPath, &error);
+  if (file->stream) return kOk;
+  file->tempPath[0] = '\0';
+  // The folder takes no new file, but the file itself may be written (MayReplaceTarget).
+  if (error != ERROR_ACCESS_DENIED || !file->oldIdentity.known) return kCannotOpen;
+  file->stream = CreateStagingStream();
+  if (!file->stream) return kCannotOpen;
+  file->method = ReplaceMethod::kInPlace;
   return kOk;
 }
 
@@ -385,6 +510,79 @@ ssize_t CrLfWrite(void* cookie, const char* buf, size_t size) {
 int CrLfClose(void* cookie) {
   return close(static_cast<int>(reinterpret_cast<intptr_t>(cookie))) == 0 ? 0 : -1;
 }
+
+// The write function of a stream into memory (StagedBytes), "\n" widened to "\r\n" as well.
+ssize_t CrLfWriteMemory(void* cookie, const char* buf, size_t size) {
+  StagedBytes* bytes = static_cast<StagedBytes*>(cookie);
+  static const char kCrLf[] = "\r\n";
+  size_t start = 0;
+  for (size_t i = 0; i < size; ++i) {
+    if (buf[i] != '\n') continue;
+    if (!AppendBytes(bytes, buf + start, i - start) || !AppendBytes(bytes, kCrLf, 2)) return 0;
+    start = i + 1;
+  }
+  return AppendBytes(bytes, buf + start, size - start) ? static_cast<ssize_t>(size) : 0;
+}
+
+int MemoryClose(void*) { return 0; }
+
+// A CR LF stream whose bytes collect in `bytes`.
+FILE* CrLfStreamIntoMemory(StagedBytes* bytes) {
+  cookie_io_functions_t functions = {};
+  functions.write = CrLfWriteMemory;
+  functions.close = MemoryClose;
+  return fopencookie(bytes, "w", functions);
+}
+
+// Finishes the staged stream of an in-place replacement (its bytes are in `file->staged`).
+bool FinishStaged(ReplacementFile* file) {
+  const bool flushed = fflush(file->stream) == 0 && ferror(file->stream) == 0;
+  return (fclose(file->stream) == 0) && flushed;
+}
+
+// ---- The steps of an in-place copy ----
+
+intptr_t OpenInPlace(const char* path) {
+  return open(path, O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+}
+
+// Reads the whole file from its start into `out`.
+bool ReadWhole(intptr_t file, StagedBytes* out) {
+  const int fd = static_cast<int>(file);
+  if (lseek(fd, 0, SEEK_SET) != 0) return false;
+  char piece[kReadPiece];
+  for (;;) {
+    const ssize_t got = read(fd, piece, sizeof piece);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    if (got == 0) return true;
+    if (!AppendBytes(out, piece, static_cast<size_t>(got))) return false;
+  }
+}
+
+// Takes the disk's room for `size` bytes before any byte is changed.
+bool ReserveSpace(intptr_t file, uint64_t size) {
+  const int fd = static_cast<int>(file);
+  struct stat st;
+  if (fstat(fd, &st) != 0) return false;
+  if (size <= static_cast<uint64_t>(st.st_size)) return true;
+  return posix_fallocate(fd, 0, static_cast<off_t>(size)) == 0;
+}
+
+// Writes `data` from the start, cuts the file to `size` bytes and flushes it to the disk.
+bool WriteWhole(intptr_t file, const char* data, size_t size) {
+  const int fd = static_cast<int>(file);
+  off_t offset = 0;
+  while (static_cast<size_t>(offset) < size) {
+    const ssize_t written = pwrite(fd, data + offset, size - static_cast<size_t>(offset), offset);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    offset += written;
+  }
+  return ftruncate(fd, static_cast<off_t>(size)) == 0 && fsync(fd) == 0;
+}
+
+void CloseInPlace(intptr_t file) { close(static_cast<int>(file)); }
 
 // Wraps an open descriptor in a CR LF stream that owns it; closes it when that fails.
 FILE* CrLfStreamOver(int fd) {
@@ -490,7 +688,8 @@ int CreateTemp(const char* finalPath, const struct stat* old, bool existing, cha
     if (!TempPathFor(finalPath, CurrentProcessId(), attempt, tempPath, size)) {
       return -1;
     }
-    const int fd = open(tempPath, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    // Readable too: a mount point gets the contents copied from it (CopyTempIntoMountPoint).
+    const int fd = open(tempPath, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd < 0) {
       if (errno == EEXIST) continue;
       return -1;
@@ -523,13 +722,27 @@ void SyncFolderOf(const char* path) {
 
 // Flushes the stream and the temporary to the disk, moves it over the target while it is
 // still open and locked, flushes the folder and closes the stream.
+// A mount point (a file bind-mounted over the target) cannot be renamed over; its new
+// contents, complete in the temporary, are copied into it instead and the temporary goes.
+bool CopyTempIntoMountPoint(ReplacementFile* file) {
+  const bool copied = ReadWhole(file->descriptor, &file->staged) &&
+                      ReplaceContentInPlace(file->finalPath, file->staged.data,
+                                            file->staged.size) == kOk;
+  FreeBytes(&file->staged);
+  if (copied) unlink(file->tempPath);
+  return copied;
+}
+
 bool FinishReplacement(ReplacementFile* file, bool inPlace) {
   bool ok = fflush(file->stream) == 0 && ferror(file->stream) == 0;
   if (ok && !inPlace) {
     ok = fsync(file->descriptor) == 0;
     std::lock_guard<std::mutex> turn(TempTurns());
-    ok = ok && rename(file->tempPath, file->finalPath) == 0;
-    if (ok) SyncFolderOf(file->finalPath);
+    if (ok && rename(file->tempPath, file->finalPath) == 0) {
+      SyncFolderOf(file->finalPath);
+    } else if (ok) {
+      ok = (errno == EBUSY || errno == EXDEV) && CopyTempIntoMountPoint(file);
+    }
   }
   return (fclose(file->stream) == 0) && ok;
 }
@@ -565,15 +778,25 @@ int32_t BeginReplace(const char* target, ReplacementFile* file) {
     // A device or pipe (/dev/null, a terminal) is written to as it is: a rename over it would
     // put a regular file in its place. There is no old content to keep.
     file->stream = OpenTextForWrite(file->finalPath);
+    file->method = ReplaceMethod::kDirect;
     return file->stream ? kOk : kCannotOpen;
   }
   std::lock_guard<std::mutex> turn(TempTurns());
   RemoveLeftovers(file->finalPath);
   const int fd = CreateTemp(file->finalPath, &old, existing, file->tempPath,
                             sizeof file->tempPath);
-  file->stream = fd < 0 ? nullptr : CrLfStreamOver(fd);
+  if (fd < 0) {
+    file->tempPath[0] = '\0';
+    // The folder takes no new file, but the file itself may be written (MayReplaceTarget).
+    if (!existing || (errno != EACCES && errno != EPERM)) return kCannotOpen;
+    file->stream = CrLfStreamIntoMemory(&file->staged);
+    if (!file->stream) return kCannotOpen;
+    file->method = ReplaceMethod::kInPlace;
+    return kOk;
+  }
+  file->stream = CrLfStreamOver(fd);
   if (!file->stream) {
-    if (fd >= 0) unlink(file->tempPath);
+    unlink(file->tempPath);
     file->tempPath[0] = '\0';
     return kCannotOpen;
   }
@@ -585,16 +808,36 @@ int32_t BeginReplace(const char* target, ReplacementFile* file) {
 
 // ---- Both platforms ----
 
+int32_t ReplaceContentInPlace(const char* path, const char* data, size_t size) {
+  const intptr_t file = OpenInPlace(path);
+  if (file == -1) return kCannotClose;
+  StagedBytes old = {nullptr, 0, 0};
+  bool ok = ReadWhole(file, &old);
+  if (ok) {
+    ok = ReserveSpace(file, size) && WriteWhole(file, data, size);
+    if (!ok) WriteWhole(file, old.data, old.size);  // the old contents back
+  }
+  CloseInPlace(file);
+  FreeBytes(&old);
+  return ok ? kOk : kCannotClose;
+}
+
 int32_t CommitReplace(ReplacementFile* file) {
   if (!file || !file->stream) return kCannotClose;
-  // No temporary means the target is written in place (a device or pipe).
-  const bool inPlace = file->tempPath[0] == '\0';
-  const bool moved = FinishReplacement(file, inPlace);
+  bool done = false;
+  if (file->method == ReplaceMethod::kInPlace) {
+    done = FinishStaged(file) &&
+           ReplaceContentInPlace(file->finalPath, file->staged.data, file->staged.size) == kOk;
+    FreeBytes(&file->staged);
+  } else {
+    const bool direct = file->method == ReplaceMethod::kDirect;
+    done = FinishReplacement(file, direct);
+    if (!done && !direct) RemoveTemp(file->tempPath);
+  }
   file->stream = nullptr;
   file->descriptor = -1;
-  if (!moved && !inPlace) RemoveTemp(file->tempPath);
   file->tempPath[0] = '\0';
-  return moved ? kOk : kCannotClose;
+  return done ? kOk : kCannotClose;
 }
 
 void AbandonReplace(ReplacementFile* file) {
@@ -603,6 +846,7 @@ void AbandonReplace(ReplacementFile* file) {
     fclose(file->stream);
     file->stream = nullptr;
   }
+  FreeBytes(&file->staged);
   file->descriptor = -1;
   if (file->tempPath[0] != '\0') RemoveTemp(file->tempPath);
   file->tempPath[0] = '\0';

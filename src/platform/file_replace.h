@@ -16,6 +16,22 @@ namespace platform {
 // refused at once instead of waited for.
 FILE* OpenTextForWrite(const char* path);
 
+// Bytes kept in memory, grown as they come.
+struct StagedBytes {
+  char* data;
+  size_t size;
+  size_t capacity;
+};
+
+// How a replacement reaches its target.
+enum class ReplaceMethod {
+  kRename,   // a temporary beside the target, moved over it
+  kDirect,   // a pipe or device, written where it is
+  kInPlace,  // the target's folder takes no new file: the contents are staged first (in
+             // memory on POSIX systems, in a file of the system's temporary folder that the
+             // system deletes with its handle on Windows) and copied into the target
+};
+
 // A file being written to replace `target`. The contents go to a temporary file in the
 // target's folder (after following symbolic links to the file they name) and are moved over
 // the target only by CommitReplace, so a failed or interrupted save leaves the old file as it
@@ -23,11 +39,18 @@ FILE* OpenTextForWrite(const char* path);
 // permissions from the moment it exists. Temporaries of that form left by saves of the same
 // target that were killed are removed by the next BeginReplace; those of saves still
 // running are never touched.
+//
+// Two targets cannot be replaced by a move, and their new contents are copied into the old
+// file instead (ReplaceContentInPlace): one whose folder this user may not add a file to,
+// though the file itself may be written, and (POSIX) a mount point, such as a file
+// bind-mounted over another, which a rename cannot replace (EBUSY, EXDEV).
 struct ReplacementFile {
   FILE* stream;              // text stream as OpenTextForWrite gives; null when not begun
+  ReplaceMethod method;
   int descriptor;            // POSIX: the temporary's descriptor, held (and locked) until
                              // the move; -1 otherwise
   FileIdentity oldIdentity;  // the file being replaced; unknown when there is none yet
+  StagedBytes staged;        // kInPlace: the new contents, once the stream is finished
   char tempPath[4096];
   char finalPath[4096];
 };
@@ -47,6 +70,15 @@ int32_t BeginReplace(const char* target, ReplacementFile* file);
 int32_t CommitReplace(ReplacementFile* file);
 // Closes and removes the temporary; the target is untouched. Safe to call after a failure.
 void AbandonReplace(ReplacementFile* file);
+
+// Copies `size` bytes of `data` over the contents of the existing file `path`, keeping the
+// file itself (its identity, owner, permissions, links and mounts). The old contents are read
+// first and room for the new ones is reserved on the disk before any byte is changed, so a
+// full disk fails before the file is touched; a write that fails later puts the old contents
+// back. Returns 0, or -5 (the old contents in place, unless even putting them back failed).
+// Unlike a move it is not atomic: a reader may see the file half written, and a crash or
+// SIGKILL while the bytes are written leaves a mixture of old and new contents.
+int32_t ReplaceContentInPlace(const char* path, const char* data, size_t size);
 
 // Whether a symbolic link owned by `linkOwner` in a folder owned by `folderOwner` with mode
 // `folderMode` may be followed by a process whose effective user is `follower`: always,

@@ -147,6 +147,23 @@ TEST_F(ReplaceTest, KeepsTheTemporaryOfASaveStillRunning) {
   EXPECT_EQ(Entries(), std::set<std::string>{"stations.cfg"});
 }
 
+// An in-place copy keeps the file itself and gives it exactly the new bytes, longer or
+// shorter than the old ones.
+TEST_F(ReplaceTest, InPlaceCopyKeepsTheFileAndTakesTheNewBytes) {
+  const std::string target = PathOf("stations.cfg");
+  const std::string longer(100000, 'n');
+  for (const std::string& bytes : {longer, std::string("short\r\n"), std::string()}) {
+    SCOPED_TRACE(bytes.size());
+    WriteBytes(target, "old\r\nold\r\n");
+    const FileIdentity before = IdentityOfPath(target.c_str());
+    ASSERT_EQ(ReplaceContentInPlace(target.c_str(), bytes.data(), bytes.size()), 0);
+    EXPECT_EQ(ReadBytes(target), bytes);
+    EXPECT_TRUE(IsSameFile(before, IdentityOfPath(target.c_str())));
+  }
+  EXPECT_EQ(ReplaceContentInPlace(PathOf("missing.cfg").c_str(), "x", 1), -5);
+  EXPECT_EQ(Entries(), std::set<std::string>{"stations.cfg"});
+}
+
 TEST_F(ReplaceTest, CreatesNewFileWithoutLeftovers) {
   const std::string target = PathOf("stations.cfg");
   ASSERT_EQ(Replace(target, "INFO,5\nPROJECT,P\n"), 0);

@@ -9,9 +9,12 @@
 #include <unistd.h>
 
 #include <dirent.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 
 #include <atomic>
+#include <filesystem>
+#include <functional>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -215,6 +218,71 @@ class FileSizeLimit {
   rlimit saved_;
   void (*previous_)(int);
 };
+
+// Runs `work` in a child process that, when this one is root, runs as the user nobody (root
+// passes every permission check, so a folder it may not write cannot be had otherwise).
+// Returns the child's exit status, or -1.
+int AsOrdinaryUser(const std::function<int()>& work) {
+  const pid_t child = fork();
+  if (child < 0) return -1;
+  if (child == 0) {
+    const uid_t kNobody = 65534;
+    if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(99);
+    _exit(work());
+  }
+  int status = 0;
+  if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+// A file the user may write in a folder the user may not add files to is saved in place:
+// same file, new contents, nothing left in the folder. When the disk has no room for the new
+// contents, the save fails before the file is touched.
+TEST_F(ReplaceTest, FolderWithoutRoomForATemporarySavesInPlace) {
+  const std::string folder = PathOf("locked");
+  ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+  const std::string target = folder + "/stations.cfg";
+  WriteBytes(target, "old\r\n");
+  ASSERT_EQ(chmod(target.c_str(), 0666), 0);
+  if (geteuid() != 0) ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+  struct stat before;
+  ASSERT_EQ(stat(target.c_str(), &before), 0);
+  const std::string longer(200000, 'n');
+  EXPECT_EQ(AsOrdinaryUser([&] {
+              FileSizeLimit limit(4096);
+              return -Replace(target, longer.c_str());
+            }), 5);
+  EXPECT_EQ(ReadBytes(target), "old\r\n");
+  EXPECT_EQ(AsOrdinaryUser([&] { return -Replace(target, "new\nlines\n"); }), 0);
+  EXPECT_EQ(ReadBytes(target), "new\r\nlines\r\n");
+  struct stat after;
+  ASSERT_EQ(stat(target.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  chmod(folder.c_str(), 0755);
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.insert(entry.path().filename().string());
+  EXPECT_EQ(names, std::set<std::string>{"stations.cfg"});
+}
+
+// A file bind-mounted over the target is a mount point that no rename can replace; its
+// contents are copied in place instead. Mounting needs root (and a system that allows it).
+TEST_F(ReplaceTest, MountPointIsSavedInPlace) {
+  const std::string source = PathOf("mounted.cfg");
+  const std::string target = PathOf("stations.cfg");
+  WriteBytes(source, "old mounted\r\n");
+  WriteBytes(target, "underneath\r\n");
+  if (mount(source.c_str(), target.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+    GTEST_SKIP() << "cannot bind-mount a file here";
+  }
+  const int32_t result = Replace(target, "new\n");
+  const std::set<std::string> entries = Entries();
+  umount2(target.c_str(), MNT_DETACH);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(ReadBytes(source), "new\r\n");
+  EXPECT_EQ(ReadBytes(target), "underneath\r\n");
+  EXPECT_EQ(entries, (std::set<std::string>{"mounted.cfg", "stations.cfg"}));
+}
 
 TEST_F(ReplaceTest, FailedWriteKeepsOldFileAndRemovesTemporary) {
   const std::string target = PathOf("stations.cfg");
