@@ -637,7 +637,12 @@ class ZEL_API ZelTgtStnInfo {
   // "<file>.<process id>-<n>.tmp" beside the file, with the old file's permissions from the
   // start, and moved over it; a save that is killed leaves that temporary behind, and the
   // next save of the same file removes it (never one of a save still running). A pipe or
-  // device is written to where it is; a pipe that nobody reads gives -4 at once.
+  // device is written to where it is; a pipe that nobody reads gives -4 at once. A file this
+  // user may write in a folder that takes no new file, and a mount point (a file
+  // bind-mounted over another), cannot be replaced by a move: the complete new contents are
+  // prepared first and then copied over the old ones, after the disk's room for them has been
+  // reserved, and the old contents are put back when the copy fails (-5). Such a save is not
+  // atomic: a crash during the copy itself can leave old and new contents mixed.
   int32_t Save(const char* path, const char* headerPath);
   // The INFO line, then the LOG, REMOTE and PROJECT lines whose values are not empty, on
   // `out` (an open stream owned by the caller). Returns 0.
