@@ -22,10 +22,13 @@
 
 #include "platform/file_replace.h"
 #include "platform/replace_fixture.h"
+#include "support/posix/file_size_limit.h"
 
 namespace zel {
 namespace platform {
 namespace {
+
+using zel_test::FileSizeLimit;
 
 bool IsSymlink(const std::string& path) {
   struct stat st;
@@ -197,27 +200,6 @@ TEST_F(ReplaceTest, RefusesReadOnlyTarget) {
   EXPECT_EQ(BeginReplace(target.c_str(), &file), -4);
   EXPECT_EQ(ReadBytes(target), "old\r\n");
 }
-
-// Holds the process's file size limit at `bytes` while it lives; writes beyond it fail with
-// EFBIG, even for root, like a full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previous_ = signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    signal(SIGXFSZ, previous_);
-  }
-
- private:
-  rlimit saved_;
-  void (*previous_)(int);
-};
 
 // Runs `work` in a child process that, when this one is root, runs as the user nobody (root
 // passes every permission check, so a folder it may not write cannot be had otherwise).

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "../tgtfile_test_util.h"
+#include "support/posix/file_size_limit.h"
 #include "zelcfg.h"
 
 namespace {
@@ -19,6 +20,7 @@ namespace {
 using tgtfile_test::ScratchPath;
 using zel_test::ExamplePath;
 using zel_test::ReadBytes;
+using zel_test::FileSizeLimit;
 using zel_test::WriteBytes;
 
 // The temporaries beside the scratch file `name` in the working folder.
@@ -106,27 +108,6 @@ TEST(SavePosix, FileAsItsOwnHeaderThroughOtherNames) {
     EXPECT_EQ(back.Load(path.c_str()), 0);
   }
 }
-
-// Holds the process's file size limit at `bytes` while it lives; writes beyond it fail with
-// EFBIG, even for root, as on a full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previous_ = signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    signal(SIGXFSZ, previous_);
-  }
-
- private:
-  rlimit saved_;
-  void (*previous_)(int);
-};
 
 // A header that does not fit on the disk fails the save; the old file stays and no temporary
 // is left.
