@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/file_identity.h"
 #include "platform/file_replace.h"
 #include "platform/replace_fixture.h"
 
@@ -132,6 +133,21 @@ TEST_F(ReplaceLinkTest, RefusesDanglingSymbolicLink) {
   EXPECT_EQ(Replace(link, "new\n"), -4);
   EXPECT_TRUE(IsReparsePoint(link));
   EXPECT_EQ(Entries(), std::set<std::string>{"link.cfg"});
+}
+
+// Only regular files are read as headers: a device (NUL) and, under Wine, a Unix pipe with no
+// writer are refused at once; a save onto such a pipe is refused at once too.
+TEST_F(ReplaceLinkTest, PipesAndDevicesAreRefusedWithoutWaiting) {
+  EXPECT_EQ(OpenRegularForRead("NUL").stream, nullptr);
+  if (!RunUnix("/usr/bin/mkfifo", "pipe.cfg", dir_.string())) {
+    GTEST_SKIP() << "no Unix side (not Wine): Windows has no such pipes in its folders";
+  }
+  for (int wait = 0; wait < 250 && Entries().count("pipe.cfg") == 0; ++wait) Sleep(20);
+  ASSERT_EQ(Entries().count("pipe.cfg"), 1u);
+  const std::string pipe = PathOf("pipe.cfg");
+  EXPECT_EQ(OpenRegularForRead(pipe.c_str()).stream, nullptr);
+  EXPECT_EQ(Replace(pipe, "new\n"), -4);
+  EXPECT_EQ(Entries(), std::set<std::string>{"pipe.cfg"});
 }
 
 TEST_F(ReplaceTest, RefusesReadOnlyTarget) {
