@@ -231,8 +231,9 @@ typedef void(ZEL_STDCALL* ZelFaultSink)(const ZELFAULT* fault, void* context);
 // Suggestions: a fault on a keyword field ("Wrong Keyword.", "Invalid Main Keyword.", "Not a
 // Group keyword." and the other faults of a keyword of the wrong kind) carries the keywords
 // valid at that place that are nearest to the field's text by edit distance (letters
-// compared without regard to case; at most 2 edits, or a third of the field's length for
-// longer fields), nearest first, ties in the keyword table's order.
+// compared without regard to case, a swap of two neighbouring letters one edit; at most 2
+// edits, or a third of the field's length for longer fields): those at the smallest
+// distance found, in the keyword table's order, at most ZEL_MAX_SUGGESTIONS.
 
 // The message of parse code `code` (0 to -43) in the user's language (Shift-JIS bytes when
 // Japanese), as the fault report prints it; null outside that range. Constant text. Unlike

@@ -50,19 +50,26 @@ int32_t KeywordDistance(const char* a, const char* b) {
   const size_t n = std::strlen(a);
   const size_t m = std::strlen(b);
   if (n > kLongestWord || m > kLongestWord) return 1 << 20;
-  int32_t row[kLongestWord + 1];
-  for (size_t j = 0; j <= m; ++j) row[j] = static_cast<int32_t>(j);
+  // Three rows of the distance table: the two before the current one, for transpositions.
+  int32_t rows[3][kLongestWord + 1];
+  int32_t* older = rows[0];
+  int32_t* previous = rows[1];
+  int32_t* current = rows[2];
+  for (size_t j = 0; j <= m; ++j) previous[j] = static_cast<int32_t>(j);
   for (size_t i = 1; i <= n; ++i) {
-    int32_t diagonal = row[0];
-    row[0] = static_cast<int32_t>(i);
+    current[0] = static_cast<int32_t>(i);
     for (size_t j = 1; j <= m; ++j) {
-      const int32_t above = row[j];
-      const int32_t replace = diagonal + (Upper(a[i - 1]) == Upper(b[j - 1]) ? 0 : 1);
-      row[j] = std::min({above + 1, row[j - 1] + 1, replace});
-      diagonal = above;
+      const bool same = Upper(a[i - 1]) == Upper(b[j - 1]);
+      current[j] = std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + (same ? 0 : 1)});
+      if (i > 1 && j > 1 && Upper(a[i - 1]) == Upper(b[j - 2]) && Upper(a[i - 2]) == Upper(b[j - 1]))
+        current[j] = std::min(current[j], older[j - 2] + 1);
     }
+    int32_t* spare = older;
+    older = previous;
+    previous = current;
+    current = spare;
   }
-  return row[m];
+  return previous[m];
 }
 
 uint32_t SuggestKeywords(const ParseState& ps, int32_t code, const char* word,
@@ -98,6 +105,8 @@ uint32_t SuggestKeywords(const ParseState& ps, int32_t code, const char* word,
     distances[at] = d;
     out[at] = name;
   }
+  // Only the nearest are worth showing: a farther keyword beside them is noise.
+  while (count > 1 && distances[count - 1] > distances[0]) --count;
   return count;
 }
 

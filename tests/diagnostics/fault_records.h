@@ -26,8 +26,8 @@ void ZEL_STDCALL CollectRecord(const ZELFAULT* fault, void* context);
 std::string TextReportOf(const std::vector<Record>& records);
 
 // One line per record, for golden files: place, code, related line, field, suggestions,
-// kept text and the message.
-std::string DumpOf(const std::vector<Record>& records);
+// kept text and the message (the library's bytes, or with `utf8` its UTF-8 copy).
+std::string DumpOf(const std::vector<Record>& records, bool utf8 = false);
 
 // The records of ExamineFaults of `path` by file class ("target", "list", "types"), with the
 // result in `*result`.
