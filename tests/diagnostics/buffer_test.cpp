@@ -20,17 +20,10 @@ using diagnostics_test::Record;
 std::vector<Record> BufferRecords(const std::string& fileClass, const std::string& name,
                                   const std::string& bytes, int32_t* result) {
   std::vector<Record> records;
-  const uint32_t size = static_cast<uint32_t>(bytes.size());
-  if (fileClass == "target") {
-    ZelTgtStnInfo file;
-    *result = file.ExamineBufferFaults(name.c_str(), bytes.data(), size, CollectRecord, &records);
-  } else if (fileClass == "list") {
-    ZelStnInfo file;
-    *result = file.ExamineBufferFaults(name.c_str(), bytes.data(), size, CollectRecord, &records);
-  } else {
-    ZelStnTypeInfo file;
-    *result = file.ExamineBufferFaults(name.c_str(), bytes.data(), size, CollectRecord, &records);
-  }
+  *result = diagnostics_test::WithFileClass(fileClass, [&](auto& file) {
+    return file.ExamineBufferFaults(name.c_str(), bytes.data(), static_cast<uint32_t>(bytes.size()),
+                                    CollectRecord, &records);
+  });
   return records;
 }
 

@@ -81,31 +81,17 @@ std::string DumpOf(const std::vector<Record>& records, bool utf8) {
 std::vector<Record> ExamineRecords(const std::string& fileClass, const std::string& path,
                                    int32_t* result) {
   std::vector<Record> records;
-  if (fileClass == "target") {
-    ZelTgtStnInfo file;
-    *result = file.ExamineFaults(path.c_str(), CollectRecord, &records);
-  } else if (fileClass == "list") {
-    ZelStnInfo file;
-    *result = file.ExamineFaults(path.c_str(), CollectRecord, &records);
-  } else {
-    ZelStnTypeInfo file;
-    *result = file.ExamineFaults(path.c_str(), CollectRecord, &records);
-  }
+  *result = WithFileClass(fileClass, [&](auto& file) {
+    return file.ExamineFaults(path.c_str(), CollectRecord, &records);
+  });
   return records;
 }
 
 std::string ExamineText(const std::string& fileClass, const std::string& path, int32_t* result) {
   const std::string report = zel_test::TempPath("examine_report.txt");
-  if (fileClass == "target") {
-    ZelTgtStnInfo file;
+  return WithFileClass(fileClass, [&](auto& file) {
     return zel_test::ExamineOutput(file, path, report, result);
-  }
-  if (fileClass == "list") {
-    ZelStnInfo file;
-    return zel_test::ExamineOutput(file, path, report, result);
-  }
-  ZelStnTypeInfo file;
-  return zel_test::ExamineOutput(file, path, report, result);
+  });
 }
 
 }  // namespace diagnostics_test
