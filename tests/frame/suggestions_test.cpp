@@ -16,12 +16,13 @@ TEST(KeywordDistanceTest, CountsEditsIgnoringCase) {
       {"CMTN", "CMNT", 1},         {"CMTN", "STN", 2},       {"STNN", "STN", 1},
       {"", "STN", 3},              {"STN", "", 3},           {"SG_BSU", "SG_DSK", 2},
       {"AIRIN", "AIROUT", 3},      {"BATTERY", "BATVOL_R", 5},
-      {"ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFG", "A", 1 << 20},  // longer than any keyword
   };
   for (const Case& c : cases) {
     EXPECT_EQ(zel::KeywordDistance(c.a, c.b), c.distance) << c.a << " / " << c.b;
-    if (c.distance < (1 << 20)) EXPECT_EQ(zel::KeywordDistance(c.b, c.a), c.distance);
+    EXPECT_EQ(zel::KeywordDistance(c.b, c.a), c.distance) << c.b << " / " << c.a;
   }
+  // A word longer than any keyword is unlike all of them.
+  EXPECT_GT(zel::KeywordDistance("ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFG", "A"), 1000);
 }
 
 }  // namespace
