@@ -124,6 +124,19 @@ ZEL_CAPI const char* ZEL_STDCALL ZelElementName(uint32_t elementNo);
 // 0x0400 notifications (12 to 15); 0x0001 for every other number.
 ZEL_API uint32_t ZelQueryElementKind(uint32_t elementNo);
 
+// 1 when the library speaks Japanese to this user (its messages and reports are then
+// Japanese), else 0. Follows the same setting as ZelErrMsg and is read anew at every call.
+ZEL_CAPI int32_t ZEL_STDCALL ZelIsJapaneseUser(void);
+
+// Writes the `size` bytes at `data` as the new contents of the file at `path`, with every
+// line end ("\n" or "\r\n") written as CR LF like every file the library writes. An
+// existing file is replaced only once the new one is complete (permissions kept, a symbolic
+// link followed); on failure it stays as it was. Returns 0; -2 when `path` is not a readable
+// string or `data` is not readable for `size` bytes; -4 when the file cannot be created or
+// may not be written; -5 when finishing the file fails.
+ZEL_CAPI int32_t ZEL_STDCALL ZelReplaceFileContents(const char* path, const char* data,
+                                                    uint32_t size);
+
 // ===== Fault records: the structured form of a check (frame) =====
 //
 // A check (ExamineFaults, ExamineBufferFaults of the three file classes) hands each fault
