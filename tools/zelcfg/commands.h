@@ -26,9 +26,13 @@ struct ShowOptions {
 };
 
 struct FmtOptions {
-  std::string file;
+  std::vector<std::string> files;
   std::string out;  // empty: standard output
   std::string kind;
+  bool check = false;      // name the files that are not in canonical form
+  bool diff = false;       // print what formatting would change
+  bool inPlace = false;    // replace each file that is not in canonical form
+  bool allowLoss = false;  // write even when a text would be cut or a designation dropped
 };
 
 struct ElementsOptions {
@@ -46,7 +50,8 @@ int RunCheck(const CheckOptions& options);
 int RunCompare(const CompareOptions& options);
 // Prints the stations of a file as a table or as JSON. 0, or 1 when the file has faults.
 int RunShow(const ShowOptions& options);
-// Writes a file in the writer's canonical form. 0, or 1 when the file has faults.
+// Writes files in the writers' canonical form, or checks or shows what that would change.
+// 0; 1 when a file has faults, would lose something, or (with check) is not canonical.
 int RunFmt(const FmtOptions& options);
 // Prints which elements may be designated on which units of such a station. 0.
 int RunElements(const ElementsOptions& options);

@@ -63,14 +63,26 @@ void AddShow(CLI::App& app, ShowOptions& o, std::function<int()>* run) {
 
 void AddFmt(CLI::App& app, FmtOptions& o, std::function<int()>* run) {
   CLI::App* cmd = app.add_subcommand(
-      "fmt", "Load a file and save it again in the library's canonical form");
+      "fmt", "Write files in the canonical form of the library's writers, comments kept");
   cmd->footer(
-      "For target station files and station lists. Comment lines are dropped and the writer "
-      "stamps the time of saving. A file with faults is refused: its fault report goes to "
-      "standard error, exit status 1.");
-  cmd->add_option("FILE", o.file, "The configuration file")->required();
+      "For target station files and station lists. The records are written as the library "
+      "writes them (the INFO line keeps the file's own times), comment lines stay before the "
+      "record they preceded, and every line ends with CR LF, on standard output as in files. "
+      "A file with faults, or one whose texts would be cut or designations dropped (each is "
+      "named), is refused: exit status 1 and nothing written.");
+  cmd->add_option("FILE", o.files, "The configuration files")->required();
   cmd->add_option("-o,--output", o.out,
                   "Write to this file (replaced) instead of standard output");
+  cmd->add_flag("-i,--in-place", o.inPlace,
+                "Replace each file that is not in canonical form (safely: a failed write "
+                "leaves it as it was)");
+  cmd->add_flag("--check", o.check,
+                "Write nothing; print the names of the files that are not in canonical form, "
+                "exit status 1 when there is any");
+  cmd->add_flag("--diff", o.diff,
+                "Write nothing; print a unified diff of what formatting would change");
+  cmd->add_flag("--allow-loss", o.allowLoss,
+                "Format also when a text would be cut to its field or a designation dropped");
   cmd->add_option("--kind", o.kind, kKindHelp)->check(CLI::IsMember(std::vector<std::string>{"target", "stations"}));
   cmd->callback([run, &o] { *run = [&o] { return RunFmt(o); }; });
 }
