@@ -17,6 +17,9 @@ struct CompareOptions {
   std::string local;
   std::string remote;
   std::string report;  // empty: standard output
+  bool brief = false;  // one line per difference instead of the library's report
+  bool json = false;   // the differences as JSON
+  std::string html;    // write the differences as an HTML page to this file
 };
 
 struct ShowOptions {
@@ -46,7 +49,8 @@ struct ElementsOptions {
 // Examines every file and prints the library's fault report and one summary line per file.
 // 0 all clean, 1 faults found.
 int RunCheck(const CheckOptions& options);
-// Writes the comparison report. 0 identical, 1 different, 2 not compared.
+// Writes the comparison report, or one of the views of the differences. 0 identical,
+// 1 different, 2 not compared.
 int RunCompare(const CompareOptions& options);
 // Prints the stations of a file as a table or as JSON. 0, or 1 when the file has faults.
 int RunShow(const ShowOptions& options);

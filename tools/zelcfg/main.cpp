@@ -45,6 +45,13 @@ void AddCompare(CLI::App& app, CompareOptions& o, std::function<int()>* run) {
   cmd->add_option("REMOTE", o.remote, "The remote target station file")->required();
   cmd->add_option("--report", o.report,
                   "Write the report to this file (replaced) instead of standard output");
+  cmd->add_flag("--brief", o.brief,
+                "Instead of the report: one line per differing header item, station or unit, "
+                "or \"identical\"");
+  cmd->add_flag("--json", o.json,
+                "Instead of the report: every difference as JSON (docs/compare-json.md)");
+  cmd->add_option("--html", o.html,
+                  "Instead of the report: write a page of the differences to this file");
   cmd->callback([run, &o] { *run = [&o] { return RunCompare(o); }; });
 }
 

@@ -1,0 +1,71 @@
+// The differences of two target station configurations as data, for the comparison views
+// beside the library's report. What counts as a difference is what the library's
+// comparison counts: the file header items, the station header items, and the elements
+// designated on every unit a station's group allows.
+#ifndef ZELCFG_TOOL_CONFIG_DIFF_H_
+#define ZELCFG_TOOL_CONFIG_DIFF_H_
+
+#include <string>
+#include <vector>
+
+#include "station_units.h"
+#include "zelcfg.h"
+
+namespace zelcfg_tool {
+
+// One item whose values differ. `item` is the item's word in the JSON output
+// ("projectName", "stationType", "subGroupEcc", ...); the views name it in the user's
+// language (ItemTitle).
+struct ItemDiff {
+  std::string item;
+  std::string local;
+  std::string remote;
+};
+
+// The elements of one unit on both sides, in ascending element number.
+struct UnitCompare {
+  int hku = 0;
+  std::string unit;                      // its name (the local station's kind when it has one)
+  std::vector<std::string> local;        // designated on the local side
+  std::vector<std::string> remote;       // designated on the remote side
+  std::vector<std::string> onlyLocal;    // local but not remote
+  std::vector<std::string> onlyRemote;   // remote but not local
+  bool Differs() const { return !onlyLocal.empty() || !onlyRemote.empty(); }
+};
+
+enum class Presence { kBoth, kLocalOnly, kRemoteOnly };
+
+// One bus address and what each side has there.
+struct StationCompare {
+  int domain = 0;
+  int station = 0;
+  Presence presence = Presence::kBoth;
+  const ZelTgtStn* local = nullptr;    // null when only the remote side has it
+  const ZelTgtStn* remote = nullptr;   // null when only the local side has it
+  std::vector<ItemDiff> header;        // differing station header items
+  std::vector<UnitCompare> units;      // every unit with an element on either side
+  bool Differs() const;
+};
+
+struct ConfigCompare {
+  std::vector<ItemDiff> header;            // differing file header items
+  ItemDiff created;                        // both creation times ("created"); never counted
+  std::vector<StationCompare> stations;    // every bus address, 255/255 first, then ascending
+  bool Identical() const;
+  // Counts for the summaries.
+  size_t CountDiffering() const;
+  size_t CountPresence(Presence presence) const;
+};
+
+// Every station header item the comparison compares, in its order, with both values (all
+// items, differing or not; a side that is null gives empty values).
+std::vector<ItemDiff> StationHeaderValues(const ZelTgtStn* local, const ZelTgtStn* remote);
+
+// Compares `local` with `remote`. Stations are matched by bus address; of two with the same
+// address on one side the later counts; addresses outside 1 to 64 other than 255/255 are
+// left out. The result points into both configurations, which must outlive it.
+ConfigCompare CompareConfigs(const ZelTgtStnInfo& local, const ZelTgtStnInfo& remote);
+
+}  // namespace zelcfg_tool
+
+#endif  // ZELCFG_TOOL_CONFIG_DIFF_H_
