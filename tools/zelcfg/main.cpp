@@ -57,11 +57,14 @@ void AddCompare(CLI::App& app, CompareOptions& o, std::function<int()>* run) {
 
 void AddShow(CLI::App& app, ShowOptions& o, std::function<int()>* run) {
   CLI::App* cmd = app.add_subcommand(
-      "show", "Print the stations of a file as a table or as JSON");
+      "show", "Print every stored field of a file, one per line, or as JSON");
   cmd->footer(
-      "Bus address, type, group, sub-groups, kind, redundancy and, per unit, the designated "
-      "elements (the station types of a station type file). A file with faults prints its "
-      "fault report on standard error, exit status 1.");
+      "The file header, then per station its names, type, group, sub-groups, kind, "
+      "redundancy, host names and IP texts, the monitoring attributes of a station list and, "
+      "per unit, the designated elements (a table of the station types of a station type "
+      "file). No file name and nothing that changes between runs: usable as git's textconv "
+      "driver (docs/git-diff.md). A file with faults prints its fault report on standard "
+      "error, exit status 1.");
   cmd->add_option("FILE", o.file, "The configuration file")->required();
   cmd->add_flag("--json", o.json, "Print JSON instead of a table");
   cmd->add_option("--kind", o.kind, kKindHelp)->check(CLI::IsMember(kKindWords));
