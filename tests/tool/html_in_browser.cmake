@@ -81,10 +81,10 @@ expect("the identical station folded" "<details class=\"station same\" id=\"stat
 expect_not("the identical station open" "<details[^>]* open")
 
 station_part(station-1-2 moved)
-if(NOT moved MATCHES "data-unit=\"RIO1_1\">[^\n]*<td><span class=\"el\">FAN_D1</span><span class=\"el removed\">AIRIN</span></td><td><span class=\"el\">FAN_D1</span></td>")
+if(NOT moved MATCHES "data-unit=\"RIO1_1\"><th>[^<]*</th><td class=\"elements\">FAN_D1 <del class=\"removed\">AIRIN</del></td><td class=\"elements\">FAN_D1</td>")
   string(APPEND failures "station 1/2: AIRIN is not shown as removed from RIO1_1\n")
 endif()
-if(NOT moved MATCHES "data-unit=\"RIO1_2\">[^\n]*<td></td><td><span class=\"el added\">FAN_D2</span><span class=\"el added\">AIRIN</span></td>")
+if(NOT moved MATCHES "data-unit=\"RIO1_2\"><th>[^<]*</th><td class=\"elements\"></td><td class=\"elements\"><ins class=\"added\">FAN_D2</ins> <ins class=\"added\">AIRIN</ins></td>")
   string(APPEND failures "station 1/2: FAN_D2 and AIRIN are not shown as added on RIO1_2\n")
 endif()
 station_part(station-1-3 retyped)

@@ -2,7 +2,6 @@
 #include <string>
 
 #include "compare_views.h"
-#include "text_table.h"
 #include "view_words.h"
 
 namespace zelcfg_tool {
@@ -27,10 +26,11 @@ std::string StationWhere(const StationCompare& s) {
 std::string UnitLine(const std::string& where, const UnitCompare& u) {
   const ViewWords& w = Words();
   std::string line = where + ", " + w.unit + " " + u.unit + ":";
-  if (!u.onlyLocal.empty()) line += std::string(" ") + w.onlyLocal + " " + Join(u.onlyLocal, " ");
+  if (!u.onlyLocal.empty())
+    line += std::string(" ") + w.onlyLocal + " " + ElementKeywords(u.onlyLocal, " ");
   if (!u.onlyLocal.empty() && !u.onlyRemote.empty()) line += ";";
   if (!u.onlyRemote.empty())
-    line += std::string(" ") + w.onlyRemote + " " + Join(u.onlyRemote, " ");
+    line += std::string(" ") + w.onlyRemote + " " + ElementKeywords(u.onlyRemote, " ");
   return line + "\n";
 }
 

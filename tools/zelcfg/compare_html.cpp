@@ -1,9 +1,11 @@
 // compare --html: one self-contained page (no script, no link to anything outside it) for
-// reading on screen and on paper.
-#include <algorithm>
+// reading on screen and on paper. The page is written into one buffer in a single pass: a
+// whole plant makes pages of megabytes, and the view must stay as fast as the library's
+// report.
 #include <string>
 
 #include "compare_views.h"
+#include "utf8_text.h"
 #include "view_words.h"
 
 namespace zelcfg_tool {
@@ -16,11 +18,12 @@ h1 { font-size: 1.4em; } h2 { font-size: 1.2em; margin-top: 1.5em; } h3 { font-s
 table { border-collapse: collapse; margin: 0.4em 0; }
 th, td { border: 1px solid #bbb; padding: 0.2em 0.5em; text-align: left; vertical-align: top; }
 thead th { background: #eee; }
-tr.changed td, tr.changed th { background: #fff3c4; font-weight: bold; }
-.el { display: inline-block; margin: 0 0.3em 0.1em 0; padding: 0 0.2em; font-family: monospace; }
+tr.changed > * { background: #fff3c4; }
+tr.item.changed td { font-weight: bold; }
+td.elements { font-family: monospace; }
 .removed { background: #fbd0d0; color: #8a0000; text-decoration: line-through; }
 .removed::before { content: "-"; }
-.added { background: #c9f2c9; color: #005c00; }
+.added { background: #c9f2c9; color: #005c00; text-decoration: none; }
 .added::before { content: "+"; }
 .absent { color: #777; font-style: italic; }
 article.station { border: 1px solid #999; padding: 0 0.8em 0.5em; margin: 0.8em 0; }
@@ -33,146 +36,200 @@ details { margin: 0.2em 0; } summary { cursor: pointer; }
 }
 )";
 
-// Bytes that are no UTF-8 (Shift-JIS names of a file) become U+FFFD, so the page stays valid.
-std::string ValidUtf8(const std::string& text) {
-  std::string out;
-  size_t i = 0;
-  while (i < text.size()) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    size_t length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-    bool valid = length != 0 && i + length <= text.size();
-    for (size_t k = 1; valid && k < length; ++k)
-      valid = (static_cast<unsigned char>(text[i + k]) >> 6) == 2;
-    if (!valid) {
-      out += "\xEF\xBF\xBD";
-      ++i;
+class Page {
+ public:
+  std::string& text() { return out_; }
+  Page& Raw(const char* s) {
+    out_ += s;
+    return *this;
+  }
+  Page& Raw(const std::string& s) {
+    out_ += s;
+    return *this;
+  }
+  // `text` with the characters that mean something in HTML written as references.
+  Page& Text(const std::string& raw) {
+    if (raw.find_first_of("&<>\"") == std::string::npos) {
+      AppendValidUtf8(&out_, raw);
+      return *this;
+    }
+    std::string valid;
+    AppendValidUtf8(&valid, raw);
+    for (char c : valid) {
+      switch (c) {
+        case '&': out_ += "&amp;"; break;
+        case '<': out_ += "&lt;"; break;
+        case '>': out_ += "&gt;"; break;
+        case '"': out_ += "&quot;"; break;
+        default: out_ += c;
+      }
+    }
+    return *this;
+  }
+  // <tag>text</tag>
+  Page& Element(const char* tag, const std::string& text) {
+    out_ += '<';
+    out_ += tag;
+    out_ += '>';
+    Text(text);
+    out_ += "</";
+    out_ += tag;
+    out_ += '>';
+    return *this;
+  }
+  Page& Value(const std::string& v) {
+    if (v.empty()) return Raw("<span class=\"absent\">").Text(Words().empty).Raw("</span>");
+    return Text(v);
+  }
+
+ private:
+  std::string out_;
+};
+
+// The elements of one side, those only on this side in an element of `cls`.
+void Elements(Page& p, const ElementList& elements, const ElementList& onlyHere,
+              const char* tag, const char* cls) {
+  size_t k = 0;
+  for (size_t i = 0; i < elements.size(); ++i) {
+    if (i != 0) p.Raw(" ");
+    bool only = k < onlyHere.size() && onlyHere[k] == elements[i];
+    if (!only) {
+      p.Raw(ElementKeyword(elements[i]));
       continue;
     }
-    out.append(text, i, length);
-    i += length;
+    ++k;
+    p.Raw("<").Raw(tag).Raw(" class=\"").Raw(cls).Raw("\">").Raw(ElementKeyword(elements[i]))
+        .Raw("</").Raw(tag).Raw(">");
   }
-  return out;
 }
 
-std::string Escaped(const std::string& raw) {
-  std::string text = ValidUtf8(raw), out;
-  out.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
+void ItemRow(Page& p, const ItemDiff& d, bool changed, bool hasLocal, bool hasRemote) {
+  p.Raw(changed ? "<tr class=\"item changed\" data-item=\"" : "<tr class=\"item\" data-item=\"")
+      .Raw(d.item).Raw("\">").Element("th", ItemTitle(d.item)).Raw("<td>");
+  if (hasLocal) p.Value(d.local);
+  p.Raw("</td><td>");
+  if (hasRemote) p.Value(d.remote);
+  p.Raw("</td></tr>");
+}
+
+void UnitRow(Page& p, const UnitCompare& u) {
+  p.Raw("<tr class=\"unit changed\" data-unit=\"").Text(u.unit).Raw("\"><th>")
+      .Text(Words().unit).Raw(" ").Text(u.unit).Raw("</th><td class=\"elements\">");
+  Elements(p, u.local, u.onlyLocal, "del", "removed");
+  p.Raw("</td><td class=\"elements\">");
+  Elements(p, u.remote, u.onlyRemote, "ins", "added");
+  p.Raw("</td></tr>");
+}
+
+void TableHead(Page& p, const StationCompare& s) {
+  const ViewWords& w = Words();
+  p.Raw("<table class=\"side\"><thead><tr>").Element("th", w.item).Raw("<th>").Text(w.local);
+  if (s.local == nullptr) p.Raw(" <span class=\"absent\">").Text(w.none).Raw("</span>");
+  p.Raw("</th><th>").Text(w.remote);
+  if (s.remote == nullptr) p.Raw(" <span class=\"absent\">").Text(w.none).Raw("</span>");
+  p.Raw("</th></tr></thead><tbody>");
+}
+
+// Side by side: the header items that differ (every item of a station on one side only),
+// the units that differ with all their elements, and the names of the units that agree.
+void DifferingTable(Page& p, const StationCompare& s) {
+  TableHead(p, s);
+  if (s.presence == Presence::kBoth) {
+    for (const ItemDiff& d : s.header) ItemRow(p, d, true, true, true);
+  } else {
+    for (const ItemDiff& d : StationHeaderValues(s.local, s.remote))
+      ItemRow(p, d, false, s.local != nullptr, s.remote != nullptr);
+  }
+  std::string same;
+  for (const UnitCompare& u : s.units) {
+    if (u.Differs()) {
+      UnitRow(p, u);
+    } else {
+      same += same.empty() ? "" : " ";
+      same += u.unit;
     }
   }
-  return out;
-}
-
-std::string Cell(const char* tag, const std::string& text, const char* cls = nullptr) {
-  std::string open = std::string("<") + tag;
-  if (cls != nullptr) open += std::string(" class=\"") + cls + "\"";
-  return open + ">" + text + "</" + tag + ">";
-}
-
-std::string ValueHtml(const std::string& v) {
-  return v.empty() ? Cell("span", Escaped(Words().empty), "absent") : Escaped(v);
-}
-
-// The elements of one side: those only on this side marked with `onlyClass`.
-std::string ElementsHtml(const std::vector<std::string>& elements,
-                         const std::vector<std::string>& onlyHere, const char* onlyClass) {
-  std::string html;
-  for (const std::string& e : elements) {
-    bool only = std::find(onlyHere.begin(), onlyHere.end(), e) != onlyHere.end();
-    html += Cell("span", Escaped(e), only ? (std::string("el ") + onlyClass).c_str() : "el");
+  if (!same.empty()) {
+    p.Raw("<tr class=\"same-units\"><th>").Text(Words().unit).Raw("</th><td colspan=\"2\">")
+        .Text(same).Raw(" (").Text(Words().identical).Raw(")</td></tr>");
   }
-  return html;
+  p.Raw("</tbody></table>");
 }
 
-std::string SideHeading(const ZelTgtStn* stn) {
-  return stn != nullptr ? std::string() : " " + Cell("span", Escaped(Words().none), "absent");
-}
-
-std::string StationTable(const StationCompare& s) {
-  const ViewWords& w = Words();
-  std::string html = "<table class=\"side\"><thead><tr>" + Cell("th", Escaped(w.item)) +
-                     Cell("th", Escaped(w.local) + SideHeading(s.local)) +
-                     Cell("th", Escaped(w.remote) + SideHeading(s.remote)) + "</tr></thead><tbody>";
-  for (const ItemDiff& d : StationHeaderValues(s.local, s.remote)) {
-    bool changed = s.local != nullptr && s.remote != nullptr && d.local != d.remote;
-    html += std::string("<tr class=\"item") + (changed ? " changed" : "") + "\" data-item=\"" +
-            d.item + "\">" + Cell("th", Escaped(ItemTitle(d.item))) +
-            Cell("td", s.local != nullptr ? ValueHtml(d.local) : std::string()) +
-            Cell("td", s.remote != nullptr ? ValueHtml(d.remote) : std::string()) + "</tr>";
+// A folded station: its units and their elements, one column since both sides agree.
+void IdenticalTable(Page& p, const StationCompare& s) {
+  p.Raw("<table class=\"same\"><tbody>");
+  for (const UnitCompare& u : s.sameElements ? SameStationUnits(s) : s.units) {
+    p.Raw("<tr><th>").Text(Words().unit).Raw(" ").Text(u.unit).Raw("</th><td class=\"elements\">")
+        .Raw(ElementKeywords(u.local, " ")).Raw("</td></tr>");
   }
-  for (const UnitCompare& u : s.units) {
-    html += std::string("<tr class=\"unit") + (u.Differs() ? " changed" : "") +
-            "\" data-unit=\"" + Escaped(u.unit) + "\">" +
-            Cell("th", Escaped(w.unit) + " " + Escaped(u.unit)) +
-            Cell("td", ElementsHtml(u.local, u.onlyLocal, "removed")) +
-            Cell("td", ElementsHtml(u.remote, u.onlyRemote, "added")) + "</tr>";
-  }
-  return html + "</tbody></table>";
+  p.Raw("</tbody></table>");
 }
 
-std::string StationTitle(const StationCompare& s) {
-  std::string title = Escaped(Words().station) + " " + BusAddressText(s);
+void StationTitle(Page& p, const StationCompare& s) {
+  p.Text(Words().station).Raw(" ").Raw(BusAddressText(s));
   std::string name = StationName(s);
-  if (!name.empty()) title += " " + Escaped(name);
-  if (s.presence == Presence::kLocalOnly) title += " (" + Escaped(Words().onlyLocal) + ")";
-  if (s.presence == Presence::kRemoteOnly) title += " (" + Escaped(Words().onlyRemote) + ")";
-  return title;
+  if (!name.empty()) p.Raw(" ").Text(name);
+  if (s.presence == Presence::kLocalOnly) p.Raw(" (").Text(Words().onlyLocal).Raw(")");
+  if (s.presence == Presence::kRemoteOnly) p.Raw(" (").Text(Words().onlyRemote).Raw(")");
 }
 
-std::string StationId(const StationCompare& s) {
-  return "station-" + std::to_string(s.domain) + "-" + std::to_string(s.station);
+void StationId(Page& p, const StationCompare& s) {
+  p.Raw("station-").Raw(std::to_string(s.domain)).Raw("-").Raw(std::to_string(s.station));
 }
 
-std::string DifferingStation(const StationCompare& s) {
-  const char* presence = s.presence == Presence::kLocalOnly    ? "local"
-                         : s.presence == Presence::kRemoteOnly ? "remote"
-                                                               : "both";
-  return "<article class=\"station differs\" id=\"" + StationId(s) + "\" data-presence=\"" +
-         presence + "\">" + Cell("h3", StationTitle(s)) + StationTable(s) + "</article>\n";
+const char* PresenceWord(Presence presence) {
+  return presence == Presence::kLocalOnly    ? "local"
+         : presence == Presence::kRemoteOnly ? "remote"
+                                             : "both";
 }
 
-std::string IdenticalStation(const StationCompare& s) {
-  return "<details class=\"station same\" id=\"" + StationId(s) + "\">" +
-         Cell("summary", StationTitle(s)) + StationTable(s) + "</details>\n";
+void DifferingStation(Page& p, const StationCompare& s) {
+  p.Raw("<article class=\"station differs\" id=\"");
+  StationId(p, s);
+  p.Raw("\" data-presence=\"").Raw(PresenceWord(s.presence)).Raw("\"><h3>");
+  StationTitle(p, s);
+  p.Raw("</h3>");
+  DifferingTable(p, s);
+  p.Raw("</article>\n");
 }
 
-std::string SummaryRow(const char* title, const std::string& value, const char* id) {
-  return std::string("<tr id=\"") + id + "\">" + Cell("th", Escaped(title)) + Cell("td", value) +
-         "</tr>";
+void IdenticalStation(Page& p, const StationCompare& s) {
+  p.Raw("<details class=\"station same\" id=\"");
+  StationId(p, s);
+  p.Raw("\"><summary>");
+  StationTitle(p, s);
+  p.Raw("</summary>");
+  IdenticalTable(p, s);
+  p.Raw("</details>\n");
 }
 
-std::string Summary(const ConfigCompare& c, const std::string& localPath,
-                    const std::string& remotePath) {
+void SummaryRow(Page& p, const char* id, const char* title, const std::string& value) {
+  p.Raw("<tr id=\"").Raw(id).Raw("\">").Element("th", title).Element("td", value).Raw("</tr>");
+}
+
+void Summary(Page& p, const ConfigCompare& c, const std::string& localPath,
+             const std::string& remotePath) {
   const ViewWords& w = Words();
-  std::string html = "<section id=\"summary\">" + Cell("h2", Escaped(w.summary)) + "<table>";
-  html += SummaryRow(w.local, Escaped(localPath) + " (" + c.created.local + ")", "local-file");
-  html += SummaryRow(w.remote, Escaped(remotePath) + " (" + c.created.remote + ")",
-                     "remote-file");
-  html += SummaryRow(w.verdict, Escaped(c.Identical() ? w.identical : w.different), "verdict");
-  html += SummaryRow(w.stationsCompared, std::to_string(c.stations.size()), "compared");
-  html += SummaryRow(w.stationsDiffering, std::to_string(c.CountDiffering()), "differing");
-  html += SummaryRow(w.onlyLocal, std::to_string(c.CountPresence(Presence::kLocalOnly)),
-                     "only-local");
-  html += SummaryRow(w.onlyRemote, std::to_string(c.CountPresence(Presence::kRemoteOnly)),
-                     "only-remote");
-  html += "</table>";
+  p.Raw("<section id=\"summary\">").Element("h2", w.summary).Raw("<table>");
+  SummaryRow(p, "local-file", w.local, localPath + " (" + c.created.local + ")");
+  SummaryRow(p, "remote-file", w.remote, remotePath + " (" + c.created.remote + ")");
+  SummaryRow(p, "verdict", w.verdict, c.Identical() ? w.identical : w.different);
+  SummaryRow(p, "compared", w.stationsCompared, std::to_string(c.stations.size()));
+  SummaryRow(p, "differing", w.stationsDiffering, std::to_string(c.CountDiffering()));
+  SummaryRow(p, "only-local", w.onlyLocal,
+             std::to_string(c.CountPresence(Presence::kLocalOnly)));
+  SummaryRow(p, "only-remote", w.onlyRemote,
+             std::to_string(c.CountPresence(Presence::kRemoteOnly)));
+  p.Raw("</table>");
   if (!c.header.empty()) {
-    html += Cell("h3", Escaped(w.fileHeader)) + "<table id=\"file-header\"><thead><tr>" +
-            Cell("th", Escaped(w.item)) + Cell("th", Escaped(w.local)) +
-            Cell("th", Escaped(w.remote)) + "</tr></thead><tbody>";
-    for (const ItemDiff& d : c.header)
-      html += "<tr class=\"changed\" data-item=\"" + d.item + "\">" +
-              Cell("th", Escaped(ItemTitle(d.item))) + Cell("td", ValueHtml(d.local)) +
-              Cell("td", ValueHtml(d.remote)) + "</tr>";
-    html += "</tbody></table>";
+    p.Element("h3", w.fileHeader).Raw("<table id=\"file-header\"><thead><tr>")
+        .Element("th", w.item).Element("th", w.local).Element("th", w.remote)
+        .Raw("</tr></thead><tbody>");
+    for (const ItemDiff& d : c.header) ItemRow(p, d, true, true, true);
+    p.Raw("</tbody></table>");
   }
-  return html + Cell("p", Escaped(w.legend), "legend") + "</section>\n";
+  p.Raw("<p class=\"legend\">").Text(w.legend).Raw("</p></section>\n");
 }
 
 }  // namespace
@@ -180,26 +237,27 @@ std::string Summary(const ConfigCompare& c, const std::string& localPath,
 std::string HtmlView(const ConfigCompare& c, const std::string& localPath,
                      const std::string& remotePath) {
   const ViewWords& w = Words();
-  std::string html = std::string("<!DOCTYPE html>\n<html lang=\"") + w.lang +
-                     "\">\n<head>\n<meta charset=\"utf-8\">\n" + Cell("title", Escaped(w.title)) +
-                     "\n<style>" + kStyle + "</style>\n</head>\n<body>\n" +
-                     Cell("h1", Escaped(w.title)) + "\n" + Summary(c, localPath, remotePath);
-  std::string differing, identical;
-  size_t identicalCount = 0;
+  Page p;
+  p.Raw("<!DOCTYPE html>\n<html lang=\"").Raw(w.lang).Raw("\">\n<head>\n<meta charset=\"utf-8\">\n")
+      .Element("title", w.title).Raw("\n<style>").Raw(kStyle).Raw("</style>\n</head>\n<body>\n")
+      .Element("h1", w.title).Raw("\n");
+  Summary(p, c, localPath, remotePath);
+  p.Raw("<section id=\"differing\">").Element("h2", w.differingStations).Raw("\n");
+  size_t identical = 0;
   for (const StationCompare& s : c.stations) {
     if (s.Differs()) {
-      differing += DifferingStation(s);
+      DifferingStation(p, s);
     } else {
-      identical += IdenticalStation(s);
-      ++identicalCount;
+      ++identical;
     }
   }
-  html += "<section id=\"differing\">" + Cell("h2", Escaped(w.differingStations)) + "\n" +
-          differing + "</section>\n";
-  html += "<section id=\"identical\">" +
-          Cell("h2", Escaped(w.identicalStations) + " (" + std::to_string(identicalCount) + ")") +
-          "\n" + identical + "</section>\n</body>\n</html>\n";
-  return html;
+  p.Raw("</section>\n<section id=\"identical\">")
+      .Element("h2", std::string(w.identicalStations) + " (" + std::to_string(identical) + ")")
+      .Raw("\n");
+  for (const StationCompare& s : c.stations)
+    if (!s.Differs()) IdenticalStation(p, s);
+  p.Raw("</section>\n</body>\n</html>\n");
+  return std::move(p.text());
 }
 
 }  // namespace zelcfg_tool

@@ -1,21 +1,75 @@
 // compare --json: every difference as a JSON document for scripts (docs/compare-json.md).
-#include <nlohmann/json.hpp>
+// Written directly rather than through a document tree: a whole plant's differences are
+// several megabytes, and the view must stay as fast as the library's report.
+#include <string>
 
 #include "compare_views.h"
+#include "utf8_text.h"
 
 namespace zelcfg_tool {
 
 namespace {
 
-using json = nlohmann::ordered_json;
-
 constexpr int kJsonVersion = 1;
 
-json ItemsJson(const std::vector<ItemDiff>& items) {
-  json list = json::array();
-  for (const ItemDiff& d : items)
-    list.push_back({{"item", d.item}, {"local", d.local}, {"remote", d.remote}});
-  return list;
+void Key(std::string* out, const char* key) {
+  *out += '"';
+  *out += key;
+  *out += "\": ";
+}
+
+void StringMember(std::string* out, const char* key, const std::string& value) {
+  Key(out, key);
+  AppendJsonString(out, value);
+}
+
+void NumberMember(std::string* out, const char* key, size_t value) {
+  Key(out, key);
+  *out += std::to_string(value);
+}
+
+void Items(std::string* out, const std::vector<ItemDiff>& items) {
+  *out += '[';
+  for (size_t i = 0; i < items.size(); ++i) {
+    *out += i == 0 ? "{" : ", {";
+    StringMember(out, "item", items[i].item);
+    *out += ", ";
+    StringMember(out, "local", items[i].local);
+    *out += ", ";
+    StringMember(out, "remote", items[i].remote);
+    *out += '}';
+  }
+  *out += ']';
+}
+
+void Elements(std::string* out, const ElementList& elements) {
+  *out += '[';
+  for (size_t i = 0; i < elements.size(); ++i) {
+    if (i != 0) *out += ", ";
+    AppendJsonString(out, ElementKeyword(elements[i]));
+  }
+  *out += ']';
+}
+
+void Units(std::string* out, const std::vector<UnitCompare>& units) {
+  *out += '[';
+  bool first = true;
+  for (const UnitCompare& u : units) {
+    if (!u.Differs()) continue;
+    *out += first ? "\n      {" : ",\n      {";
+    first = false;
+    NumberMember(out, "hku", static_cast<size_t>(u.hku));
+    *out += ", ";
+    StringMember(out, "unit", u.unit);
+    *out += ", ";
+    Key(out, "onlyLocal");
+    Elements(out, u.onlyLocal);
+    *out += ", ";
+    Key(out, "onlyRemote");
+    Elements(out, u.onlyRemote);
+    *out += '}';
+  }
+  *out += first ? "]" : "\n    ]";
 }
 
 const char* PresenceWord(Presence p) {
@@ -30,50 +84,74 @@ const char* PresenceWord(Presence p) {
   return "both";
 }
 
-json UnitsJson(const std::vector<UnitCompare>& units) {
-  json list = json::array();
-  for (const UnitCompare& u : units) {
-    if (!u.Differs()) continue;
-    list.push_back({{"hku", u.hku}, {"unit", u.unit}, {"onlyLocal", u.onlyLocal},
-                    {"onlyRemote", u.onlyRemote}});
-  }
-  return list;
+void Station(std::string* out, const StationCompare& s) {
+  *out += "{\n    ";
+  NumberMember(out, "domain", static_cast<size_t>(s.domain));
+  *out += ", ";
+  NumberMember(out, "station", static_cast<size_t>(s.station));
+  *out += ", ";
+  StringMember(out, "presence", PresenceWord(s.presence));
+  *out += ",\n    ";
+  StringMember(out, "localName", s.local != nullptr ? s.local->StnName() : "");
+  *out += ", ";
+  StringMember(out, "remoteName", s.remote != nullptr ? s.remote->StnName() : "");
+  *out += ",\n    ";
+  Key(out, "header");
+  Items(out, s.header);
+  *out += ",\n    ";
+  Key(out, "units");
+  Units(out, s.units);
+  *out += "\n  }";
 }
 
-json StationJson(const StationCompare& s) {
-  return {{"domain", s.domain},
-          {"station", s.station},
-          {"presence", PresenceWord(s.presence)},
-          {"localName", s.local != nullptr ? s.local->StnName() : ""},
-          {"remoteName", s.remote != nullptr ? s.remote->StnName() : ""},
-          {"header", ItemsJson(s.header)},
-          {"units", UnitsJson(s.units)}};
+void Side(std::string* out, const char* key, const std::string& path,
+          const std::string& created) {
+  Key(out, key);
+  *out += '{';
+  StringMember(out, "path", path);
+  *out += ", ";
+  StringMember(out, "created", created);
+  *out += "},\n  ";
 }
 
 }  // namespace
 
 std::string JsonView(const ConfigCompare& c, const std::string& localPath,
                      const std::string& remotePath) {
-  json stations = json::array();
-  for (const StationCompare& s : c.stations)
-    if (s.Differs()) stations.push_back(StationJson(s));
-  json doc = {
-      {"format", "zelcfg-compare"},
-      {"version", kJsonVersion},
-      {"local", {{"path", localPath}, {"created", c.created.local}}},
-      {"remote", {{"path", remotePath}, {"created", c.created.remote}}},
-      {"identical", c.Identical()},
-      {"summary",
-       {{"stations", c.stations.size()},
-        {"differing", c.CountDiffering()},
-        {"onlyLocal", c.CountPresence(Presence::kLocalOnly)},
-        {"onlyRemote", c.CountPresence(Presence::kRemoteOnly)}}},
-      {"header", ItemsJson(c.header)},
-      {"stations", stations},
-  };
-  // Texts of the files may hold bytes that are no UTF-8 (Shift-JIS names); they are
-  // replaced rather than making the output fail.
-  return doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+  std::string out = "{\n  ";
+  StringMember(&out, "format", "zelcfg-compare");
+  out += ",\n  ";
+  NumberMember(&out, "version", kJsonVersion);
+  out += ",\n  ";
+  Side(&out, "local", localPath, c.created.local);
+  Side(&out, "remote", remotePath, c.created.remote);
+  Key(&out, "identical");
+  out += c.Identical() ? "true" : "false";
+  out += ",\n  ";
+  Key(&out, "summary");
+  out += '{';
+  NumberMember(&out, "stations", c.stations.size());
+  out += ", ";
+  NumberMember(&out, "differing", c.CountDiffering());
+  out += ", ";
+  NumberMember(&out, "onlyLocal", c.CountPresence(Presence::kLocalOnly));
+  out += ", ";
+  NumberMember(&out, "onlyRemote", c.CountPresence(Presence::kRemoteOnly));
+  out += "},\n  ";
+  Key(&out, "header");
+  Items(&out, c.header);
+  out += ",\n  ";
+  Key(&out, "stations");
+  out += '[';
+  bool first = true;
+  for (const StationCompare& s : c.stations) {
+    if (!s.Differs()) continue;
+    out += first ? "\n  " : ",\n  ";
+    first = false;
+    Station(&out, s);
+  }
+  out += first ? "]\n}\n" : "\n  ]\n}\n";
+  return out;
 }
 
 }  // namespace zelcfg_tool

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <utility>
 
@@ -103,42 +104,57 @@ std::vector<ItemDiff> CompareStationHeader(const ZelTgtStn& l, const ZelTgtStn& 
 
 // --- elements ---
 
+constexpr int kUnitCount = 21;
+
 // The elements on every unit the station's group allows, as the library's comparison sees
-// them: the record's device map widened to the editable one.
-std::vector<UnitElements> ComparedUnits(const ZelTgtStn* s) {
-  if (s == nullptr) return {};
-  ZelTgtStn widened(*s);
-  widened.SetEditableDevMap();
-  return DesignatedElements(widened);
+// them: the record's device map widened to the editable one. Indexed by HKU number.
+struct StationElements {
+  ElementList units[kUnitCount];
+};
+
+// True when both records hold the same element bits (station-wide and per unit).
+bool SameElementBits(const ZelTgtStn& l, const ZelTgtStn& r) {
+  return l.m_dwFlags == r.m_dwFlags &&
+         std::memcmp(l.m_wData, r.m_wData, sizeof l.m_wData) == 0;
 }
 
-std::vector<std::string> Without(const std::vector<std::string>& a,
-                                 const std::vector<std::string>& b) {
-  std::vector<std::string> out;
-  for (const std::string& e : a)
-    if (std::find(b.begin(), b.end(), e) == b.end()) out.push_back(e);
+void CollectElements(const ZelTgtStn* s, StationElements* out) {
+  if (s == nullptr) return;
+  ZelTgtStn widened(*s);
+  widened.SetEditableDevMap();
+  int hku = -1;
+  uint32_t element = 0xFFFFFFFFu;
+  while (widened.FindNextElement(&hku, &element) == 0)
+    out->units[hku].push_back(static_cast<uint8_t>(element));
+}
+
+// a without b; both ascending.
+ElementList Without(const ElementList& a, const ElementList& b) {
+  ElementList out;
+  std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(out));
   return out;
 }
 
-std::vector<UnitCompare> CompareUnits(const ZelTgtStn* l, const ZelTgtStn* r) {
-  std::map<int, UnitCompare> units;
-  for (const UnitElements& u : ComparedUnits(l)) {
-    UnitCompare& c = units[u.hku];
-    c.hku = u.hku;
-    c.unit = u.unit;
-    c.local = u.elements;
+// With `same`, the remote side is taken to hold what the local one holds, unread.
+std::vector<UnitCompare> CompareUnits(const ZelTgtStn* l, const ZelTgtStn* r, bool same) {
+  StationElements le, re;
+  CollectElements(l, &le);
+  if (same) {
+    re = le;
+  } else {
+    CollectElements(r, &re);
   }
-  for (const UnitElements& u : ComparedUnits(r)) {
-    UnitCompare& c = units[u.hku];
-    if (c.unit.empty()) c.unit = l != nullptr ? ZelQueryHkuName(l->QueryStnKind(), u.hku) : u.unit;
-    c.hku = u.hku;
-    c.remote = u.elements;
-  }
+  const int kind = (l != nullptr ? l : r)->QueryStnKind();
   std::vector<UnitCompare> list;
-  for (auto& entry : units) {
-    UnitCompare& c = entry.second;
-    c.onlyLocal = Without(c.local, c.remote);
-    c.onlyRemote = Without(c.remote, c.local);
+  for (int hku = 0; hku < kUnitCount; ++hku) {
+    if (le.units[hku].empty() && re.units[hku].empty()) continue;
+    UnitCompare c;
+    c.hku = hku;
+    c.unit = ZelQueryHkuName(kind, hku);
+    c.onlyLocal = Without(le.units[hku], re.units[hku]);
+    c.onlyRemote = Without(re.units[hku], le.units[hku]);
+    c.local = std::move(le.units[hku]);
+    c.remote = std::move(re.units[hku]);
     list.push_back(std::move(c));
   }
   return list;
@@ -154,7 +170,10 @@ StationCompare CompareStation(const ZelTgtStn* l, const ZelTgtStn* r) {
   s.presence = l == nullptr ? Presence::kRemoteOnly : r == nullptr ? Presence::kLocalOnly
                                                                     : Presence::kBoth;
   if (l != nullptr && r != nullptr) s.header = CompareStationHeader(*l, *r);
-  s.units = CompareUnits(l, r);
+  // Equal headers (group, sub-groups, kind, side) and equal bits designate the same
+  // elements: the walk over the designation rules is spared.
+  s.sameElements = l != nullptr && r != nullptr && s.header.empty() && SameElementBits(*l, *r);
+  if (!s.sameElements) s.units = CompareUnits(l, r, false);
   return s;
 }
 
@@ -167,6 +186,24 @@ std::vector<ItemDiff> StationHeaderValues(const ZelTgtStn* local, const ZelTgtSt
                              remote != nullptr ? item.read(*remote) : std::string()});
   }
   return items;
+}
+
+std::string ElementKeyword(uint8_t element) {
+  const char* name = ZelElementName(element);
+  return name != nullptr ? name : std::to_string(element);
+}
+
+std::string ElementKeywords(const ElementList& elements, const char* separator) {
+  std::string text;
+  for (uint8_t e : elements) {
+    if (!text.empty()) text += separator;
+    text += ElementKeyword(e);
+  }
+  return text;
+}
+
+std::vector<UnitCompare> SameStationUnits(const StationCompare& s) {
+  return CompareUnits(s.local, s.remote, true);
 }
 
 bool StationCompare::Differs() const {

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "station_units.h"
+#include <cstdint>
+
 #include "zelcfg.h"
 
 namespace zelcfg_tool {
@@ -22,16 +23,24 @@ struct ItemDiff {
   std::string remote;
 };
 
-// The elements of one unit on both sides, in ascending element number.
+// Element numbers (0 to 88) of one unit, ascending.
+using ElementList = std::vector<uint8_t>;
+
+// The elements of one unit on both sides.
 struct UnitCompare {
   int hku = 0;
-  std::string unit;                      // its name (the local station's kind when it has one)
-  std::vector<std::string> local;        // designated on the local side
-  std::vector<std::string> remote;       // designated on the remote side
-  std::vector<std::string> onlyLocal;    // local but not remote
-  std::vector<std::string> onlyRemote;   // remote but not local
+  const char* unit = "";   // its name (the local station's kind when it has one); constant
+  ElementList local;       // designated on the local side
+  ElementList remote;      // designated on the remote side
+  ElementList onlyLocal;   // local but not remote
+  ElementList onlyRemote;  // remote but not local
   bool Differs() const { return !onlyLocal.empty() || !onlyRemote.empty(); }
 };
+
+// The keyword of an element number ("AIRIN"), or the number when it has none.
+std::string ElementKeyword(uint8_t element);
+// The keywords of `elements` joined with `separator`.
+std::string ElementKeywords(const ElementList& elements, const char* separator);
 
 enum class Presence { kBoth, kLocalOnly, kRemoteOnly };
 
@@ -43,9 +52,16 @@ struct StationCompare {
   const ZelTgtStn* local = nullptr;    // null when only the remote side has it
   const ZelTgtStn* remote = nullptr;   // null when only the local side has it
   std::vector<ItemDiff> header;        // differing station header items
-  std::vector<UnitCompare> units;      // every unit with an element on either side
+  // Every unit with an element on either side. Left empty for a station whose two records
+  // agree in their header and in every element bit (sameElements): nothing of it differs,
+  // and SameStationUnits lists its units when a view shows them.
+  std::vector<UnitCompare> units;
+  bool sameElements = false;
   bool Differs() const;
 };
+
+// The units of a station whose sides agree (sameElements), with the elements of each.
+std::vector<UnitCompare> SameStationUnits(const StationCompare& s);
 
 struct ConfigCompare {
   std::vector<ItemDiff> header;            // differing file header items
