@@ -30,6 +30,12 @@ endfunction()
 set(failures "")
 set(index 0)
 foreach(file IN LISTS candidates)
+  # Only files with a record line of a configuration file are run (reports and messages
+  # are not configuration files; each run costs a start of Wine in the cross build).
+  file(STRINGS "${SOURCE_DIR}/${file}" records REGEX "^(INFO|STN|PROJECT),")
+  if(NOT records)
+    continue()
+  endif()
   math(EXPR index "${index} + 1")
   run_fmt(rc first -o "${WORK}/${index}-1.cfg" "${file}")
   if(NOT rc STREQUAL "0")

@@ -9,6 +9,7 @@
 #include "config_diff.h"
 #include "config_files.h"
 #include "input_file.h"
+#include "output_file.h"
 #include "temp_file.h"
 #include "tool_error.h"
 #include "zelcfg.h"
@@ -36,12 +37,6 @@ static int ViewCount(const CompareOptions& o) {
   return (o.brief ? 1 : 0) + (o.json ? 1 : 0) + (o.html.empty() ? 0 : 1);
 }
 
-static void Replace(const std::string& path, const std::string& text) {
-  int32_t result = ZelReplaceFileContents(path.c_str(), text.data(),
-                                          static_cast<uint32_t>(text.size()));
-  if (result != 0) throw FileError(path, "cannot be written: " + ResultText(result));
-}
-
 // --brief, --json, --html: the files loaded here; a file with faults is not compared (its
 // fault report goes to standard error).
 static int RunView(const CompareOptions& o) {
@@ -53,7 +48,7 @@ static int RunView(const CompareOptions& o) {
   ConfigCompare c = CompareConfigs(local, remote);
   if (o.brief) WriteStdoutBytes(BriefView(c));
   if (o.json) WriteStdoutBytes(JsonView(c, o.local, o.remote));
-  if (!o.html.empty()) Replace(o.html, HtmlView(c, o.local, o.remote));
+  if (!o.html.empty()) ReplaceFileContents(o.html, HtmlView(c, o.local, o.remote));
   return c.Identical() ? kExitClean : kExitFaults;
 }
 

@@ -9,6 +9,7 @@
 #include "config_files.h"
 #include "fmt_core.h"
 #include "input_file.h"
+#include "output_file.h"
 #include "line_diff.h"
 #include "tool_error.h"
 #include "zelcfg.h"
@@ -42,9 +43,9 @@ void ReportLosses(const FormattedFile& f) {
                  loss.message.c_str(), loss.field.c_str());
   size_t n = f.result.losses.size();
   std::fprintf(stderr,
-               "%s: formatting would lose %zu text%s or designation%s; nothing written "
+               "%s: formatting would lose what %zu warning%s name%s; nothing written "
                "(--allow-loss formats it anyway)\n",
-               f.file.path.c_str(), n, n == 1 ? "" : "s", n == 1 ? "" : "s");
+               f.file.path.c_str(), n, n == 1 ? "" : "s", n == 1 ? "s" : "");
 }
 
 FormattedFile FormatOne(const std::string& path, const FmtOptions& o) {
@@ -72,12 +73,6 @@ bool HasOtherLineEnds(const std::string& bytes) {
   return !bytes.empty() && bytes.back() != '\n';
 }
 
-void Replace(const std::string& path, const std::string& text) {
-  int32_t result = ZelReplaceFileContents(path.c_str(), text.data(),
-                                          static_cast<uint32_t>(text.size()));
-  if (result != 0) throw FileError(path, "cannot be written: " + ResultText(result));
-}
-
 // --check and --diff: the names or the diffs of the files that are not canonical.
 int Report(const std::vector<FormattedFile>& files, const FmtOptions& o, bool anyFailed) {
   bool anyChange = false;
@@ -103,9 +98,9 @@ int Report(const std::vector<FormattedFile>& files, const FmtOptions& o, bool an
 int Write(const std::vector<FormattedFile>& files, const FmtOptions& o) {
   for (const FormattedFile& f : files) {
     if (o.inPlace) {
-      if (!Canonical(f)) Replace(f.file.path, f.result.text);
+      if (!Canonical(f)) ReplaceFileContents(f.file.path, f.result.text);
     } else if (!o.out.empty()) {
-      Replace(o.out, f.result.text);
+      ReplaceFileContents(o.out, f.result.text);
     } else {
       WriteStdoutBytes(f.result.text);
     }

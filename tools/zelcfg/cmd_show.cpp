@@ -10,6 +10,7 @@
 #include "show_listing.h"
 #include "station_units.h"
 #include "text_table.h"
+#include "time_text.h"
 #include "tool_error.h"
 #include "zelcfg.h"
 
@@ -18,13 +19,6 @@ namespace zelcfg_tool {
 namespace {
 
 using json = nlohmann::ordered_json;
-
-std::string TimeText(const SYSTEMTIME& t, char dateTimeSeparator) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%04u-%02u-%02u%c%02u:%02u:%02u.%03u", t.wYear, t.wMonth,
-                t.wDay, dateTimeSeparator, t.wHour, t.wMinute, t.wSecond, t.wMilliseconds);
-  return buf;
-}
 
 std::string Plural(long n, const char* word) {
   return std::to_string(n) + " " + word + (n == 1 ? "" : "s");

@@ -178,12 +178,6 @@ void StationId(Page& p, const StationCompare& s) {
   p.Raw("station-").Raw(std::to_string(s.domain)).Raw("-").Raw(std::to_string(s.station));
 }
 
-const char* PresenceWord(Presence presence) {
-  return presence == Presence::kLocalOnly    ? "local"
-         : presence == Presence::kRemoteOnly ? "remote"
-                                             : "both";
-}
-
 void DifferingStation(Page& p, const StationCompare& s) {
   p.Raw("<article class=\"station differs\" id=\"");
   StationId(p, s);

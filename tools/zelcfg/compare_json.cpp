@@ -72,18 +72,6 @@ void Units(std::string* out, const std::vector<UnitCompare>& units) {
   *out += first ? "]" : "\n    ]";
 }
 
-const char* PresenceWord(Presence p) {
-  switch (p) {
-    case Presence::kLocalOnly:
-      return "local";
-    case Presence::kRemoteOnly:
-      return "remote";
-    case Presence::kBoth:
-      break;
-  }
-  return "both";
-}
-
 void Station(std::string* out, const StationCompare& s) {
   *out += "{\n    ";
   NumberMember(out, "domain", static_cast<size_t>(s.domain));

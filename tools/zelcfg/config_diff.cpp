@@ -1,11 +1,12 @@
 #include "config_diff.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <map>
 #include <utility>
+
+#include "time_text.h"
 
 namespace zelcfg_tool {
 
@@ -35,13 +36,6 @@ std::map<BusAddress, const ZelTgtStn*> ByAddress(const ZelTgtStnInfo& info) {
     if (Compared(s)) stations[SortKey(s.DomainNo(), s.StnNo())] = &s;
   }
   return stations;
-}
-
-std::string TimeText(const SYSTEMTIME& t) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%04u-%02u-%02uT%02u:%02u:%02u.%03u", t.wYear, t.wMonth,
-                t.wDay, t.wHour, t.wMinute, t.wSecond, t.wMilliseconds);
-  return buf;
 }
 
 std::string YesNo(bool yes) { return yes ? "yes" : "no"; }
@@ -188,6 +182,18 @@ std::vector<ItemDiff> StationHeaderValues(const ZelTgtStn* local, const ZelTgtSt
   return items;
 }
 
+const char* PresenceWord(Presence presence) {
+  switch (presence) {
+    case Presence::kLocalOnly:
+      return "local";
+    case Presence::kRemoteOnly:
+      return "remote";
+    case Presence::kBoth:
+      break;
+  }
+  return "both";
+}
+
 std::string ElementKeyword(uint8_t element) {
   const char* name = ZelElementName(element);
   return name != nullptr ? name : std::to_string(element);
@@ -229,7 +235,8 @@ size_t ConfigCompare::CountPresence(Presence presence) const {
 ConfigCompare CompareConfigs(const ZelTgtStnInfo& local, const ZelTgtStnInfo& remote) {
   ConfigCompare c;
   c.header = CompareFileHeader(local, remote);
-  c.created = ItemDiff{"created", TimeText(local.m_CreateTime), TimeText(remote.m_CreateTime)};
+  c.created = ItemDiff{"created", TimeText(local.m_CreateTime, 'T'),
+                       TimeText(remote.m_CreateTime, 'T')};
   std::map<BusAddress, const ZelTgtStn*> l = ByAddress(local), r = ByAddress(remote);
   std::map<BusAddress, std::pair<const ZelTgtStn*, const ZelTgtStn*>> both;
   for (const auto& e : l) both[e.first].first = e.second;

@@ -44,6 +44,9 @@ std::string ElementKeywords(const ElementList& elements, const char* separator);
 
 enum class Presence { kBoth, kLocalOnly, kRemoteOnly };
 
+// "both", "local" (only local), "remote" (only remote): the word of the JSON and HTML views.
+const char* PresenceWord(Presence presence);
+
 // One bus address and what each side has there.
 struct StationCompare {
   int domain = 0;

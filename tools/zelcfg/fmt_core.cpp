@@ -32,8 +32,14 @@ std::string WrittenBytes(const std::function<void(FILE*)>& write) {
   return bytes;
 }
 
+// Every warning of the library names something of the file that a load keeps only in part
+// (a text cut to its field, an element or unit the writer does not write back, ignored
+// fields, a changed number, a replaced value, a split line): the canonical form, written
+// from what was loaded, no longer holds it.
+bool IsLoss(const ZELFAULT* fault) { return fault->lSeverity == ZEL_SEVERITY_WARNING; }
+
 void CollectWarning(const ZELFAULT* fault, void* context) {
-  if (fault->lSeverity != ZEL_SEVERITY_WARNING) return;
+  if (!IsLoss(fault)) return;
   FormatLoss loss;
   loss.line = fault->lLine;
   loss.column = fault->lColumn;

@@ -12,8 +12,8 @@
 
 namespace zelcfg_tool {
 
-// Something of the file that its canonical form no longer holds: a text cut to its field or
-// a designation the writer drops. From the library's warning records.
+// Something of the file that its canonical form no longer holds: a text cut to its field, a
+// designation the writer drops, ignored fields, ... One per warning record of the library.
 struct FormatLoss {
   int32_t line = 0;       // line of the file, 1 for the first
   int32_t column = 0;     // where the field begins, 1-based, in bytes

@@ -6,6 +6,7 @@
 #include "station_names.h"
 #include "station_units.h"
 #include "text_table.h"
+#include "time_text.h"
 
 namespace zelcfg_tool {
 
@@ -13,11 +14,9 @@ namespace {
 
 constexpr int kMaxHku = 20;
 
-std::string TimeText(const SYSTEMTIME& t) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%04u-%02u-%02u %02u:%02u:%02u.%03u (day of week %u)", t.wYear,
-                t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond, t.wMilliseconds, t.wDayOfWeek);
-  return buf;
+// The file's time and the day of week it carries (which the date alone does not fix).
+std::string TimeWithWeekday(const SYSTEMTIME& t) {
+  return TimeText(t, ' ') + " (day of week " + std::to_string(t.wDayOfWeek) + ")";
 }
 
 // "name: value", or "name:" for an empty value (no trailing blank).
@@ -62,7 +61,7 @@ void PrintStationHeading(const ZelTgtStn& s, FILE* out) {
 void PrintTargetListing(const ZelTgtStnInfo& info, FILE* out) {
   Field(out, "", "file", "target station file");
   Field(out, "", "format version", std::to_string(info.m_lVersion));
-  Field(out, "", "created", TimeText(info.m_CreateTime));
+  Field(out, "", "created", TimeWithWeekday(info.m_CreateTime));
   Field(out, "", "project", info.QueryProjectName());
   Field(out, "", "log path", info.m_szPath);
   Field(out, "", "remote", info.m_szRemote);
@@ -79,8 +78,8 @@ void PrintStationListListing(const ZelStnInfo& info, FILE* out) {
   Field(out, "", "format version", std::to_string(info.m_lVersion));
   Field(out, "", "INFO count", std::to_string(info.m_lNumExStn));
   Field(out, "", "INFO text", info.m_szInfoText);
-  Field(out, "", "created", TimeText(info.m_CreateTime));
-  Field(out, "", "modified", TimeText(info.m_ModifyTime));
+  Field(out, "", "created", TimeWithWeekday(info.m_CreateTime));
+  Field(out, "", "modified", TimeWithWeekday(info.m_ModifyTime));
   Field(out, "", "comment", Text(info.QueryCmnt()));
   Field(out, "", "project", info.QueryProjectName());
   Field(out, "", "stations", std::to_string(slot.m_lNumStn));
