@@ -78,8 +78,9 @@ void AddFmt(CLI::App& app, FmtOptions& o, std::function<int()>* run) {
       "For target station files and station lists. The records are written as the library "
       "writes them (the INFO line keeps the file's own times), comment lines stay before the "
       "record they preceded, and every line ends with CR LF, on standard output as in files. "
-      "A file with faults, or one whose texts would be cut or designations dropped (each is "
-      "named), is refused: exit status 1 and nothing written.");
+      "A file with faults, or one that formatting would lose parts of (texts cut to their "
+      "fields, designations the writer drops, ignored fields, replaced values: the library's "
+      "warnings, each named), is refused: exit status 1 and nothing written.");
   cmd->add_option("FILE", o.files, "The configuration files")->required();
   cmd->add_option("-o,--output", o.out,
                   "Write to this file (replaced) instead of standard output");
@@ -92,7 +93,7 @@ void AddFmt(CLI::App& app, FmtOptions& o, std::function<int()>* run) {
   cmd->add_flag("--diff", o.diff,
                 "Write nothing; print a unified diff of what formatting would change");
   cmd->add_flag("--allow-loss", o.allowLoss,
-                "Format also when a text would be cut to its field or a designation dropped");
+                "Format also what the library's warnings say formatting would lose");
   cmd->add_option("--kind", o.kind, kKindHelp)->check(CLI::IsMember(std::vector<std::string>{"target", "stations"}));
   cmd->callback([run, &o] { *run = [&o] { return RunFmt(o); }; });
 }
