@@ -28,16 +28,23 @@ void NumberMember(std::string* out, const char* key, size_t value) {
   *out += std::to_string(value);
 }
 
-void Items(std::string* out, const std::vector<ItemDiff>& items) {
+// One item a line, each line starting with `indent`; "[]" when there is none.
+void Items(std::string* out, const std::vector<ItemDiff>& items, const char* indent) {
   *out += '[';
   for (size_t i = 0; i < items.size(); ++i) {
-    *out += i == 0 ? "{" : ", {";
+    *out += i == 0 ? "\n" : ",\n";
+    *out += indent;
+    *out += "  {";
     StringMember(out, "item", items[i].item);
     *out += ", ";
     StringMember(out, "local", items[i].local);
     *out += ", ";
     StringMember(out, "remote", items[i].remote);
     *out += '}';
+  }
+  if (!items.empty()) {
+    *out += '\n';
+    *out += indent;
   }
   *out += ']';
 }
@@ -85,7 +92,7 @@ void Station(std::string* out, const StationCompare& s) {
   StringMember(out, "remoteName", s.remote != nullptr ? s.remote->StnName() : "");
   *out += ",\n    ";
   Key(out, "header");
-  Items(out, s.header);
+  Items(out, s.header, "    ");
   *out += ",\n    ";
   Key(out, "units");
   Units(out, s.units);
@@ -127,7 +134,7 @@ std::string JsonView(const ConfigCompare& c, const std::string& localPath,
   NumberMember(&out, "onlyRemote", c.CountPresence(Presence::kRemoteOnly));
   out += "},\n  ";
   Key(&out, "header");
-  Items(&out, c.header);
+  Items(&out, c.header, "  ");
   out += ",\n  ";
   Key(&out, "stations");
   out += '[';
