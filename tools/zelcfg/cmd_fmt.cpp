@@ -9,8 +9,8 @@
 #include "config_files.h"
 #include "fmt_core.h"
 #include "input_file.h"
-#include "output_file.h"
 #include "line_diff.h"
+#include "output_file.h"
 #include "tool_error.h"
 #include "zelcfg.h"
 
@@ -41,9 +41,9 @@ void ReportLosses(const FormattedFile& f) {
   for (const FormatLoss& loss : f.result.losses)
     std::fprintf(stderr, "%s(%d): %s: %s\n", f.file.path.c_str(), static_cast<int>(loss.line),
                  loss.message.c_str(), loss.field.c_str());
-  size_t n = f.result.losses.size();
+  unsigned long n = static_cast<unsigned long>(f.result.losses.size());
   std::fprintf(stderr,
-               "%s: formatting would lose what %zu warning%s name%s; nothing written "
+               "%s: formatting would lose what %lu warning%s name%s; nothing written "
                "(--allow-loss formats it anyway)\n",
                f.file.path.c_str(), n, n == 1 ? "" : "s", n == 1 ? "s" : "");
 }
