@@ -218,6 +218,12 @@ int32_t TakeText(ParseState& ps, TokenItem* t, char* out, uint32_t capacity, Tex
   return 0;
 }
 
+// A text `read` of an STNI line (field `at`) that the station does not take, as it keeps its
+// own `kept`: warns when the two differ.
+void WarnIfNotUsed(const TokenItem* at, const char* read, const char* kept, TextField field) {
+  if (kept[0] != '\0' && std::strcmp(read, kept) != 0) WarnValueNotUsed(at, field, kept);
+}
+
 // A station whose line was accepted: its line, and that of its primary unit when the line
 // gave that unit an element, for the related lines of later faults.
 void NoteAcceptedStation(ParseState& ps, const ZelTgtStn* stn, int hku) {
@@ -355,7 +361,12 @@ int32_t ParseStniTokens(TokenItem* tokens, StationLookupFn lookup, void* context
     code = TakeText(ps, &tokens[4 + i], texts[i].buf, texts[i].size, texts[i].field);
     if (code != 0) return code;
   }
-  if (ps.m_bDetailed) WarnFieldsIgnored(&tokens[10]);
+  if (ps.m_bDetailed) {
+    WarnIfNotUsed(&tokens[4], stnName, stn->m_szStnName, TextField::kStnName);
+    WarnIfNotUsed(&tokens[5], stnType, stn->m_szStnType, TextField::kStnType);
+    WarnIfNotUsed(&tokens[6], etherHost, stn->m_szEtherHostName, TextField::kEtherHostName);
+    WarnFieldsIgnored(&tokens[10]);
+  }
 
   stn->SetSriSerial(serial);
   // Names that a station list's STN line set already are kept.
