@@ -52,20 +52,22 @@ void PlaceRecord(ZELFAULT& f, int32_t column, const char* field) {
   f.lEndColumn = f.lColumn + static_cast<int32_t>(std::strlen(field));
 }
 
-// The field under the caret: the current token's text when it lies in the line, "" for the
-// end marker or no token.
-const char* CaretField(const ParseState& ps, int32_t column) {
+// The 0-based column of the current token in a line of `length` characters; the end marker,
+// no token, or a token outside the line (made up by a caller) point past the line.
+int32_t CaretColumn(const ParseState& ps, int32_t length) {
   const TokenItem* cur = ps.m_pCurToken;
-  if (cur == nullptr || cur->m_lKind == kTokEnd || cur->m_pszText == nullptr) return "";
-  const int32_t length = static_cast<int32_t>(std::strlen(ps.m_szLineText));
-  return column < length ? cur->m_pszText : "";
+  if (cur == nullptr || cur->m_lKind == kTokEnd || cur->m_pszText == nullptr ||
+      ps.m_pWorkLine == nullptr)
+    return length;
+  const char* start = ps.m_pWorkLine;
+  if (cur->m_pszText < start || cur->m_pszText > start + length) return length;
+  return static_cast<int32_t>(cur->m_pszText - start);
 }
 
-// The column of the current token; the end marker (or no token) points past the line.
-int32_t CaretColumn(const ParseState& ps) {
-  const TokenItem* cur = ps.m_pCurToken;
-  if (cur == nullptr || cur->m_lKind == kTokEnd) return TokenColumn(nullptr);
-  return TokenColumn(cur);
+// The field under the caret: the current token's text when it lies in the line, "" for the
+// end marker or no token.
+const char* CaretField(const ParseState& ps, int32_t column, int32_t length) {
+  return column < length ? ps.m_pCurToken->m_pszText : "";
 }
 
 // What only a detailed sink receives: the UTF-8 message, the related line and suggestions.
@@ -105,8 +107,13 @@ void ReportParseError(int32_t code) {
   ZELFAULT f = RecordOnLine(ps, ZEL_SEVERITY_ERROR, code);
   const char* text = ParseMessage(code);
   if (text != nullptr) f.pszMessage = text;
-  const int32_t column = CaretColumn(ps);
-  PlaceRecord(f, column, CaretField(ps, column));
+  if (f.pszLineText[0] != '\0') {
+    const int32_t length = static_cast<int32_t>(std::strlen(ps.m_szLineText));
+    const int32_t column = CaretColumn(ps, length);
+    f.lCaretColumn = column + 1;
+    // The text report prints only the caret; the field is placed for the other sinks.
+    if (ps.m_bDetailed) PlaceRecord(f, column, CaretField(ps, column, length));
+  }
   if (ps.m_bDetailed) AddDetails(ps, f);
   ps.m_pfnSink(&f, ps.m_pSinkContext);
 }
