@@ -13,6 +13,7 @@
 // temporary in the instant before it is locked (POSIX) or after it is closed (Windows).
 #include "platform/file_replace.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -488,20 +489,37 @@ bool WriteAll(int fd, const char* data, size_t size) {
   return true;
 }
 
-// The stream's write function: copies the buffer out with each "\n" widened to "\r\n".
-// Returns the number of bytes taken from `buf`, or 0 when the file could not be written
-// (the stream then reports an error on flush and on close).
+// The stream's write function: copies the buffer out with each "\n" widened to "\r\n". The
+// runs between line ends are copied whole. Returns the number of bytes taken from `buf`, or
+// 0 when the file could not be written (the stream then reports an error on flush and on
+// close).
 ssize_t CrLfWrite(void* cookie, const char* buf, size_t size) {
   const int fd = static_cast<int>(reinterpret_cast<intptr_t>(cookie));
-  char out[2 * 1024];
+  char out[16 * 1024];
   size_t used = 0;
-  for (size_t i = 0; i < size; ++i) {
+  const char* const end = buf + size;
+  for (const char* p = buf; p < end;) {
+    const char* newline = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+    const char* runEnd = newline != nullptr ? newline : end;
+    // The run, then "\r\n" for its line end; the output is written out whenever it fills.
+    while (p < runEnd) {
+      if (used == sizeof out) {
+        if (!WriteAll(fd, out, used)) return 0;
+        used = 0;
+      }
+      const size_t n = std::min(static_cast<size_t>(runEnd - p), sizeof out - used);
+      std::memcpy(out + used, p, n);
+      used += n;
+      p += n;
+    }
+    if (newline == nullptr) break;
     if (used + 2 > sizeof out) {
       if (!WriteAll(fd, out, used)) return 0;
       used = 0;
     }
-    if (buf[i] == '\n') out[used++] = '\r';
-    out[used++] = buf[i];
+    out[used++] = '\r';
+    out[used++] = '\n';
+    ++p;
   }
   if (used > 0 && !WriteAll(fd, out, used)) return 0;
   return static_cast<ssize_t>(size);
