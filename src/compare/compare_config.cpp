@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "compare/report_words.h"
-#include "frame/text_out.h"
+#include "frame/text_buffer.h"
 #include "zelcfg.h"
 
 namespace zel {
@@ -107,7 +107,7 @@ int StationsIn(const StationPair& pair) {
 
 // "Domain#  : %2d", "Station# : %2d" and an empty line ahead of a station's tables.
 void WriteStationHeading(FILE* out, int domain, int stn) {
-  TextOut text(out);
+  TextBuffer text(out);
   text.Text("Domain#  : ").Number(domain, 2, ' ').Char('\n');
   text.Text("Station# : ").Number(stn, 2, ' ').Text("\n\n");
 }

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "compare/report_words.h"
-#include "frame/text_out.h"
+#include "frame/text_buffer.h"
 #include "model/element_bits.h"
 #include "model/tgt_stn_access.h"
 #include "zelcfg.h"
@@ -31,7 +31,7 @@ const char* PaddedElementName(uint32_t elementNo, char (&buf)[kElementNameWidth 
   return buf;
 }
 
-void WriteElementTableHead(TextOut& out) {
+void WriteElementTableHead(TextBuffer& out) {
   out.Text("        Element Details                         Local          Remote\n");
   out.Text("        D# S# Unit     Element(s)               Configuration  Configuration\n");
   out.Text(kElementRule);
@@ -46,7 +46,7 @@ bool AnyElementBitDiffers(const ZelTgtStn& a, const ZelTgtStn& b) {
 }
 
 // "     !! DD-SS UNIT     ELEMENT ...... LOCAL          REMOTE        "
-void WriteElementLine(TextOut& out, const ZelTgtStn& local, int hku, uint32_t element,
+void WriteElementLine(TextBuffer& out, const ZelTgtStn& local, int hku, uint32_t element,
                       const char* localValue, const char* otherValue) {
   char name[kElementNameWidth + 1];
   out.Text("     ").Text(Marker(false)).Char(' ').Number(local.DomainNo(), 2, '0').Char('-');
@@ -75,7 +75,7 @@ int ZelTgtStn::CompareElements(const ZelTgtStn& remote, FILE* out) const {
   other = remote;
   other.SetEditableDevMap();
 
-  TextOut text(out);
+  TextBuffer text(out);
   int result = 1;
   for (int hku = 0; hku <= kLastHkuNo; ++hku) {
     const ElementBits localBits = UnitElementBits(local, hku);

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "frame/keywords.h"
-#include "frame/text_out.h"
+#include "frame/text_buffer.h"
 #include "model/element_bits.h"
 #include "model/model_numbers.h"
 #include "model/tgt_stn_access.h"
@@ -24,7 +24,7 @@ const char* SubGroupFieldName(uint16_t subGroups, int field) {
 
 // ",NAME" for every element of HKU `hkuNo` whose bit is set and that may be designated
 // there, in ascending element number.
-void PutUnitElements(const ZelTgtStn& stn, int hkuNo, TextOut& line) {
+void PutUnitElements(const ZelTgtStn& stn, int hkuNo, TextBuffer& line) {
   ForEachElement(UnitElementBits(stn, hkuNo), [&](uint32_t element) {
     if (!TgtStnAccess::IsValidElement(stn, hkuNo, element)) return;
     line.Char(',').Text(TokenContextAt(ElementTokenIndex(element))->m_pszName);
@@ -32,7 +32,7 @@ void PutUnitElements(const ZelTgtStn& stn, int hkuNo, TextOut& line) {
 }
 
 // The STN line from the domain number on, and the TBC lines after it.
-void PutStationLines(const ZelTgtStn& stn, TextOut& line) {
+void PutStationLines(const ZelTgtStn& stn, TextBuffer& line) {
   line.Int(stn.m_wDomainNo).Char(',').Int(stn.m_wStnNo).Char(',').Text(stn.m_szStnType);
   line.Char(',').Int(stn.m_wStnTypeId).Char(',').Text(stn.QueryGroupName()).Char(',');
   for (int field = 0; field < kSubGroupFields; ++field) {
@@ -62,20 +62,20 @@ void PutStationLines(const ZelTgtStn& stn, TextOut& line) {
 }  // namespace zel
 
 int32_t ZelTgtStn::WriteTgtStn(FILE* out) const {
-  zel::TextOut line(out);
+  zel::TextBuffer line(out);
   line.Text("STN,");
   zel::PutStationLines(*this, line);
   return 0;
 }
 
 int32_t ZelTgtStn::RawWriteTgtStn(FILE* out) const {
-  zel::TextOut line(out);
+  zel::TextBuffer line(out);
   zel::PutStationLines(*this, line);
   return 0;
 }
 
 int32_t ZelTgtStn::WriteTgtStnSri(FILE* out) const {
-  zel::TextOut line(out);
+  zel::TextBuffer line(out);
   line.Text("STNI,").Int(m_lSriSerial).Char(',').Int(m_wDomainNo).Char(',').Int(m_wStnNo);
   const char* const texts[] = {m_szStnName,       m_szStnType,      m_szEtherHostName,
                                m_szEtherIpAddress, m_szXnetHostName, m_szXnetIpAddress};
@@ -85,7 +85,7 @@ int32_t ZelTgtStn::WriteTgtStnSri(FILE* out) const {
 }
 
 int32_t ZelTgtStn::WriteUnitElements(FILE* out, int hkuNo) const {
-  zel::TextOut line(out);
+  zel::TextBuffer line(out);
   zel::PutUnitElements(*this, hkuNo, line);
   return 0;
 }

@@ -1,9 +1,9 @@
-// The formatting steps of TextOut that are too long to stay inline.
-#include "frame/text_out.h"
+// The formatting steps of TextBuffer that are too long to stay inline.
+#include "frame/text_buffer.h"
 
 namespace zel {
 
-TextOut& TextOut::LongBytes(const char* text, size_t length) {
+TextBuffer& TextBuffer::LongBytes(const char* text, size_t length) {
   Flush();
   if (length <= kRoom) {
     std::memcpy(m_buf, text, length);
@@ -14,13 +14,13 @@ TextOut& TextOut::LongBytes(const char* text, size_t length) {
   return *this;
 }
 
-TextOut& TextOut::LeftAligned(const char* text, size_t width) {
+TextBuffer& TextBuffer::LeftAligned(const char* text, size_t width) {
   const size_t length = std::strlen(text);
   Bytes(text, length);
   return length < width ? Repeat(' ', width - length) : *this;
 }
 
-TextOut& TextOut::Repeat(char c, size_t count) {
+TextBuffer& TextBuffer::Repeat(char c, size_t count) {
   while (count > 0) {
     if (m_used == kRoom) Flush();
     const size_t n = count < kRoom - m_used ? count : kRoom - m_used;
@@ -33,7 +33,7 @@ TextOut& TextOut::Repeat(char c, size_t count) {
 
 // As printf: the sign counts towards the width; zeros go between the sign and the digits,
 // blanks before the sign.
-TextOut& TextOut::Number(int32_t value, int width, char pad) {
+TextBuffer& TextBuffer::Number(int32_t value, int width, char pad) {
   char digits[16];
   int n = 0;
   // Through 64 bits, so that the most negative number has a magnitude too.
