@@ -5,7 +5,6 @@
 #include "compare/report_words.h"
 #include "frame/text_buffer.h"
 #include "model/element_bits.h"
-#include "model/tgt_stn_access.h"
 #include "zelcfg.h"
 
 namespace zel {
@@ -81,9 +80,13 @@ int ZelTgtStn::CompareElements(const ZelTgtStn& remote, FILE* out) const {
     const ElementBits localBits = UnitElementBits(local, hku);
     const ElementBits otherBits = UnitElementBits(other, hku);
     // Only a difference needs the designation rules, which decide whether it is shown.
-    ForEachElement(localBits ^ otherBits, [&](uint32_t element) {
-      const bool localValid = TgtStnAccess::IsValidElement(local, hku, element) != 0;
-      const bool otherValid = TgtStnAccess::IsValidElement(other, hku, element) != 0;
+    const ElementBits differ = localBits ^ otherBits;
+    if (differ.Empty()) continue;
+    const ElementBits localValidBits = ValidElementBits(local, hku);
+    const ElementBits otherValidBits = ValidElementBits(other, hku);
+    ForEachElement(differ, [&](uint32_t element) {
+      const bool localValid = localValidBits.Has(element);
+      const bool otherValid = otherValidBits.Has(element);
       if (!localValid && !otherValid) return;
       if (result != 0) WriteElementTableHead(text);
       result = 0;

@@ -5,6 +5,7 @@
 #ifndef ZELCFG_MODEL_ELEMENT_BITS_H_
 #define ZELCFG_MODEL_ELEMENT_BITS_H_
 
+#include <cstddef>
 #include <cstdint>
 
 #include "model/model_numbers.h"
@@ -23,6 +24,9 @@ struct ElementBits {
   ElementBits operator^(const ElementBits& other) const {
     return ElementBits{low ^ other.low, high ^ other.high};
   }
+  ElementBits operator&(const ElementBits& other) const {
+    return ElementBits{low & other.low, high & other.high};
+  }
   bool operator==(const ElementBits& other) const {
     return low == other.low && high == other.high;
   }
@@ -40,6 +44,19 @@ inline ElementBits UnitElementBits(const ZelTgtStn& stn, int hkuNo) {
   return ElementBits{static_cast<uint64_t>(stn.m_dwFlags) | unit << kFirstUnitElement,
                      (unit >> (64 - kFirstUnitElement)) & ((uint64_t{1} << kHighCount) - 1)};
 }
+
+// The elements that may be designated at HKU `hkuNo` of `stn`: the set of IsValidElement. The
+// rules read only the group, sub-groups, flags and device map of the station, so the set is
+// remembered per thread for those values and the HKU; a writer or a comparison that meets the
+// same kind of station again finds it at once.
+ElementBits ValidElementBits(const ZelTgtStn& stn, int hkuNo);
+
+// The keyword of element `elementNo` (0 to 88) and its length.
+struct ElementName {
+  const char* text;
+  size_t length;
+};
+const ElementName& ElementNameOf(uint32_t elementNo);
 
 // Calls visit(elementNo) for every element of `bits`, in ascending element number.
 template <typename Visit>

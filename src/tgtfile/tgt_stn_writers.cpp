@@ -7,7 +7,6 @@
 #include "frame/text_buffer.h"
 #include "model/element_bits.h"
 #include "model/model_numbers.h"
-#include "model/tgt_stn_access.h"
 #include "zelcfg.h"
 
 namespace zel {
@@ -25,9 +24,11 @@ const char* SubGroupFieldName(uint16_t subGroups, int field) {
 // ",NAME" for every element of HKU `hkuNo` whose bit is set and that may be designated
 // there, in ascending element number.
 void PutUnitElements(const ZelTgtStn& stn, int hkuNo, TextBuffer& line) {
-  ForEachElement(UnitElementBits(stn, hkuNo), [&](uint32_t element) {
-    if (!TgtStnAccess::IsValidElement(stn, hkuNo, element)) return;
-    line.Char(',').Text(TokenContextAt(ElementTokenIndex(element))->m_pszName);
+  const ElementBits set = UnitElementBits(stn, hkuNo);
+  if (set.Empty()) return;
+  ForEachElement(set & ValidElementBits(stn, hkuNo), [&](uint32_t element) {
+    const ElementName& name = ElementNameOf(element);
+    line.Char(',').Bytes(name.text, name.length);
   });
 }
 
