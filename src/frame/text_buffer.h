@@ -32,6 +32,15 @@ class TextBuffer {
     m_used += length;
     return *this;
   }
+  // The first `length` bytes of `text`, a buffer of N bytes all of which may be read: a copy
+  // of a fixed size, for short pieces kept padded.
+  template <size_t N>
+  TextBuffer& Padded(const char (&text)[N], size_t length) {
+    if (kRoom - m_used < N) return Bytes(text, length);
+    std::memcpy(m_buf + m_used, text, N);
+    m_used += length;
+    return *this;
+  }
   // "%c".
   TextBuffer& Char(char c) {
     if (m_used == kRoom) Flush();
@@ -41,7 +50,15 @@ class TextBuffer {
   // "%-Ns": the text, then blanks up to `width` characters.
   TextBuffer& LeftAligned(const char* text, size_t width);
   // "%d".
-  TextBuffer& Int(int32_t value) { return Number(value, 0, ' '); }
+  TextBuffer& Int(int32_t value) {
+    // Most numbers of the files are small: up to four digits without the general path.
+    if (value < 0 || value > 9999 || kRoom - m_used < 4) return Number(value, 0, ' ');
+    char* at = m_buf + m_used;
+    const int digits = value < 10 ? 1 : value < 100 ? 2 : value < 1000 ? 3 : 4;
+    for (int i = digits - 1; i >= 0; --i, value /= 10) at[i] = static_cast<char>('0' + value % 10);
+    m_used += static_cast<size_t>(digits);
+    return *this;
+  }
   // "%0Nd" (pad '0') or "%Nd" (pad ' ') with N = `width`.
   TextBuffer& Number(int32_t value, int width, char pad);
   // `count` copies of `c`.

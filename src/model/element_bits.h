@@ -51,9 +51,12 @@ inline ElementBits UnitElementBits(const ZelTgtStn& stn, int hkuNo) {
 // same kind of station again finds it at once.
 ElementBits ValidElementBits(const ZelTgtStn& stn, int hkuNo);
 
-// The keyword of element `elementNo` (0 to 88) and its length.
+// The keyword of element `elementNo` (0 to 88), and "," with the keyword padded with zeros
+// for a copy of a fixed size: `length` bytes of `text` (the comma included) when it fits
+// there, else 0.
 struct ElementName {
-  const char* text;
+  const char* keyword;
+  char text[24];
   size_t length;
 };
 const ElementName& ElementNameOf(uint32_t elementNo);

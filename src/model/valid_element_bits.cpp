@@ -100,7 +100,17 @@ struct ElementNames {
   ElementNames() {
     for (uint32_t e = 0; e <= kLastElement; ++e) {
       const char* text = TokenContextAt(ElementTokenIndex(e))->m_pszName;
-      names[e] = text != nullptr ? ElementName{text, std::strlen(text)} : ElementName{"", 0};
+      ElementName& name = names[e];
+      name.keyword = text != nullptr ? text : "";
+      const size_t length = std::strlen(name.keyword);
+      std::memset(name.text, 0, sizeof name.text);
+      if (length < sizeof name.text) {
+        name.text[0] = ',';
+        std::memcpy(name.text + 1, name.keyword, length);
+        name.length = length + 1;
+      } else {
+        name.length = 0;
+      }
     }
   }
 };

@@ -475,6 +475,17 @@ bool FolderOf(const char* path, char* out, size_t size) {
   return true;
 }
 
+// The stream buffer and the widened output are large, so that a file of a few megabytes
+// takes few system calls.
+constexpr size_t kStreamBufferSize = 64 * 1024;
+
+// The cookie of a CR LF stream over a descriptor: the descriptor and both buffers.
+struct CrLfSink {
+  int fd;
+  char out[kStreamBufferSize + kStreamBufferSize / 4];
+  char streamBuffer[kStreamBufferSize];  // the stream's own, released after its last write
+};
+
 // Writes all of `size` bytes, retrying after interruptions and short writes.
 bool WriteAll(int fd, const char* data, size_t size) {
   while (size > 0) {
@@ -494,8 +505,10 @@ bool WriteAll(int fd, const char* data, size_t size) {
 // 0 when the file could not be written (the stream then reports an error on flush and on
 // close).
 ssize_t CrLfWrite(void* cookie, const char* buf, size_t size) {
-  const int fd = static_cast<int>(reinterpret_cast<intptr_t>(cookie));
-  char out[16 * 1024];
+  CrLfSink* sink = static_cast<CrLfSink*>(cookie);
+  const int fd = sink->fd;
+  char* const out = sink->out;
+  constexpr size_t kOutSize = sizeof sink->out;
   size_t used = 0;
   const char* const end = buf + size;
   for (const char* p = buf; p < end;) {
@@ -503,17 +516,17 @@ ssize_t CrLfWrite(void* cookie, const char* buf, size_t size) {
     const char* runEnd = newline != nullptr ? newline : end;
     // The run, then "\r\n" for its line end; the output is written out whenever it fills.
     while (p < runEnd) {
-      if (used == sizeof out) {
+      if (used == kOutSize) {
         if (!WriteAll(fd, out, used)) return 0;
         used = 0;
       }
-      const size_t n = std::min(static_cast<size_t>(runEnd - p), sizeof out - used);
+      const size_t n = std::min(static_cast<size_t>(runEnd - p), kOutSize - used);
       std::memcpy(out + used, p, n);
       used += n;
       p += n;
     }
     if (newline == nullptr) break;
-    if (used + 2 > sizeof out) {
+    if (used + 2 > kOutSize) {
       if (!WriteAll(fd, out, used)) return 0;
       used = 0;
     }
@@ -526,7 +539,10 @@ ssize_t CrLfWrite(void* cookie, const char* buf, size_t size) {
 }
 
 int CrLfClose(void* cookie) {
-  return close(static_cast<int>(reinterpret_cast<intptr_t>(cookie))) == 0 ? 0 : -1;
+  CrLfSink* sink = static_cast<CrLfSink*>(cookie);
+  const bool ok = close(sink->fd) == 0;
+  delete sink;
+  return ok ? 0 : -1;
 }
 
 // The write function of a stream into memory (StagedBytes), "\n" widened to "\r\n" as well.
@@ -604,11 +620,22 @@ void CloseInPlace(intptr_t file) { close(static_cast<int>(file)); }
 
 // Wraps an open descriptor in a CR LF stream that owns it; closes it when that fails.
 FILE* CrLfStreamOver(int fd) {
+  CrLfSink* sink = new (std::nothrow) CrLfSink;
+  if (!sink) {
+    close(fd);
+    return nullptr;
+  }
+  sink->fd = fd;
   cookie_io_functions_t functions = {};
   functions.write = CrLfWrite;
   functions.close = CrLfClose;
-  FILE* stream = fopencookie(reinterpret_cast<void*>(static_cast<intptr_t>(fd)), "w", functions);
-  if (!stream) close(fd);
+  FILE* stream = fopencookie(sink, "w", functions);
+  if (!stream) {
+    close(fd);
+    delete sink;
+    return nullptr;
+  }
+  setvbuf(stream, sink->streamBuffer, _IOFBF, sizeof sink->streamBuffer);
   return stream;
 }
 

@@ -28,7 +28,11 @@ void PutUnitElements(const ZelTgtStn& stn, int hkuNo, TextBuffer& line) {
   if (set.Empty()) return;
   ForEachElement(set & ValidElementBits(stn, hkuNo), [&](uint32_t element) {
     const ElementName& name = ElementNameOf(element);
-    line.Char(',').Bytes(name.text, name.length);
+    if (name.length != 0) {
+      line.Padded(name.text, name.length);
+    } else {
+      line.Char(',').Text(name.keyword);
+    }
   });
 }
 
