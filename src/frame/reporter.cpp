@@ -12,6 +12,7 @@
 #include "frame/messages.h"
 #include "frame/parse_state.h"
 #include "frame/result_codes.h"
+#include "frame/text_buffer.h"
 #include "frame/tokenizer.h"
 
 namespace zel {
@@ -19,9 +20,8 @@ namespace zel {
 namespace {
 
 // The caret line: one "-" per column before the current token, then "^".
-void WriteCaretLine(FILE* out, int32_t column) {
-  for (int32_t i = 0; i < column; ++i) std::fputc('-', out);
-  std::fputs("^\n", out);
+void WriteCaretLine(TextBuffer& out, int32_t column) {
+  out.Repeat('-', column > 0 ? static_cast<size_t>(column) : 0).Text("^\n");
 }
 
 // The column of the current token; the end marker (or no token) points past the line.
@@ -31,17 +31,20 @@ int32_t CaretColumn(const ParseState& ps) {
   return TokenColumn(cur);
 }
 
+// The fault is put together in memory and written in one piece.
 void WriteFault(const ParseState& ps, int32_t code) {
-  FILE* out = ps.m_pReport;
+  TextBuffer out(ps.m_pReport);
   const char* text = ParseMessage(code);
+  out.Char('"').Text(ps.m_szFileName).Text("\"(").Int(ps.m_lLineNo).Text("):Error ");
   if (text != nullptr) {
-    std::fprintf(out, "\"%s\"(%d):Error %s\n", ps.m_szFileName, ps.m_lLineNo, text);
+    out.Text(text);
   } else {
     // Codes outside the parse table are not expected; never index past it.
-    std::fprintf(out, "\"%s\"(%d):Error %d\n", ps.m_szFileName, ps.m_lLineNo, code);
+    out.Int(code);
   }
+  out.Char('\n');
   if (ps.m_szLineText[0] == '\0') return;  // the end-of-file checks have no line to show
-  std::fprintf(out, "%s\n", ps.m_szLineText);
+  out.Text(ps.m_szLineText).Char('\n');
   WriteCaretLine(out, CaretColumn(ps));
 }
 
