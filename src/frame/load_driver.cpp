@@ -28,7 +28,7 @@ struct BlockReader {
   bool atEnd;
   size_t cr;   // the first CR at or after `pos` in the block, or `end`
   size_t nul;  // the first zero byte at or after the place it was last searched from, or `end`
-  char block[8192];
+  char block[32 * 1024];
 
   // Whether a character is waiting in the block (refilled when empty); false at the end of
   // the file, and after a read error, as getc gives EOF then.

@@ -186,11 +186,14 @@ char* TakeField(char* field, char* lineEnd, TokenItem* item) {
   while (end > text && IsBlank(end[-1])) *--end = '\0';
   item->m_pszText = text;
   const size_t length = static_cast<size_t>(end - text);
-  // A field of up to 16 characters lies whole in the two loads.
+  // A field of up to 16 characters lies whole in the two loads. No keyword starts with a
+  // digit (checked where the keywords are defined), so numbers skip the lookup.
+  const bool digitFirst = static_cast<unsigned>(static_cast<unsigned char>(*text) - '0') < 10u;
   const int32_t keyword =
-      length <= 16 ? FindKeywordOfPacked(FirstBytes(low, length),
-                                         length > 8 ? FirstBytes(high, length - 8) : 0)
-                   : FindKeywordOfLength(text, length);
+      digitFirst ? kNoKeyword
+      : length <= 16 ? FindKeywordOfPacked(FirstBytes(low, length),
+                                           length > 8 ? FirstBytes(high, length - 8) : 0)
+                     : FindKeywordOfLength(text, length);
   int32_t number = 0;
   if (keyword >= 0) {
     item->m_lKind = kTokKeyword;

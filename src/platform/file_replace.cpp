@@ -288,7 +288,13 @@ FILE* TextStreamOver(HANDLE handle, int openFlags, const char* mode) {
     return nullptr;
   }
   FILE* stream = _fdopen(fd, mode);
-  if (!stream) _close(fd);
+  if (!stream) {
+    _close(fd);
+    return nullptr;
+  }
+  // A large buffer, so that a file of a few megabytes takes few writes (the C library keeps
+  // its own smaller one when this one cannot be had).
+  setvbuf(stream, nullptr, _IOFBF, 64 * 1024);
   return stream;
 }
 
