@@ -14,6 +14,8 @@ namespace {
 // left (26); the station-wide element bits below them decide nothing.
 constexpr uint32_t kRuleFlagBits = kFlagIcs | kFlagFcs | kFlagBcv | kFlagHis | kFlagDual |
                                    kFlagLeft;
+constexpr int kRuleFlagShift = 26;  // the six bits as a number below 64
+static_assert((kRuleFlagBits >> kRuleFlagShift) == 0x3Fu, "six flag bits from bit 26");
 
 ElementBits ComputeValidBits(const ZelTgtStn& stn, int hkuNo) {
   ElementBits bits{0, 0};
@@ -34,7 +36,8 @@ ElementBits ComputeValidBits(const ZelTgtStn& stn, int hkuNo) {
 // device map lacks the HKU.
 uint64_t PrimaryKey(const ZelTgtStn& stn) {
   return static_cast<uint64_t>(stn.m_wGroup) | static_cast<uint64_t>(stn.m_wSubGroup) << 16 |
-         static_cast<uint64_t>(stn.m_dwFlags & kRuleFlagBits) << 32 | uint64_t{1} << 63;
+         static_cast<uint64_t>((stn.m_dwFlags & kRuleFlagBits) >> kRuleFlagShift) << 32 |
+         uint64_t{1} << 40;
 }
 
 // The table position of a group for the sets of the other HKUs: GROUP_X first, then GROUP_Z
