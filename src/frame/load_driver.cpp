@@ -45,8 +45,8 @@ struct BlockReader {
 
   // The place of the first `c` at or after `from` in the block, or `end`.
   size_t Find(char c, size_t from) const {
-    const void* at = std::memchr(block + from, c, end - from);
-    return at != nullptr ? static_cast<size_t>(static_cast<const char*>(at) - block) : end;
+    const char* at = platform::FindByte(block + from, c, end - from);
+    return at != nullptr ? static_cast<size_t>(at - block) : end;
   }
 
   // Whether a zero byte lies among the next `n` characters.
@@ -70,7 +70,7 @@ bool ReadLinePiece(BlockReader& in, char* buf, size_t* length, bool* zeroRead) {
   while (len < kRoom && in.Available()) {
     const char* from = in.block + in.pos;
     const size_t n = std::min(in.end - in.pos, kRoom - len);
-    const char* newline = static_cast<const char*>(std::memchr(from, '\n', n));
+    const char* newline = platform::FindByte(from, '\n', n);
     const size_t upTo = newline != nullptr ? static_cast<size_t>(newline - from) + 1 : n;
     if (in.ZeroWithin(upTo)) zero = true;
     if (in.cr < in.pos + upTo) {

@@ -6,6 +6,7 @@
 
 #include "frame/keywords.h"
 #include "frame/parse_state.h"
+#include "platform/platform.h"
 
 namespace zel {
 
@@ -175,7 +176,7 @@ char* TakeField(char* field, char* lineEnd, TokenItem* item) {
   if (at < 16) {
     comma = text + at;
   } else if (rest > 16) {
-    comma = static_cast<char*>(std::memchr(text + 16, ',', rest - 16));
+    comma = const_cast<char*>(platform::FindByte(text + 16, ',', rest - 16));
   }
   char* end = comma != nullptr ? comma : lineEnd;
   char* next = nullptr;

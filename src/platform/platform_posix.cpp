@@ -71,6 +71,10 @@ bool IsWritable(void* p, size_t size) {
   return p != nullptr;
 }
 
+const char* FindByte(const char* p, char c, size_t n) {
+  return static_cast<const char*>(std::memchr(p, c, n));
+}
+
 uint16_t UserDefaultLangId() {
   return IsJapaneseLocale(MessageLocaleName()) ? kLangJapanese : kLangEnglishUs;
 }

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <new>
 
+#include "frame/field_copy.h"
 #include "frame/keywords.h"
 #include "frame/load_driver.h"
 #include "frame/parse_state.h"
@@ -136,9 +137,10 @@ int32_t ZelStnInfo::ParseTokenBufStn(TokenItem* tokens) {
   }
   stn->m_wMonitorDomainNo = monitorDomainNo;
   stn->m_wMonitorStnNo = monitorStnNo;
-  stn->m_TgtStn.SetStnName(name->m_pszText);
-  StrSafeCopy(stn->m_szComputerName, computer->m_pszText, sizeof stn->m_szComputerName);
-  stn->m_TgtStn.SetEtherHostName(host->m_pszText);
+  // Texts of the line: copied without the pointer probes of the public setters.
+  zel::CopyIntoField(stn->m_TgtStn.m_szStnName, name->m_pszText);
+  zel::CopyIntoField(stn->m_szComputerName, computer->m_pszText);
+  zel::CopyIntoField(stn->m_TgtStn.m_szEtherHostName, host->m_pszText);
   stn->m_dwFlags = entry->m_dwValue;  // ENABLE 0, DISABLE 1: only the Disable bit
   // A station the slot array cannot take is a fault of this line, not a silent loss.
   if (zel::ListLoadIndex::InsertStation(this, stn) != 0) {
