@@ -215,6 +215,18 @@ bool WriteAllFaultsFile(const std::string& path, int32_t stations) {
   return ok;
 }
 
+size_t ReadAndSplitLines(const char* path) {
+  File in(std::fopen(path, "r"));
+  if (!in) return 0;
+  char line[2048];
+  size_t fields = 0;
+  while (std::fgets(line, sizeof line, in.get()) != nullptr) {
+    for (char* p = line; (p = std::strchr(p, ',')) != nullptr; ++fields) *p++ = '\0';
+    ++fields;
+  }
+  return fields;
+}
+
 int64_t CountLines(const std::string& path) {
   File in(std::fopen(path.c_str(), "r"));
   if (!in) return -1;

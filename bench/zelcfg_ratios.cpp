@@ -128,21 +128,6 @@ int32_t Compare(const std::string& remote, const std::string& report) {
 
 // ---- the floors ----
 
-// Reads the file line by line with the C library's fgets (a text stream) and cuts every line
-// at its commas.
-size_t ReadAndSplitLines(const std::string& path) {
-  FILE* in = std::fopen(path.c_str(), "r");
-  if (in == nullptr) return 0;
-  char line[2048];
-  size_t fields = 0;
-  while (std::fgets(line, sizeof line, in) != nullptr) {
-    for (char* p = line; (p = std::strchr(p, ',')) != nullptr; ++fields) *p++ = '\0';
-    ++fields;
-  }
-  std::fclose(in);
-  return fields;
-}
-
 // Counts the fields of a block; a line may continue into the next block.
 size_t SplitBlock(const char* p, const char* end) {
   size_t fields = 0;
@@ -306,7 +291,7 @@ double PageFaultsPerLoad(const std::string& path, int loads) {
 void MeasureLoads() {
   const std::string big = g_files.Target(kLargest);
   Measure("target Load", "fgets + comma split", 1.5, [&] { LoadTarget(big); },
-          [&] { ReadAndSplitLines(big); });
+          [&] { zelbench::ReadAndSplitLines(big.c_str()); });
   Measure("target Load", "raw read + memchr", 0, [&] { LoadTarget(big); },
           [&] { ReadRawAndSplit(big); });
   const std::string half = g_files.Target(kHalf);
