@@ -16,7 +16,7 @@ double WallSeconds();
 double ThreadCpuSeconds();
 // Whether ThreadCpuSeconds is fine enough to time single runs of a few milliseconds.
 bool CpuClockIsFine();
-// Page faults of the process so far (soft ones included).
+// Page faults of the process so far (soft ones included), or -1 when the system counts none.
 int64_t PageFaults();
 // The system's own unbuffered reading of a file (read, ReadFile), below the C library's
 // streams: a handle, or -1 when the file cannot be opened; then blocks of up to `size` bytes

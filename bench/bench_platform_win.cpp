@@ -42,6 +42,9 @@ int64_t PageFaults() {
   PROCESS_MEMORY_COUNTERS counters = {};
   counters.cb = sizeof counters;
   if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters)) return -1;
+  // A running process has taken page faults; a count of none means the system keeps none
+  // (Wine does not).
+  if (counters.PageFaultCount == 0) return -1;
   return static_cast<int64_t>(counters.PageFaultCount);
 }
 

@@ -278,12 +278,15 @@ void Measure(const std::string& name, const std::string& floorName, double targe
          target);
 }
 
-// Page faults per load, over `loads` loads into a fresh object each time.
+// Page faults per load, over `loads` loads into a fresh object each time; -1 when the
+// system counts none.
 double PageFaultsPerLoad(const std::string& path, int loads) {
   LoadTarget(path);
   const int64_t before = zelbench::PageFaults();
   for (int i = 0; i < loads; ++i) LoadTarget(path);
-  return static_cast<double>(zelbench::PageFaults() - before) / loads;
+  const int64_t after = zelbench::PageFaults();
+  if (before < 0 || after < 0) return -1;
+  return static_cast<double>(after - before) / loads;
 }
 
 // ---- the figures ----
@@ -369,6 +372,10 @@ void MeasureComparisons() {
 
 void MeasurePageFaults() {
   const double perLoad = PageFaultsPerLoad(g_files.Target(kLargest), 20);
+  if (perLoad < 0) {
+    std::printf("  %-40s not counted by this system\n", "page faults, target Load of 4095");
+    return;
+  }
   std::printf("  %-40s %9.1f per load (target: no fault storm, at most 16)  %s\n",
               "page faults, target Load of 4095", perLoad, perLoad <= 16 ? "met" : "NOT MET");
   Figure figure;
