@@ -51,7 +51,7 @@ def main():
                 continue
             work, floor, ratio, target = float(row[2]), float(row[3]), float(row[4]), float(row[5])
             if row[6] == "count":
-                cells.append("%-29s" % ("%.1f per load %s" % (ratio, verdict(ratio, target))))
+                cells.append("%-29s" % ("%.1f faults/load %s" % (ratio, verdict(ratio, target))))
             else:
                 cells.append("%7.2f %8.2f %5.2f %-7s" % (work, floor, ratio, verdict(ratio, target)))
         target = next((float(r[5]) for t in tables for r in t if (r[0], r[1]) == key), 0)

@@ -278,12 +278,12 @@ void Measure(const std::string& name, const std::string& floorName, double targe
          target);
 }
 
-// Page faults per load, over `loads` loads into a fresh object each time; -1 when the
-// system counts none.
-double PageFaultsPerLoad(const std::string& path, int loads) {
-  LoadTarget(path);
+// Page faults per load, over `loads` loads (each into a fresh object); -1 when the system
+// counts none.
+double PageFaultsPerLoad(const std::function<void()>& load, int loads) {
+  load();
   const int64_t before = zelbench::PageFaults();
-  for (int i = 0; i < loads; ++i) LoadTarget(path);
+  for (int i = 0; i < loads; ++i) load();
   const int64_t after = zelbench::PageFaults();
   if (before < 0 || after < 0) return -1;
   return static_cast<double>(after - before) / loads;
@@ -370,22 +370,35 @@ void MeasureComparisons() {
           });
 }
 
-void MeasurePageFaults() {
-  const double perLoad = PageFaultsPerLoad(g_files.Target(kLargest), 20);
+// One line of page faults per load; `target` 0: reported only.
+void RecordPageFaults(const char* name, double perLoad, double target) {
   if (perLoad < 0) {
-    std::printf("  %-40s not counted by this system\n", "page faults, target Load of 4095");
+    std::printf("  %-40s not counted by this system\n", name);
     return;
   }
-  std::printf("  %-40s %9.1f per load (target: no fault storm, at most 16)  %s\n",
-              "page faults, target Load of 4095", perLoad, perLoad <= 16 ? "met" : "NOT MET");
+  std::printf("  %-40s %9.1f per load", name, perLoad);
+  if (target > 0) {
+    std::printf(" (target: no fault storm, at most %.0f)  %s", target,
+                perLoad <= target ? "met" : "NOT MET");
+  }
+  std::printf("\n");
   Figure figure;
-  figure.name = "page faults per target Load";
+  figure.name = name;
   figure.floorName = "-";
   figure.work = perLoad;
   figure.ratio = perLoad;
-  figure.target = 16;
+  figure.target = target;
   figure.clock = "count";
   g_figures.push_back(figure);
+}
+
+void MeasurePageFaults() {
+  const std::string target = g_files.Target(kLargest);
+  const std::string list = g_files.StationList();
+  RecordPageFaults("page faults per target Load",
+                   PageFaultsPerLoad([&] { LoadTarget(target); }, 20), 16);
+  RecordPageFaults("page faults per station list Load",
+                   PageFaultsPerLoad([&] { LoadStationList(list); }, 20), 0);
 }
 
 // ---- outputs for comparing builds ----
