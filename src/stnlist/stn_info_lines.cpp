@@ -10,6 +10,7 @@
 #include "frame/result_codes.h"
 #include "frame/tokenizer.h"
 #include "stnlist/list_load_index.h"
+#include "stnlist/stn_memory.h"
 #include "tgtfile/station_parsers.h"
 #include "zelcfg.h"
 
@@ -126,7 +127,7 @@ int32_t ZelStnInfo::ParseTokenBufStn(TokenItem* tokens) {
   int32_t code = TakeNumberPair(tokens, 5, IsMonitorNumber, &monitorDomainNo, &monitorStnNo);
   if (code != 0) return code;
 
-  ZelStn* stn = new (std::nothrow) ZelStn();
+  ZelStn* stn = zel::NewListStation();
   if (stn == nullptr) return parse::kNoMemory;
   // The target station fields follow the six monitoring fields: field 6 stands where the
   // keyword STN stands in the target station file.
