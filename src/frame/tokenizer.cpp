@@ -112,6 +112,17 @@ int32_t StoreKind(TokenItem* item, char* text, int32_t keyword, bool decimal) {
 // The value of a field of digits, or false when the field holds anything else (an empty
 // field is the number 0): IsDecimalText and DecimalValue in one pass.
 bool TakeDecimal(const char* text, const char* end, int32_t* value) {
+  // Nine digits cannot reach the limit: no test of it per digit.
+  if (end - text <= 9) {
+    int32_t v = 0;
+    for (; text != end; ++text) {
+      const uint32_t digit = static_cast<uint32_t>(static_cast<unsigned char>(*text) - '0');
+      if (digit > 9) return false;
+      v = v * 10 + static_cast<int32_t>(digit);
+    }
+    *value = v;
+    return true;
+  }
   int32_t v = 0;
   bool saturated = false;
   for (; text != end; ++text) {
@@ -156,7 +167,10 @@ uint64_t FirstBytes(uint64_t w, size_t n) {
 // keyword lookup its word; only a field longer than 15 characters is searched further.
 char* TakeField(char* field, char* lineEnd, TokenItem* item) {
   char* text = field;
-  while (IsBlank(*text)) ++text;
+  // Both blanks sort below every printing character: one test passes most fields.
+  if (static_cast<unsigned char>(*text) <= ' ') {
+    while (IsBlank(*text)) ++text;
+  }
   const size_t rest = static_cast<size_t>(lineEnd - text);
   uint64_t low;
   uint64_t high;
@@ -184,7 +198,9 @@ char* TakeField(char* field, char* lineEnd, TokenItem* item) {
     *comma = '\0';
     next = comma + 1;
   }
-  while (end > text && IsBlank(end[-1])) *--end = '\0';
+  if (end > text && static_cast<unsigned char>(end[-1]) <= ' ') {
+    while (end > text && IsBlank(end[-1])) *--end = '\0';
+  }
   item->m_pszText = text;
   const size_t length = static_cast<size_t>(end - text);
   // A field of up to 16 characters lies whole in the two loads. No keyword starts with a
