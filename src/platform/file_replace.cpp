@@ -482,8 +482,9 @@ bool FolderOf(const char* path, char* out, size_t size) {
 }
 
 // The stream buffer and the widened output are large, so that a file of a few megabytes
-// takes few system calls.
-constexpr size_t kStreamBufferSize = 64 * 1024;
+// takes few system calls, and small enough that the sink stays below the size from which
+// the C library maps each block from the system (and takes page faults on every save).
+constexpr size_t kStreamBufferSize = 32 * 1024;
 
 // The cookie of a CR LF stream over a descriptor: the descriptor and both buffers.
 struct CrLfSink {
