@@ -127,7 +127,7 @@ void ProcessLine(LoadClient& client, ParseState& ps, char* work, size_t pieceLen
       StripNewlineOfLength(work, zeroRead ? std::strlen(work) : pieceLength);
   std::memcpy(ps.m_szLineText, work, length + 1);
   if (IsBlankOrCommentLine(work)) return;
-  TokenizeLineOfLength(ps, work, length);
+  TokenizeWorkLine(ps, work, length);
   int32_t code = 0;
   try {
     code = client.ParseTokenBuf(ps.m_pTokens, table);
@@ -173,7 +173,7 @@ int32_t BeginParseTokenBuf(TokenItem* tokens, int32_t* keyword) {
 void LoadCfgInfo(LoadClient& client, FILE* in, void** table) {
   ParseState& ps = CurrentParseState();
   ps.m_pFirstToken = ps.m_pTokens;
-  char work[kLineSize];
+  char work[kLineSize] = {};  // every byte holds a value: the tokenizer reads past a line
   BlockReader reader;
   reader.in = in;
   reader.pos = 0;

@@ -165,7 +165,10 @@ uint64_t FirstBytes(uint64_t w, size_t n) {
 // line's terminator, and the line holds no other. The next 16 characters (the rest of a
 // shorter line, padded with zeros) are read in two loads that find the comma and give the
 // keyword lookup its word; only a field longer than 15 characters is searched further.
-char* TakeField(char* field, char* lineEnd, TokenItem* item) {
+// `readable` is the end of the buffer that holds the line, all of whose bytes may be read:
+// when 16 bytes fit before it the rest of a short line is read in place and the bytes after
+// the line are masked off, instead of being copied out first.
+char* TakeField(char* field, char* lineEnd, const char* readable, TokenItem* item) {
   char* text = field;
   // Both blanks sort below every printing character: one test passes most fields.
   if (static_cast<unsigned char>(*text) <= ' ') {
@@ -177,6 +180,9 @@ char* TakeField(char* field, char* lineEnd, TokenItem* item) {
   if (rest >= 16) {
     low = LoadLittle64(text);
     high = LoadLittle64(text + 8);
+  } else if (readable - text >= 16) {
+    low = FirstBytes(LoadLittle64(text), rest);
+    high = rest > 8 ? FirstBytes(LoadLittle64(text + 8), rest - 8) : 0;
   } else {
     char tail[16] = {};
     std::memcpy(tail, text, rest);
@@ -238,7 +244,10 @@ int32_t TokenizeLine(char* line) {
   return TokenizeLineOfLength(CurrentParseState(), line, std::strlen(line));
 }
 
-int32_t TokenizeLineOfLength(ParseState& ps, char* line, size_t length) {
+namespace {
+
+// The tokenizer proper: the line lies in a buffer that may be read up to `readable`.
+int32_t TokenizeIn(ParseState& ps, char* line, size_t length, const char* readable) {
   TokenItem* tokens = ps.m_pTokens;
   ps.m_pWorkLine = line;
   char* const lineEnd = line + length;
@@ -246,7 +255,7 @@ int32_t TokenizeLineOfLength(ParseState& ps, char* line, size_t length) {
   char* next = line;
   // Fields after the 255th are dropped without a fault.
   do {
-    next = TakeField(next, lineEnd, &tokens[count++]);
+    next = TakeField(next, lineEnd, readable, &tokens[count++]);
   } while (next != nullptr && count < kMaxFields);
   // Where SplitField would go on: after the comma that ended the last field taken.
   ps.m_pSplitPos = next;
@@ -254,6 +263,16 @@ int32_t TokenizeLineOfLength(ParseState& ps, char* line, size_t length) {
   tokens[count].m_lValue = 0;
   tokens[count].m_pszText = nullptr;
   return 0;
+}
+
+}  // namespace
+
+int32_t TokenizeLineOfLength(ParseState& ps, char* line, size_t length) {
+  return TokenizeIn(ps, line, length, line + length + 1);  // the terminator is readable
+}
+
+int32_t TokenizeWorkLine(ParseState& ps, char* work, size_t length) {
+  return TokenizeIn(ps, work, length, work + kLineSize);
 }
 
 int32_t TokenColumn(const TokenItem* token) {
