@@ -1,6 +1,5 @@
 // The remembered sets of valid elements, and the element names with their lengths.
 #include <cstring>
-#include <memory>
 #include <new>
 
 #include "frame/keywords.h"
@@ -82,20 +81,10 @@ struct ValidSets {
   }
 };
 
-// Made on first use (none when memory runs out: every set is then worked out afresh) and
-// released with the thread.
-struct ValidSetsOfThread {
-  std::unique_ptr<ValidSets> sets;
-  bool tried = false;
-  ValidSets* Get() {
-    if (!tried) {
-      tried = true;
-      sets.reset(new (std::nothrow) ValidSets());
-    }
-    return sets.get();
-  }
-};
-thread_local ValidSetsOfThread t_validSets;
+// The calling thread's sets: plain data with nothing to release, so that the end of a thread
+// runs no destructor of them (on Windows the order of those destructors against the release
+// of the thread's storage is not fixed).
+thread_local ValidSets t_validSets;
 
 // The names of the elements, read from the keyword table once.
 struct ElementNames {
@@ -123,8 +112,7 @@ const ElementNames kElementNames;
 
 ElementBits ValidElementBits(const ZelTgtStn& stn, int hkuNo) {
   if (!IsHkuNo(hkuNo)) return ElementBits{0, 0};
-  ValidSets* sets = t_validSets.Get();
-  if (sets == nullptr) return ComputeValidBits(stn, hkuNo);
+  ValidSets* sets = &t_validSets;
   if (ZelTgtStn::GroupPrimaryDevMap(stn.m_wGroup) & HkuBit(hkuNo)) return sets->Primary(stn, hkuNo);
   if ((stn.m_dwDevMap & HkuBit(hkuNo)) == 0) return ElementBits{0, 0};
   const int groupSlot = GroupSlot(stn.m_wGroup);

@@ -1,7 +1,11 @@
-// Kept station blocks, as a list threaded through the blocks themselves.
+// Kept station blocks, as a list threaded through the blocks themselves and shared by the
+// threads of the process behind one lock (a thread's own list would be released by a
+// destructor at thread exit, whose order against the release of the thread's storage the
+// Windows runtime does not fix).
 #include "stnlist/stn_memory.h"
 
 #include <cstdint>
+#include <mutex>
 #include <new>
 
 namespace zel {
@@ -15,50 +19,50 @@ struct KeptBlock {
 static_assert(sizeof(ZelStn) >= sizeof(KeptBlock), "a kept block holds its link");
 
 struct KeptStations {
+  std::mutex lock;
   KeptBlock* first = nullptr;
   int32_t count = 0;
-  bool ended = false;  // the thread is ending: blocks go back at once
-  ~KeptStations() {
-    while (first != nullptr) {
-      KeptBlock* next = first->next;
-      ::operator delete(static_cast<void*>(first));
-      first = next;
-    }
-    count = 0;
-    ended = true;
-  }
 };
-thread_local KeptStations t_kept;
+
+// Made once and never destroyed, so that stations destroyed while the process ends (by
+// static objects of a caller) still find it; the blocks it keeps stay reachable from it.
+KeptStations& Kept() {
+  static KeptStations* const kept = new KeptStations();
+  return *kept;
+}
 
 }  // namespace
 
 ZelStn* NewListStation() {
-  KeptStations& kept = t_kept;
+  KeptStations& kept = Kept();
   void* block = nullptr;
-  if (kept.first != nullptr) {
-    KeptBlock* taken = kept.first;
-    kept.first = taken->next;
-    --kept.count;
-    block = taken;
-  } else {
-    block = ::operator new(sizeof(ZelStn), std::nothrow);
-    if (block == nullptr) return nullptr;
+  {
+    std::lock_guard<std::mutex> hold(kept.lock);
+    if (kept.first != nullptr) {
+      block = kept.first;
+      kept.first = kept.first->next;
+      --kept.count;
+    }
   }
-  return new (block) ZelStn();
+  if (block == nullptr) block = ::operator new(sizeof(ZelStn), std::nothrow);
+  return block != nullptr ? new (block) ZelStn() : nullptr;
 }
 
 void DestroyListStation(ZelStn* stn) {
   if (stn == nullptr) return;
-  KeptStations& kept = t_kept;
-  if (kept.ended || kept.count >= kKeptMost) {
-    delete stn;
-    return;
-  }
   stn->~ZelStn();
-  KeptBlock* block = reinterpret_cast<KeptBlock*>(stn);
-  block->next = kept.first;
-  kept.first = block;
-  ++kept.count;
+  KeptStations& kept = Kept();
+  {
+    std::lock_guard<std::mutex> hold(kept.lock);
+    if (kept.count < kKeptMost) {
+      KeptBlock* block = reinterpret_cast<KeptBlock*>(stn);
+      block->next = kept.first;
+      kept.first = block;
+      ++kept.count;
+      return;
+    }
+  }
+  ::operator delete(static_cast<void*>(stn));
 }
 
 }  // namespace zel
