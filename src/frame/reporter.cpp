@@ -15,6 +15,7 @@
 #include "frame/parse_state.h"
 #include "frame/result_codes.h"
 #include "frame/suggestions.h"
+#include "frame/text_buffer.h"
 #include "frame/tokenizer.h"
 
 namespace zel {
@@ -22,9 +23,8 @@ namespace zel {
 namespace {
 
 // The caret line: one "-" per column before the current token, then "^".
-void WriteCaretLine(FILE* out, int32_t column) {
-  for (int32_t i = 0; i < column; ++i) std::fputc('-', out);
-  std::fputs("^\n", out);
+void WriteCaretLine(TextBuffer& out, int32_t column) {
+  out.Repeat('-', column > 0 ? static_cast<size_t>(column) : 0).Text("^\n");
 }
 
 // The file, line and line text of a record on the current line; columns 0 and no text for
@@ -87,15 +87,18 @@ bool WantsDetails(const ParseState& ps) { return ps.m_bDetailed; }
 
 void ZEL_STDCALL WriteFaultText(const ZELFAULT* f, void* context) {
   if (f->lSeverity != ZEL_SEVERITY_ERROR) return;
-  FILE* out = static_cast<FILE*>(context);
+  // The fault is put together in memory and written in one piece.
+  TextBuffer out(static_cast<FILE*>(context));
+  out.Char('"').Text(f->pszFile).Text("\"(").Int(f->lLine).Text("):Error ");
   if (f->pszMessage[0] != '\0') {
-    std::fprintf(out, "\"%s\"(%d):Error %s\n", f->pszFile, f->lLine, f->pszMessage);
+    out.Text(f->pszMessage);
   } else {
     // Codes outside the parse table are not expected; never index past it.
-    std::fprintf(out, "\"%s\"(%d):Error %d\n", f->pszFile, f->lLine, f->lCode);
+    out.Int(f->lCode);
   }
+  out.Char('\n');
   if (f->pszLineText[0] == '\0') return;  // the end-of-file checks have no line to show
-  std::fprintf(out, "%s\n", f->pszLineText);
+  out.Text(f->pszLineText).Char('\n');
   WriteCaretLine(out, f->lCaretColumn - 1);
 }
 

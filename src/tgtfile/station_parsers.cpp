@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "frame/fault_links.h"
+#include "frame/field_copy.h"
 #include "frame/keywords.h"
 #include "frame/load_warnings.h"
 #include "frame/parse_state.h"
@@ -213,7 +214,7 @@ void TakeTbcElement(ParseState& ps, const TbcUnit& unit, TokenItem* t) {
 int32_t TakeText(ParseState& ps, TokenItem* t, char* out, uint32_t capacity, TextField field) {
   Caret(ps, t);
   if (IsEnd(t)) return parse::kKeywordMissing;
-  StrSafeCopy(out, t->m_pszText, capacity);
+  CopyIntoField(out, t->m_pszText, capacity);  // a token of the line: nothing to probe
   if (ps.m_bDetailed) WarnIfTextCut(t, t->m_pszText, out, capacity, field);
   return 0;
 }
@@ -370,11 +371,11 @@ int32_t ParseStniTokens(TokenItem* tokens, StationLookupFn lookup, void* context
 
   stn->SetSriSerial(serial);
   // Names that a station list's STN line set already are kept.
-  if (stn->m_szStnName[0] == '\0') stn->SetStnName(stnName);
-  if (stn->m_szEtherHostName[0] == '\0') stn->SetEtherHostName(etherHost);
-  stn->SetEtherIpAddress(etherIp);
-  stn->SetXnetHostName(xnetHost);
-  stn->SetXnetIpAddress(xnetIp);
+  if (stn->m_szStnName[0] == '\0') CopyIntoField(stn->m_szStnName, stnName);
+  if (stn->m_szEtherHostName[0] == '\0') CopyIntoField(stn->m_szEtherHostName, etherHost);
+  CopyIntoField(stn->m_szEtherIpAddress, etherIp);
+  CopyIntoField(stn->m_szXnetHostName, xnetHost);
+  CopyIntoField(stn->m_szXnetIpAddress, xnetIp);
   return 0;
 }
 
