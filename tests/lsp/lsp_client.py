@@ -89,10 +89,21 @@ class LspClient:
             "uri": uri, "languageId": "zelcfg", "version": 1, "text": text}})
         return self.diagnostics(uri)
 
+    def wait(self, timeout=60):
+        """Waits for the server to end, closes its pipes and returns its exit status."""
+        status = self.proc.wait(timeout)
+        self.reader.join(timeout)
+        for pipe in (self.proc.stdin, self.proc.stdout, self.proc.stderr):
+            try:
+                pipe.close()
+            except BrokenPipeError:
+                pass
+        return status
+
     def stop(self, timeout=60):
         """Closes the input and returns the exit status."""
         try:
             self.proc.stdin.close()
         except BrokenPipeError:
             pass
-        return self.proc.wait(timeout)
+        return self.wait(timeout)

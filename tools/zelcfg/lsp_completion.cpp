@@ -51,8 +51,10 @@ bool KindAdmitted(const StationHeader& h, const Word& w) {
 bool RedundancyAdmitted(const StationHeader& h, const Word& w) {
   if (!h.hasKind || (h.hasGroup && h.group == 0xFFFF)) return true;
   ZelTgtStn stn;
-  stn.m_dwFlags = h.flags | w.value;
+  stn.m_dwFlags = h.kindBit | w.value;
   if (w.name != stn.QueryRedundancyName()) return false;
+  // ICS and HIS stations have one single form, the one of redundancy 0.
+  if (!stn.IsDual() && (stn.IsIcs() || stn.IsHis()) && stn.GetRedundancy() != 0) return false;
   return !h.hasGroup || ZelTgtStn::CheckDualInGroup(h.group, stn.m_dwFlags) == 0;
 }
 

@@ -72,7 +72,11 @@ void AddUnitsAndElements(std::vector<Word>* words) {
 std::vector<Word> BuildWords() {
   std::vector<Word> words;
   for (const LineWords& l : kLineWords)
-    for (const char* w : l.words) words.push_back({w, WordClass::kLine, 0});
+    for (const char* w : l.words) {
+      bool seen = false;  // line keywords that two kinds share are one word
+      for (const Word& o : words) seen = seen || o.name == w;
+      if (!seen) words.push_back({w, WordClass::kLine, 0});
+    }
   AddGroups(&words);
   AddSubGroups(&words);
   for (uint32_t v = 0; v < 2; ++v) words.push_back({kSwitchWords[v], WordClass::kSwitch, v});
@@ -127,14 +131,20 @@ const Word* FindWord(const std::string& text, FileKind kind) {
   return nullptr;
 }
 
-std::vector<const Word*> WordsOf(WordClass cls, FileKind kind) {
+// The line keywords in the order of `kind`'s lines.
+std::vector<const Word*> LineWordsOf(FileKind kind) {
   std::vector<const Word*> out;
-  for (const Word& w : AllWords()) {
-    if (w.cls != cls || !Belongs(w, kind)) continue;
-    bool seen = false;  // line keywords that two kinds share appear once
-    for (const Word* o : out) seen = seen || o->name == w.name;
-    if (!seen) out.push_back(&w);
-  }
+  for (const LineWords& l : kLineWords)
+    if (l.kind == kind)
+      for (const char* name : l.words) out.push_back(FindWord(name, kind));
+  return out;
+}
+
+std::vector<const Word*> WordsOf(WordClass cls, FileKind kind) {
+  if (cls == WordClass::kLine && kind != FileKind::kUnknown) return LineWordsOf(kind);
+  std::vector<const Word*> out;
+  for (const Word& w : AllWords())
+    if (w.cls == cls) out.push_back(&w);
   return out;
 }
 

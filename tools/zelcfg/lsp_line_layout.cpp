@@ -81,6 +81,7 @@ StationHeader ReadStationHeader(FileKind kind, const std::vector<LineField>& f) 
     const Word* k = FindWord(f[p.kind].text, kind);
     if (k != nullptr && k->cls == WordClass::kKind) {
       h.hasKind = true;
+      h.kindBit = k->value;
       h.flags |= k->value;
     }
   }

@@ -35,7 +35,8 @@ struct StationHeader {
   bool hasKind = false;
   uint16_t group = 0;
   uint16_t subGroups = 0;
-  uint32_t flags = 0;  // kind and redundancy bits
+  uint32_t kindBit = 0;  // the kind bit of m_dwFlags
+  uint32_t flags = 0;    // kind and redundancy bits
 };
 
 // Reads the group, sub-group, kind and redundancy fields of an STN line.
