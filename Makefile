@@ -27,16 +27,17 @@ test: test-native test-win32 test-reliability
 # Quick when everything is present: one dpkg query. As root the missing packages are
 # installed; otherwise the exact command is printed and the build stops.
 deps:
-	@if dpkg -s $(PACKAGES) >/dev/null 2>&1; then exit 0; fi; \
+	@npm=; command -v npm >/dev/null 2>&1 || npm=$(NPM_PACKAGE); \
+	if [ -z "$$npm" ] && dpkg -s $(PACKAGES) >/dev/null 2>&1; then exit 0; fi; \
 	if [ "$$(id -u)" != 0 ]; then \
 	  echo "Missing packages. Install them with:"; \
-	  echo "  sudo dpkg --add-architecture i386 && sudo apt-get update && sudo apt-get install -y $(PACKAGES)"; \
+	  echo "  sudo dpkg --add-architecture i386 && sudo apt-get update && sudo apt-get install -y $(PACKAGES) $$npm"; \
 	  exit 1; \
 	fi; \
 	set -e; \
 	dpkg --add-architecture i386; \
 	apt-get update; \
-	DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $(PACKAGES)
+	DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $(PACKAGES) $$npm
 
 configure-native: deps
 	cmake -S . -B $(NATIVE_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
