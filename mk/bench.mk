@@ -16,3 +16,5 @@ bench: deps
 	  --bench $(BENCH_DIR)/bench/zelcfg_bench
 	bench/compare_views.py --zelcfg $(BENCH_DIR)/tools/zelcfg/zelcfg \
 	  --bench $(BENCH_DIR)/bench/zelcfg_bench
+	/usr/bin/python3 bench/lsp_latency.py --zelcfg $(BENCH_DIR)/tools/zelcfg/zelcfg \
+	  --bench $(BENCH_DIR)/bench/zelcfg_bench

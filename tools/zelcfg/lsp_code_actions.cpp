@@ -23,9 +23,9 @@ json CodeActionsResult(const Document& doc, const std::vector<Fault>& faults, co
   json actions = json::array();
   for (const Fault& f : faults) {
     if (f.suggestions.empty()) continue;
-    json faultRange = FaultRange(doc, f);
+    json faultRange = RangeJson(FaultRange(doc, f));
     if (!Overlaps(faultRange, range)) continue;
-    json diagnostic = DiagnosticsJson(doc, {f})[0];
+    json diagnostic = DiagnosticJson(doc, f);
     for (size_t i = 0; i < f.suggestions.size(); ++i) {
       const std::string& word = f.suggestions[i];
       json edit = {{"changes", {{doc.uri(), json::array({{{"range", faultRange}, {"newText", word}}})}}}};

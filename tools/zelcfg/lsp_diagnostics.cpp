@@ -1,5 +1,7 @@
 #include "lsp_diagnostics.h"
 
+#include <unordered_map>
+
 #include "config_files.h"
 #include "lsp_text_encoding.h"
 #include "zelcfg.h"
@@ -38,17 +40,67 @@ int32_t ExamineByKind(const Document& doc, std::vector<Fault>* faults) {
   return 0;
 }
 
-// The related line's part of a diagnostic: where the first definition or the rejected
-// station line stands.
-json RelatedJson(const Document& doc, const Fault& f) {
-  size_t line = static_cast<size_t>(f.relatedLine - 1);
-  if (f.relatedLine <= 0 || line >= doc.lines().size()) return json();
-  const char* what = f.relatedKind == ZEL_RELATED_REJECTED_STATION
-                         ? "the rejected STN line of this station"
-                         : "the first definition";
-  return json::array({{{"location", {{"uri", doc.uri()}, {"range", LineRangeJson(doc, line)}}},
-                       {"message", what}}});
-}
+// Writes diagnostics as JSON text directly: a file in which every line has a fault gives
+// tens of thousands of them, and building a JSON tree of each would cost more than the
+// check itself.
+class DiagnosticWriter {
+ public:
+  DiagnosticWriter(const Document& doc) : doc_(doc), uri_(Quoted(doc.uri())) {}
+
+  void Write(const Fault& f, std::string* out) {
+    *out += "{\"range\":";
+    AppendRange(FaultRange(doc_, f), out);
+    *out += ",\"severity\":";
+    *out += std::to_string(f.severity == ZEL_SEVERITY_WARNING ? kLspWarning : kLspError);
+    *out += ",\"code\":" + std::to_string(f.code) + ",\"source\":\"zelcfg\",\"message\":";
+    *out += Cached(f.message);
+    AppendRelated(f, out);
+    if (!f.suggestions.empty()) {
+      *out += ",\"data\":{\"suggestions\":";
+      *out += DumpJson(f.suggestions);
+      *out += "}";
+    }
+    *out += "}";
+  }
+
+ private:
+  static std::string Quoted(const std::string& text) { return DumpJson(json(text)); }
+
+  // Messages repeat from fault to fault: each is quoted once.
+  const std::string& Cached(const std::string& text) {
+    auto it = quoted_.find(text);
+    if (it == quoted_.end()) it = quoted_.emplace(text, Quoted(text)).first;
+    return it->second;
+  }
+
+  static void AppendPosition(size_t line, uint32_t character, std::string* out) {
+    *out += "{\"line\":" + std::to_string(line) + ",\"character\":" + std::to_string(character) + "}";
+  }
+
+  static void AppendRange(const LspRange& r, std::string* out) {
+    *out += "{\"start\":";
+    AppendPosition(r.startLine, r.startCharacter, out);
+    *out += ",\"end\":";
+    AppendPosition(r.endLine, r.endCharacter, out);
+    *out += "}";
+  }
+
+  // The related line: where the first definition or the rejected station line stands.
+  void AppendRelated(const Fault& f, std::string* out) {
+    size_t line = static_cast<size_t>(f.relatedLine - 1);
+    if (f.relatedLine <= 0 || line >= doc_.lines().size()) return;
+    const char* what = f.relatedKind == ZEL_RELATED_REJECTED_STATION
+                           ? "the rejected STN line of this station"
+                           : "the first definition";
+    *out += ",\"relatedInformation\":[{\"location\":{\"uri\":" + uri_ + ",\"range\":";
+    AppendRange(ByteRange(doc_, line, 0, doc_.lines()[line].bytes.size()), out);
+    *out += "},\"message\":" + Quoted(what) + "}]";
+  }
+
+  const Document& doc_;
+  std::string uri_;
+  std::unordered_map<std::string, std::string> quoted_;
+};
 
 }  // namespace
 
@@ -61,29 +113,27 @@ std::vector<Fault> ExamineDocument(const Document& doc) {
   return faults;
 }
 
-json FaultRange(const Document& doc, const Fault& f) {
-  if (f.line <= 0 || static_cast<size_t>(f.line) > doc.lines().size())
-    return {{"start", PositionJson(0, 0)}, {"end", PositionJson(0, 0)}};
+LspRange FaultRange(const Document& doc, const Fault& f) {
+  if (f.line <= 0 || static_cast<size_t>(f.line) > doc.lines().size()) return LspRange{0, 0, 0, 0};
   const size_t line = static_cast<size_t>(f.line - 1);
   const size_t begin = f.column > 0 ? static_cast<size_t>(f.column - 1) : 0;
   const size_t end = f.endColumn > f.column ? static_cast<size_t>(f.endColumn - 1) : begin;
-  return ByteRangeJson(doc, line, begin, end);
+  return ByteRange(doc, line, begin, end);
 }
 
-json DiagnosticsJson(const Document& doc, const std::vector<Fault>& faults) {
-  json list = json::array();
-  for (const Fault& f : faults) {
-    json d = {{"range", FaultRange(doc, f)},
-              {"severity", f.severity == ZEL_SEVERITY_WARNING ? kLspWarning : kLspError},
-              {"code", f.code},
-              {"source", "zelcfg"},
-              {"message", f.message}};
-    json related = RelatedJson(doc, f);
-    if (!related.is_null()) d["relatedInformation"] = related;
-    if (!f.suggestions.empty()) d["data"] = {{"suggestions", f.suggestions}};
-    list.push_back(std::move(d));
+std::string DiagnosticsText(const Document& doc, const std::vector<Fault>& faults) {
+  DiagnosticWriter writer(doc);
+  std::string out = "[";
+  for (size_t i = 0; i < faults.size(); ++i) {
+    if (i > 0) out += ',';
+    writer.Write(faults[i], &out);
   }
-  return list;
+  out += "]";
+  return out;
+}
+
+json DiagnosticJson(const Document& doc, const Fault& fault) {
+  return json::parse(DiagnosticsText(doc, {fault}))[0];
 }
 
 }  // namespace zelcfg_tool

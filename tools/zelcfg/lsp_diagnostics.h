@@ -31,10 +31,13 @@ std::vector<Fault> ExamineDocument(const Document& doc);
 
 // The range a record covers in the document: its field, the start of its line for a field
 // past the line, the document's start for a fault of the whole document.
-json FaultRange(const Document& doc, const Fault& fault);
+LspRange FaultRange(const Document& doc, const Fault& fault);
 
-// The "diagnostics" array of textDocument/publishDiagnostics.
-json DiagnosticsJson(const Document& doc, const std::vector<Fault>& faults);
+// The "diagnostics" array of textDocument/publishDiagnostics, as JSON text.
+std::string DiagnosticsText(const Document& doc, const std::vector<Fault>& faults);
+
+// One diagnostic of that array.
+json DiagnosticJson(const Document& doc, const Fault& fault);
 
 }  // namespace zelcfg_tool
 

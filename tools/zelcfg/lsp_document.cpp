@@ -48,6 +48,45 @@ DocLine ConvertLine(const std::string& utf8) {
   return line;
 }
 
+// The first byte at or after `i` that is no blank or tab (the line's end when none is).
+size_t SkipBlanks(const std::string& s, size_t i) {
+  while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+  return i;
+}
+
+// True when the line's first field is `word` (upper case), in any case.
+bool FirstFieldIs(const std::string& line, const char* word) {
+  size_t i = SkipBlanks(line, 0);
+  for (; *word != '\0'; ++word, ++i)
+    if (i >= line.size() || std::toupper(static_cast<unsigned char>(line[i])) != *word)
+      return false;
+  i = SkipBlanks(line, i);
+  return i == line.size() || line[i] == ',';
+}
+
+// True for a TBC or STNI line: the bulk of a file, and all alike for telling its kind.
+bool IsUnitOrInfoLine(const std::string& line) {
+  return FirstFieldIs(line, "TBC") || FirstFieldIs(line, "STNI");
+}
+
+// The kind of the document as DetectFileKind tells it. TBC and STNI lines only ever say
+// "target station file", so one of them is handed on and the others are skipped: the
+// answer is the same, and a change of a large document does not pay for scanning them all.
+FileKind KindOfLines(const std::vector<DocLine>& lines, bool hasNul) {
+  if (hasNul) return FileKind::kUnknown;
+  std::string cues;
+  bool unitLineSeen = false;
+  for (const DocLine& l : lines) {
+    if (IsUnitOrInfoLine(l.bytes)) {
+      if (unitLineSeen) continue;
+      unitLineSeen = true;
+    }
+    cues += l.bytes;
+    cues += '\n';
+  }
+  return DetectFileKind(cues);
+}
+
 }  // namespace
 
 uint32_t DocLine::Utf16Length() const {
@@ -129,7 +168,7 @@ void Document::Replace(const std::string& utf8Text) {
     if (nl == std::string::npos) break;
     start = nl + 1;
   }
-  kind_ = DetectFileKind(bytes_);
+  kind_ = KindOfLines(lines_, bytes_.find('\0') != std::string::npos);
   IndexStations();
 }
 
@@ -139,12 +178,11 @@ void Document::IndexStations() {
   if (d == 0) return;
   for (size_t i = 0; i < lines_.size(); ++i) {
     const std::string& b = lines_[i].bytes;
-    size_t first = b.find_first_not_of(" \t");
     // Most lines are TBC and STNI lines: look at the fields of STN lines only.
-    if (first == std::string::npos || (b[first] != 'S' && b[first] != 's')) continue;
+    if (!FirstFieldIs(b, "STN")) continue;
     std::vector<LineField> f = SplitLineFields(b);
     uint32_t domain, station;
-    if (f.size() <= d + 1 || UpperText(f[0].text) != "STN" || !FieldNumber(f[d], &domain) ||
+    if (f.size() <= d + 1 || !FieldNumber(f[d], &domain) ||
         !FieldNumber(f[d + 1], &station))
       continue;
     stationLines_.emplace((domain << 16) | (station & 0xFFFF), static_cast<int>(i));

@@ -10,10 +10,18 @@ json PositionJson(size_t line, uint32_t column) {
   return {{"line", line}, {"character", column}};
 }
 
-json ByteRangeJson(const Document& doc, size_t line, size_t begin, size_t end) {
+json RangeJson(const LspRange& r) {
+  return {{"start", PositionJson(r.startLine, r.startCharacter)},
+          {"end", PositionJson(r.endLine, r.endCharacter)}};
+}
+
+LspRange ByteRange(const Document& doc, size_t line, size_t begin, size_t end) {
   const DocLine& l = doc.lines()[line];
-  return {{"start", PositionJson(line, l.Utf16Column(begin))},
-          {"end", PositionJson(line, l.Utf16Column(end))}};
+  return LspRange{line, l.Utf16Column(begin), line, l.Utf16Column(end)};
+}
+
+json ByteRangeJson(const Document& doc, size_t line, size_t begin, size_t end) {
+  return RangeJson(ByteRange(doc, line, begin, end));
 }
 
 json LineRangeJson(const Document& doc, size_t line) {

@@ -38,6 +38,18 @@ std::string DumpJson(const json& message);
 
 // {"line": line, "character": column}.
 json PositionJson(size_t line, uint32_t column);
+
+// A range in the editor's positions: lines and UTF-16 columns.
+struct LspRange {
+  size_t startLine;
+  uint32_t startCharacter;
+  size_t endLine;
+  uint32_t endCharacter;
+};
+
+json RangeJson(const LspRange& range);
+// The range of bytes [begin, end) of a document line.
+LspRange ByteRange(const Document& doc, size_t line, size_t begin, size_t end);
 // The range of bytes [begin, end) of a document line, in UTF-16 columns.
 json ByteRangeJson(const Document& doc, size_t line, size_t begin, size_t end);
 // The whole of a line.

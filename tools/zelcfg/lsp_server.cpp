@@ -178,9 +178,13 @@ LspServer::OpenDocument& LspServer::DocumentOf(const json& params) {
 
 void LspServer::Publish(OpenDocument& open) {
   open.faults = ExamineDocument(open.doc);
-  Send({{"jsonrpc", "2.0"},
-        {"method", "textDocument/publishDiagnostics"},
-        {"params", {{"uri", open.doc.uri()}, {"diagnostics", DiagnosticsJson(open.doc, open.faults)}}}});
+  PublishText(open.doc.uri(), DiagnosticsText(open.doc, open.faults));
+}
+
+void LspServer::PublishText(const std::string& uri, const std::string& diagnostics) {
+  WriteMessage(out_, "{\"jsonrpc\":\"2.0\",\"method\":\"textDocument/publishDiagnostics\","
+                     "\"params\":{\"uri\":" + DumpJson(json(uri)) +
+                     ",\"diagnostics\":" + diagnostics + "}}");
 }
 
 void LspServer::DidOpen(const json& params) {
@@ -214,8 +218,7 @@ void LspServer::DidClose(const json& params) {
   OpenDocument& open = DocumentOf(params);
   std::string uri = open.doc.uri();
   docs_.erase(uri);
-  Send({{"jsonrpc", "2.0"}, {"method", "textDocument/publishDiagnostics"},
-        {"params", {{"uri", uri}, {"diagnostics", json::array()}}}});
+  PublishText(uri, "[]");
 }
 
 json LspServer::Hover(const json& params) {

@@ -62,6 +62,8 @@ class LspServer {
   OpenDocument& DocumentOf(const json& params);
   // Examines the document again and publishes its diagnostics.
   void Publish(OpenDocument& open);
+  // Sends textDocument/publishDiagnostics with `diagnostics`, a JSON array's text.
+  void PublishText(const std::string& uri, const std::string& diagnostics);
   void Log(const std::string& text);
 
   FILE* out_;
