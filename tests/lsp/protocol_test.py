@@ -39,8 +39,8 @@ def check_golden(test, name, value):
         test.assertEqual(json.loads(f.read()), value, "differs from golden/" + name)
 
 
-def start():
-    return LspClient(TOOL + ["lsp"])
+def start(env=None):
+    return LspClient(TOOL + ["lsp"], env=env)
 
 
 def at(line, character, uri=URI):
@@ -188,6 +188,26 @@ class Diagnostics(ServerTest):
         ends = [x["range"]["end"]["character"] for x in d if x["range"]["start"]["line"] == 5]
         self.assertIn(units, ends)
 
+    def test_messages_in_the_users_language(self):
+        # Japanese messages reach the editor as UTF-8, the same texts as the fault report
+        # of `zelcfg check` (Shift-JIS bytes there).
+        env = dict(os.environ, LC_ALL="ja_JP.UTF-8", LANG="ja_JP.UTF-8")
+        path = os.path.join(FIXTURES, "faulty_target.cfg")
+        report = subprocess.run(TOOL + ["check", path], env=env, capture_output=True).stdout
+        expected = [line.split(":Error ", 1)[1] for line in report.decode("cp932").splitlines()
+                    if ":Error " in line]
+        c = start(env)
+        try:
+            c.initialize()
+            got = [d["message"] for d in c.open(URI, fixture("faulty_target.cfg"))
+                   if d["severity"] == 1]
+            c.request("shutdown")
+            c.notify("exit")
+        finally:
+            c.wait()
+        self.assertEqual(got, expected)
+        self.assertTrue(all(any(ord(ch) > 0x7F for ch in m) for m in got), got)
+
     def test_unknown_kind_has_no_diagnostics(self):
         self.assertEqual(self.client.open(URI, "# only a comment\n\n"), [])
 
@@ -220,7 +240,7 @@ class Hover(ServerTest):
         (4, "FAN_D1", "that may carry it: CPUHKU, RIO1_1, RIO1_2"),
         (0, "hand-written", None),  # a comment
         (3, "FCSB01", None),  # the station type is a text
-        (3, "FANX", None),  # no keyword
+        (3, "AIRINN", None),  # no keyword
     ]
 
     def test_keywords(self):
@@ -356,7 +376,7 @@ class Formatting(ServerTest):
 class CodeActions(ServerTest):
     def test_suggestions_of_an_unknown_keyword(self):
         d = self.client.open(URI, fixture("faulty_target.cfg"))
-        line, character = inside(fixture("faulty_target.cfg"), 3, "FANX")
+        line, character = inside(fixture("faulty_target.cfg"), 3, "AIRINN")
         fanx = next(x for x in d if x["range"]["start"] == {"line": line, "character": character - 1})
         cursor = {"start": {"line": line, "character": character + 1},
                   "end": {"line": line, "character": character + 1}}

@@ -13,10 +13,20 @@ namespace {
 constexpr int kLspError = 1;
 constexpr int kLspWarning = 2;
 
+// The record's message as UTF-8. The library's own message bytes and the texts of the
+// document it quotes (a station name that is cut) share one encoding, code page 932, since
+// the server handed the library the document in it; converted together they give the
+// editor readable text, where pszMessageUtf8 would show the quoted bytes as \xNN.
+std::string MessageText(const ZELFAULT& f) {
+  if (f.pszMessage != nullptr && f.pszMessage[0] != '\0') return ShiftJisToUtf8(f.pszMessage);
+  if (f.pszMessageUtf8 != nullptr && f.pszMessageUtf8[0] != '\0') return f.pszMessageUtf8;
+  return "fault " + std::to_string(f.lCode);
+}
+
 void ZEL_STDCALL CollectFault(const ZELFAULT* f, void* context) {
   auto* faults = static_cast<std::vector<Fault>*>(context);
   Fault copy{f->lSeverity, f->lCode, f->lLine, f->lColumn, f->lEndColumn, f->lRelatedLine,
-             f->lRelatedKind, f->pszMessageUtf8 != nullptr ? f->pszMessageUtf8 : "", {}};
+             f->lRelatedKind, MessageText(*f), {}};
   for (uint32_t i = 0; i < f->dwSuggestionCount && i < ZEL_MAX_SUGGESTIONS; ++i)
     if (f->apszSuggestions[i] != nullptr) copy.suggestions.emplace_back(f->apszSuggestions[i]);
   faults->push_back(std::move(copy));
@@ -114,7 +124,12 @@ std::vector<Fault> ExamineDocument(const Document& doc) {
 }
 
 LspRange FaultRange(const Document& doc, const Fault& f) {
-  if (f.line <= 0 || static_cast<size_t>(f.line) > doc.lines().size()) return LspRange{0, 0, 0, 0};
+  // A fault of the whole document (a line missing at its end) stands at the end.
+  if (f.line <= 0 || static_cast<size_t>(f.line) > doc.lines().size()) {
+    const size_t last = doc.lines().size() - 1;
+    const uint32_t end = doc.lines()[last].Utf16Length();
+    return LspRange{last, end, last, end};
+  }
   const size_t line = static_cast<size_t>(f.line - 1);
   const size_t begin = f.column > 0 ? static_cast<size_t>(f.column - 1) : 0;
   const size_t end = f.endColumn > f.column ? static_cast<size_t>(f.endColumn - 1) : begin;
