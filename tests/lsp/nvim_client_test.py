@@ -76,6 +76,33 @@ class NeovimClient(unittest.TestCase):
         diagnostics = sorted(got["diagnostics"], key=lambda d: (d["lnum"], d["col"]))
         check_golden(self, "nvim_japanese_diagnostics.json", diagnostics)
 
+    def test_setup_file_of_the_docs(self):
+        # editors/neovim/zelcfg.lua as a user loads it: zelcfg on the PATH, files opened by
+        # name. A *.cfg file of another format is left alone.
+        root = os.path.dirname(os.path.dirname(HERE))
+        with tempfile.TemporaryDirectory() as work:
+            other = os.path.join(work, "other.cfg")
+            with open(other, "w") as f:
+                f.write("# another program's settings\n[section]\nkey = 1\n")
+            files = [os.path.join(root, "examples", "target_with_faults.cfg"),
+                     os.path.join(FIXTURES, "plant_list.cfg"), other]
+            out = os.path.join(work, "out.json")
+            env = dict(os.environ, HOME=work, XDG_CONFIG_HOME=work, XDG_DATA_HOME=work,
+                       XDG_STATE_HOME=work, XDG_CACHE_HOME=work, ZELCFG_NVIM_OUT=out,
+                       ZELCFG_NVIM_FILES="|".join(files),
+                       PATH=os.path.dirname(os.path.abspath(TOOL[-1])) + os.pathsep +
+                       os.environ.get("PATH", ""))
+            subprocess.run([NVIM, "--headless", "--clean", "-n", "-i", "NONE",
+                            "-c", "luafile " + os.path.join(root, "editors", "neovim", "zelcfg.lua"),
+                            "-c", "luafile " + os.path.join(HERE, "nvim_setup_check.lua")],
+                           env=env, stdin=subprocess.DEVNULL, capture_output=True, timeout=300,
+                           check=True)
+            with open(out) as f:
+                got = json.load(f)
+        self.assertEqual(got[:2], [{"filetype": "zelcfg", "diagnostics": 9},
+                                   {"filetype": "zelcfg", "diagnostics": 0}])
+        self.assertNotEqual(got[2]["filetype"], "zelcfg")
+
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)
