@@ -74,10 +74,16 @@ int ElementHku(const Document& doc, const std::vector<LineField>& fields, const 
   return unit != nullptr && unit->cls == WordClass::kUnit ? static_cast<int>(unit->value) : -1;
 }
 
+using Admits = bool (*)(const StationHeader& header, const Word& word);
+
+bool Always(const StationHeader&, const Word&) { return true; }
+
 struct Candidates {
   std::vector<const Word*> words;
-  void Add(WordClass cls, FileKind kind) {
-    for (const Word* w : WordsOf(cls, kind)) words.push_back(w);
+  // The words of a class that the station's header admits.
+  void Add(WordClass cls, FileKind kind, const StationHeader& h, Admits admits = Always) {
+    for (const Word* w : WordsOf(cls, kind))
+      if (admits(h, *w)) words.push_back(w);
   }
 };
 
@@ -100,27 +106,17 @@ Candidates CandidatesFor(const Document& doc, size_t line, const std::vector<Lin
   const FieldRole role = fields.empty() ? FieldRole::kLineKeyword : RoleOfField(kind, fields, index);
   StationHeader h = ReadStationHeader(kind, StationFieldsFor(doc, line));
   switch (role) {
-    case FieldRole::kLineKeyword: c.Add(WordClass::kLine, kind); break;
-    case FieldRole::kGroup: c.Add(WordClass::kGroup, kind); break;
-    case FieldRole::kSubGroup: c.Add(WordClass::kSubGroup, kind); break;
-    case FieldRole::kSwitch: c.Add(WordClass::kSwitch, kind); break;
+    case FieldRole::kLineKeyword: c.Add(WordClass::kLine, kind, h); break;
+    case FieldRole::kGroup: c.Add(WordClass::kGroup, kind, h); break;
+    case FieldRole::kSubGroup: c.Add(WordClass::kSubGroup, kind, h); break;
+    case FieldRole::kSwitch: c.Add(WordClass::kSwitch, kind, h); break;
     case FieldRole::kSubGroupOrKind:
-      c.Add(WordClass::kSubGroup, kind);
-      for (const Word* w : WordsOf(WordClass::kKind, kind))
-        if (KindAdmitted(h, *w)) c.words.push_back(w);
+      c.Add(WordClass::kSubGroup, kind, h);
+      c.Add(WordClass::kKind, kind, h, KindAdmitted);
       break;
-    case FieldRole::kKind:
-      for (const Word* w : WordsOf(WordClass::kKind, kind))
-        if (KindAdmitted(h, *w)) c.words.push_back(w);
-      break;
-    case FieldRole::kRedundancy:
-      for (const Word* w : WordsOf(WordClass::kRedundancy, kind))
-        if (RedundancyAdmitted(h, *w)) c.words.push_back(w);
-      break;
-    case FieldRole::kUnit:
-      for (const Word* w : WordsOf(WordClass::kUnit, kind))
-        if (UnitAdmitted(h, *w)) c.words.push_back(w);
-      break;
+    case FieldRole::kKind: c.Add(WordClass::kKind, kind, h, KindAdmitted); break;
+    case FieldRole::kRedundancy: c.Add(WordClass::kRedundancy, kind, h, RedundancyAdmitted); break;
+    case FieldRole::kUnit: c.Add(WordClass::kUnit, kind, h, UnitAdmitted); break;
     case FieldRole::kElement: AddElements(doc, line, fields, index, &c); break;
     case FieldRole::kOther: break;
   }
