@@ -1,6 +1,7 @@
 # make bench: builds the benchmarks in an optimised build (build/bench) and runs them, then
-# times `zelcfg check` of the largest file against Python's csv module and the comparison
-# views of `zelcfg compare` against the library's report.
+# times `zelcfg check` of the largest file against Python's csv module, the comparison views
+# of `zelcfg compare` against the library's report, and the language server's diagnostics
+# after a change of the largest files (aim: 200 ms).
 #   BENCH_FLAGS   flags of zelcfg_bench (default: 5 repetitions, medians only)
 BENCH_DIR := build/bench
 BENCH_FLAGS ?= --benchmark_repetitions=5 --benchmark_report_aggregates_only=true

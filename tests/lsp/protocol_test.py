@@ -359,14 +359,31 @@ class Formatting(ServerTest):
                       "SG_CPU,SG_SMT,SG_NNN,SG_NNN,FCS,DUAL_R,ECC_R,ECC_L,BUS,CPU,AIRIN", lines)
         self.assertEqual(r[0]["range"]["start"], {"line": 0, "character": 0})
 
+    def test_comments_and_japanese_texts_kept(self):
+        text = ("# 北工場の計器室\nINFO,5,2004,3,1,15,9,30,0,0\nPROJECT,北工場\n"
+                "STN,1,1,T1,46,GROUP_B,SG_ECC,SG_NNN,SG_CPU,SG_NNN,FCS,DUAL_R,CPU,ECC_R\n"
+                "# 制御ステーション\nSTNI,1,1,1,制御01,T1,E1,10.0.1.1,C1,10.1.1.1\n")
+        r = self.format(text)["result"]
+        new = r[0]["newText"]
+        for kept in ("# 北工場の計器室\n", "PROJECT,北工場\n", "# 制御ステーション\n",
+                     "STNI,1,1,1,制御01,T1,E1,10.0.1.1,C1,10.1.1.1\n",
+                     "GROUP_B,SG_ECC,SG_NNN,SG_CPU,SG_NNN,SG_NNN,SG_NNN,FCS,DUAL_R,ECC_R,CPU\n"):
+            self.assertIn(kept, new)
+        # The end of the range is the end of the document.
+        self.assertEqual(r[0]["range"]["end"], {"line": 6, "character": 0})
+
     def test_refused(self):
+        cut = ("INFO,5,2004,3,1,15,9,30,0,0\nPROJECT,P\n"
+               "STN,1,1,T1,46,GROUP_B,SG_ECC,SG_NNN,SG_CPU,SG_NNN,FCS,DUAL_R,CPU\n"
+               "STNI,1,1,1,北工場制御所,T1,E1,10.0.1.1,C1,10.1.1.1\n")
         cases = [
-            ("faulty_target.cfg", "fault"),
-            ("japanese_names.cfg", "fault"),
+            (fixture("faulty_target.cfg"), "3 faults"),
+            (fixture("japanese_names.cfg"), "faults"),
+            (cut, "line 4: The station name is longer than 8 characters; \"北工場制\" is kept."),
         ]
-        for name, reason in cases:
-            with self.subTest(name=name):
-                r = self.format(fixture(name))
+        for text, reason in cases:
+            with self.subTest(reason=reason):
+                r = self.format(text)
                 self.assertEqual(r["error"]["code"], -32803)
                 self.assertIn(reason, r["error"]["message"])
         r = self.format("STN,FCSB,ZEL_STNTYPE_T046,GROUP_B,SG_ECC,SG_BUS,SG_CPU,SG_SMT,FCS,DUAL_R\n")

@@ -1,81 +1,58 @@
-// textDocument/formatting: the document in the form `zelcfg fmt` gives it, refused when the
-// writer would lose something of it.
+// textDocument/formatting: the document in the form `zelcfg fmt` gives it (its formatter,
+// comments kept), refused when formatting would lose something of it.
 #include <string>
 
 #include "config_files.h"
-#include "input_file.h"
+#include "fmt_core.h"
 #include "lsp_features.h"
 #include "lsp_text_encoding.h"
-#include "temp_file.h"
-#include "zelcfg.h"
 
 namespace zelcfg_tool {
 
 namespace {
 
-// The reason the document cannot be formatted without loss, or "" when it can: faults make
-// the writer refuse it, and warnings mark what it would cut or drop.
-std::string RefusalReason(const Document& doc) {
-  if (doc.kind() == FileKind::kTypes)
-    return "a station type file is only read by the library, never written";
-  if (doc.kind() == FileKind::kUnknown)
-    return "not recognised as a target station file or a station list file";
-  std::vector<Fault> faults = ExamineDocument(doc);
-  size_t errors = 0;
-  const Fault* warning = nullptr;
-  for (const Fault& f : faults) {
-    if (f.severity == ZEL_SEVERITY_WARNING) {
-      if (warning == nullptr) warning = &f;
-    } else {
-      ++errors;
-    }
-  }
-  if (errors > 0)
-    return "the document has " + std::to_string(errors) + (errors == 1 ? " fault" : " faults") +
+// The reason the document cannot be formatted, or "" when `result` holds its formatted text.
+std::string RefusalReason(const FormatResult& result) {
+  if (result.loadResult < 0)
+    return "the document cannot be loaded: " + ShiftJisToUtf8(ResultText(result.loadResult));
+  if (result.loadResult > 0)
+    return "the document has " + std::to_string(result.loadResult) +
+           (result.loadResult == 1 ? " fault" : " faults") +
            "; formatting would drop what the loader rejects";
-  if (warning != nullptr)
-    return "formatting would change the content: line " + std::to_string(warning->line) + ": " +
-           warning->message;
+  if (!result.losses.empty()) {
+    const FormatLoss& loss = result.losses.front();
+    return "formatting would change the content: line " + std::to_string(loss.line) + ": " +
+           ShiftJisToUtf8(loss.message);
+  }
   return "";
 }
 
-// The writer's form of the document's bytes, with LF line ends.
-std::string WriterForm(const Document& doc) {
-  const std::string& bytes = doc.libraryBytes();
-  TempFile temp(".cfg");
-  int32_t loaded, saved;
-  if (doc.kind() == FileKind::kTarget) {
-    ZelTgtStnInfo info;
-    loaded = info.LoadBuffer(doc.uri().c_str(), bytes.data(), static_cast<uint32_t>(bytes.size()));
-    saved = loaded == 0 ? info.Save(temp.path().c_str(), nullptr) : 0;
-  } else {
-    ZelStnInfo info;
-    loaded = info.LoadBuffer(doc.uri().c_str(), bytes.data(), static_cast<uint32_t>(bytes.size()));
-    saved = loaded == 0 ? info.Save(temp.path().c_str()) : 0;
-  }
-  if (loaded != 0) throw RpcError(kRequestFailed, "the document cannot be loaded (" +
-                                                      std::to_string(loaded) + ")");
-  if (saved != 0)
-    throw RpcError(kRequestFailed, "cannot write the formatted text: " +
-                                       ShiftJisToUtf8(ResultText(saved)));
-  std::string written = ReadInputFile(temp.path());
-  std::string text;
-  text.reserve(written.size());
-  for (char c : written)
-    if (c != '\r') text += c;
-  return text;
+// The editor's form of the formatter's text: UTF-8 and the line ends of the document's
+// lines (LF; the editor keeps the file's own line ends when it saves).
+std::string EditorText(const std::string& text) {
+  std::string lf;
+  lf.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i)
+    if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) lf += text[i];
+  return ShiftJisToUtf8(lf);
 }
 
 }  // namespace
 
 json FormattingResult(const Document& doc) {
-  std::string reason = RefusalReason(doc);
+  if (doc.kind() == FileKind::kTypes)
+    throw RpcError(kRequestFailed,
+                   "not formatted: a station type file is only read by the library, never written");
+  if (doc.kind() == FileKind::kUnknown)
+    throw RpcError(kRequestFailed,
+                   "not formatted: not recognised as a target station file or a station list file");
+  FormatResult result = FormatConfig(doc.uri(), doc.libraryBytes(), doc.kind());
+  std::string reason = RefusalReason(result);
   if (!reason.empty()) throw RpcError(kRequestFailed, "not formatted: " + reason);
-  std::string text = ShiftJisToUtf8(WriterForm(doc));
   const size_t last = doc.lines().size() - 1;
   json range = {{"start", PositionJson(0, 0)},
                 {"end", PositionJson(last, doc.lines()[last].Utf16Length())}};
-  return json::array({{{"range", range}, {"newText", text}}});
+  return json::array({{{"range", range}, {"newText", EditorText(result.text)}}});
 }
 
 }  // namespace zelcfg_tool

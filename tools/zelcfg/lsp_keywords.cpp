@@ -1,6 +1,7 @@
 #include "lsp_keywords.h"
 
 #include "lsp_document.h"
+#include "station_names.h"
 #include "zelcfg.h"
 
 namespace zelcfg_tool {
@@ -9,6 +10,7 @@ namespace {
 
 constexpr int kMaxHku = 20;
 constexpr uint32_t kMaxElement = 88;
+constexpr uint32_t kFcsBit = 0x40000000u;
 constexpr uint32_t kHisBit = 0x10000000u;
 constexpr int kRedundancyShift = 26;
 
@@ -29,26 +31,32 @@ const char* const kSwitchWords[] = {"ENABLE", "DISABLE"};
 
 void AddGroups(std::vector<Word>* words) {
   const uint16_t groups[] = {0xFFFF, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
-  for (uint16_t g : groups) words->push_back({ZelGroupName(g), WordClass::kGroup, g});
+  ZelTgtStn stn;
+  for (uint16_t g : groups) {
+    stn.SetGroup(g);
+    words->push_back({stn.QueryGroupName(), WordClass::kGroup, g});
+  }
 }
 
 void AddSubGroups(std::vector<Word>* words) {
-  for (uint16_t bit : {0, 0x01, 0x02, 0x04, 0x08, 0x10, 0x20})
-    words->push_back({ZelSubGroupName(static_cast<uint16_t>(bit)), WordClass::kSubGroup,
-                      static_cast<uint32_t>(bit)});
+  words->push_back({"SG_NNN", WordClass::kSubGroup, 0});
+  for (uint16_t bit = 1; bit < 0x40; bit <<= 1) {
+    std::vector<std::string> names = SubGroupNames(bit);
+    if (names.size() == 1) words->push_back({"SG_" + names[0], WordClass::kSubGroup, bit});
+  }
 }
 
 void AddKindsAndRedundancies(std::vector<Word>* words) {
-  for (int k = 0; k < 4; ++k) {
-    const uint32_t bit = 0x80000000u >> k;
-    words->push_back({ZelStnKindName(bit), WordClass::kKind, bit});
-  }
-  for (uint32_t r = 0; r < 4; ++r)
-    words->push_back({ZelRedundancyName(r << kRedundancyShift), WordClass::kRedundancy,
-                      r << kRedundancyShift});
-  // The single redundancy's word of ICS and HIS stations, as their records name it.
   ZelTgtStn stn;
-  stn.m_dwFlags = kHisBit;
+  for (int k = 0; k < 4; ++k) {
+    stn.m_dwFlags = 0x80000000u >> k;
+    words->push_back({stn.QueryStnKindName(), WordClass::kKind, stn.m_dwFlags});
+  }
+  for (uint32_t r = 0; r < 4; ++r) {
+    stn.m_dwFlags = kFcsBit | (r << kRedundancyShift);
+    words->push_back({stn.QueryRedundancyName(), WordClass::kRedundancy, r << kRedundancyShift});
+  }
+  stn.m_dwFlags = kHisBit;  // the single redundancy's word of ICS and HIS stations
   words->push_back({stn.QueryRedundancyName(), WordClass::kRedundancy, 0});
 }
 

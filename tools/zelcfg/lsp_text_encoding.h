@@ -2,7 +2,7 @@
 // library reads a file's own bytes, and the Japanese texts of these files (station names, the
 // manager's comments) are Shift-JIS, code page 932. The server therefore hands the library
 // the document converted to code page 932 and maps the library's byte columns back to the
-// editor's characters. One implementation per platform (posix/, win32/).
+// editor's characters. One implementation per platform (platform/lsp_text_encoding_*.cpp).
 #ifndef ZELCFG_TOOL_LSP_TEXT_ENCODING_H_
 #define ZELCFG_TOOL_LSP_TEXT_ENCODING_H_
 

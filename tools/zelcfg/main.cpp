@@ -147,6 +147,7 @@ int Main(int argc, char** argv) {
   AddShow(app, show, &run);
   AddFmt(app, fmt, &run);
   AddElements(app, elements, &run);
+  AddLsp(app, &run);
 
   try {
     app.parse(argc, argv);
