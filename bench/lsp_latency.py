@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Times how long `zelcfg lsp` takes from a change of the largest files to the diagnostics
 the editor receives: the time from writing a textDocument/didChange (the whole document,
-full synchronisation) until the last byte of its textDocument/publishDiagnostics has been
-read (decoding the JSON is the editor's part and is not counted), for a 4095-station target
+full synchronisation; encoded before the clock starts) until the last byte of its
+textDocument/publishDiagnostics has been read (decoding the JSON is the editor's part and is
+not counted), for a 4095-station target
 station file and its station list with one line changed each time, and for the file in
 which every line has a fault (45046 diagnostics). The aim is at most 200 ms for the two
 4095-station files (the median of the runs is held against it); the all-faults figure is
@@ -36,9 +37,16 @@ class RawServer:
     def __init__(self, command):
         self.proc = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE)
 
-    def send(self, message):
+    @staticmethod
+    def encode(message):
         body = json.dumps(dict(message, jsonrpc="2.0")).encode("utf-8")
-        self.proc.stdin.write(b"Content-Length: %d\r\n\r\n" % len(body) + body)
+        return b"Content-Length: %d\r\n\r\n" % len(body) + body
+
+    def send(self, message):
+        self.send_bytes(self.encode(message))
+
+    def send_bytes(self, data):
+        self.proc.stdin.write(data)
         self.proc.stdin.flush()
 
     def read_body(self):
@@ -67,10 +75,12 @@ class RawServer:
 
 
 def change(server, version, text):
-    """Seconds from sending the change to reading its diagnostics, and the diagnostics."""
-    start = time.perf_counter()
-    server.send({"method": "textDocument/didChange", "params": {
+    """Seconds from sending the change to reading its diagnostics, and the diagnostics. The
+    message is encoded before the clock starts: that is the editor's work."""
+    data = server.encode({"method": "textDocument/didChange", "params": {
         "textDocument": {"uri": URI, "version": version}, "contentChanges": [{"text": text}]}})
+    start = time.perf_counter()
+    server.send_bytes(data)
     body = server.read_until("publishDiagnostics")
     seconds = time.perf_counter() - start
     return seconds, json.loads(body)["params"]["diagnostics"]
