@@ -4,7 +4,8 @@
 #   2. zelcfg_ratios on both builds, every piece of work beside its floor, alternating in one
 #      run, then both tables side by side;
 #   3. `zelcfg check` of the largest file against Python's csv module;
-#   4. the comparison views of `zelcfg compare` against the library's report.
+#   4. the comparison views of `zelcfg compare` against the library's report;
+#   5. the language server's diagnostics after a change of the largest files (aim: 200 ms).
 #   BENCH_FLAGS   flags of zelcfg_bench (default: 5 repetitions, medians only)
 #   RATIO_FLAGS   flags of zelcfg_ratios (default: 11 rounds)
 BENCH_DIR := build/bench
@@ -23,6 +24,8 @@ bench: deps
 	bench/compare_python.py --zelcfg $(BENCH_DIR)/tools/zelcfg/zelcfg \
 	  --bench $(BENCH_DIR)/bench/zelcfg_bench
 	bench/compare_views.py --zelcfg $(BENCH_DIR)/tools/zelcfg/zelcfg \
+	  --bench $(BENCH_DIR)/bench/zelcfg_bench
+	/usr/bin/python3 bench/lsp_latency.py --zelcfg $(BENCH_DIR)/tools/zelcfg/zelcfg \
 	  --bench $(BENCH_DIR)/bench/zelcfg_bench
 
 # The ratio program of both builds; the Wine server of the prefix is waited for at the end.
