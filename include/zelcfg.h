@@ -137,6 +137,39 @@ ZEL_CAPI int32_t ZEL_STDCALL ZelIsJapaneseUser(void);
 ZEL_CAPI int32_t ZEL_STDCALL ZelReplaceFileContents(const char* path, const char* data,
                                                     uint32_t size);
 
+// Lookups between the keywords of the station header and unit fields and the numbers a
+// record stores for them (see the numbers above ZelTgtStn), taken from the keyword table
+// the loaders use. A name is compared without regard to ASCII case and is not trimmed. The
+// ...FromName functions return 0 and store the number, -2 when `name` is null or unreadable
+// or the out pointer is null or not writable (nothing stored), -10 when the name is no
+// keyword of that kind (nothing stored). The ...Name functions return the keyword in upper
+// case, or null when the number names none; the text is constant and lives as long as the
+// library.
+
+// Element keyword to element number 0 to 88 ("FAN_D1" gives 44). ZelElementName goes back.
+ZEL_CAPI int32_t ZEL_STDCALL ZelElementFromName(const char* name, uint32_t* elementNo);
+// Unit keyword ("CPUHKU", "RIO1_1" .. "RIO2_8", "HKU0" .. "HKU3") to HKU number 0 to 20.
+// ZelQueryHkuName goes back.
+ZEL_CAPI int32_t ZEL_STDCALL ZelHkuFromName(const char* name, int32_t* hku);
+// Group keyword to group number: "GROUP_X" 0xFFFF, "GROUP_Z" 0, "GROUP_A" to "GROUP_P" 1 to
+// 16; and back (null for 17 to 0xFFFE).
+ZEL_CAPI int32_t ZEL_STDCALL ZelGroupFromName(const char* name, uint16_t* group);
+ZEL_CAPI const char* ZEL_STDCALL ZelGroupName(uint16_t group);
+// Sub-group keyword to its m_wSubGroup bit: "SG_NNN" 0, "SG_ECC" 0x01, "SG_BUS" 0x02,
+// "SG_CPU" 0x04, "SG_SMT" 0x08, "SG_DSK" 0x10, "SG_MEM" 0x20; and back from one such bit
+// (null for any other value, 0xFFFF included).
+ZEL_CAPI int32_t ZEL_STDCALL ZelSubGroupFromName(const char* name, uint16_t* bit);
+ZEL_CAPI const char* ZEL_STDCALL ZelSubGroupName(uint16_t bit);
+// Station kind keyword to its m_dwFlags bit: "ICS" bit 31, "FCS" 30, "BCV" 29, "HIS" 28; and
+// back from exactly one such bit (null for any other value).
+ZEL_CAPI int32_t ZEL_STDCALL ZelStnKindFromName(const char* name, uint32_t* kindBit);
+ZEL_CAPI const char* ZEL_STDCALL ZelStnKindName(uint32_t kindBit);
+// Redundancy keyword to its m_dwFlags bits 27 (DUAL) and 26 (left): "SINGLE_R" and "SINGLE"
+// 0, "SINGLE_L" 0x04000000, "DUAL_R" 0x08000000, "DUAL_L" 0x0C000000; and back from those
+// bits ("SINGLE_R" for 0; null when another bit is set).
+ZEL_CAPI int32_t ZEL_STDCALL ZelRedundancyFromName(const char* name, uint32_t* redundancyBits);
+ZEL_CAPI const char* ZEL_STDCALL ZelRedundancyName(uint32_t redundancyBits);
+
 // ===== Fault records: the structured form of a check (frame) =====
 //
 // A check (ExamineFaults, ExamineBufferFaults of the three file classes) hands each fault

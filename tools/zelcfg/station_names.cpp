@@ -1,61 +1,48 @@
 #include "station_names.h"
 
 #include <cctype>
+#include <map>
+
+#include "zelcfg.h"
 
 namespace zelcfg_tool {
 
 namespace {
 
-struct Named {
-  const char* name;
-  uint32_t value;
-};
+const char kSubGroupPrefix[] = "SG_";
+constexpr size_t kSubGroupPrefixLength = sizeof kSubGroupPrefix - 1;
 
-const Named kGroups[] = {
-    {"GROUP_X", 0xFFFF}, {"GROUP_Z", 0},  {"GROUP_A", 1},  {"GROUP_B", 2},
-    {"GROUP_C", 3},      {"GROUP_D", 4},  {"GROUP_E", 5},  {"GROUP_F", 6},
-    {"GROUP_G", 7},      {"GROUP_H", 8},  {"GROUP_I", 9},  {"GROUP_J", 10},
-    {"GROUP_K", 11},     {"GROUP_L", 12}, {"GROUP_M", 13}, {"GROUP_N", 14},
-    {"GROUP_O", 15},     {"GROUP_P", 16},
-};
-
-const Named kKinds[] = {
-    {"ICS", 0x80000000u}, {"FCS", 0x40000000u}, {"BCV", 0x20000000u}, {"HIS", 0x10000000u},
-};
-
-const Named kRedundancies[] = {
-    {"SINGLE_R", 0}, {"SINGLE_L", 0x04000000u}, {"DUAL_R", 0x08000000u},
-    {"DUAL_L", 0x0C000000u}, {"SINGLE", 0},
-};
-
-// In the order of the m_wSubGroup bits 0 to 5.
-const Named kSubGroups[] = {
-    {"ECC", 0x01}, {"BUS", 0x02}, {"CPU", 0x04}, {"SMT", 0x08}, {"DSK", 0x10}, {"MEM", 0x20},
-};
-
-std::string Upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
+// "SG_" in either case begins the word.
+bool HasSubGroupPrefix(const std::string& word) {
+  if (word.size() < kSubGroupPrefixLength) return false;
+  for (size_t i = 0; i < kSubGroupPrefixLength; ++i)
+    if (std::toupper(static_cast<unsigned char>(word[i])) != kSubGroupPrefix[i]) return false;
+  return true;
 }
 
-template <size_t N>
-bool Lookup(const Named (&table)[N], const std::string& word, uint32_t* value) {
-  std::string w = Upper(word);
-  for (const Named& n : table) {
-    if (w == n.name) {
-      *value = n.value;
-      return true;
-    }
+// The sub-group name without its "SG_" prefix, as the tool shows it.
+std::string ShortSubGroupName(const char* name) {
+  std::string s = name;
+  return s.compare(0, kSubGroupPrefixLength, kSubGroupPrefix) == 0
+             ? s.substr(kSubGroupPrefixLength) : s;
+}
+
+// The names the library gives to each single bit of a `bits`-wide number, lowest bit first.
+template <typename Name>
+std::vector<std::string> SingleBitNames(int bits, Name name) {
+  std::vector<std::string> names;
+  for (int b = 0; b < bits; ++b) {
+    const char* n = name(1u << b);
+    if (n != nullptr) names.push_back(n);
   }
-  return false;
+  return names;
 }
 
-template <size_t N>
-std::string Words(const Named (&table)[N]) {
+std::string Listed(const std::vector<std::string>& words) {
   std::string out;
-  for (const Named& n : table) {
+  for (const std::string& w : words) {
     if (!out.empty()) out += ", ";
-    out += n.name;
+    out += w;
   }
   return out;
 }
@@ -63,39 +50,60 @@ std::string Words(const Named (&table)[N]) {
 }  // namespace
 
 bool ParseGroup(const std::string& word, uint16_t* group) {
-  uint32_t v;
-  if (!Lookup(kGroups, word, &v)) return false;
-  *group = static_cast<uint16_t>(v);
-  return true;
+  return ZelGroupFromName(word.c_str(), group) == 0;
 }
 
 bool ParseKind(const std::string& word, uint32_t* kindBit) {
-  return Lookup(kKinds, word, kindBit);
+  return ZelStnKindFromName(word.c_str(), kindBit) == 0;
 }
 
 bool ParseRedundancy(const std::string& word, uint32_t* redundancyBits) {
-  return Lookup(kRedundancies, word, redundancyBits);
+  return ZelRedundancyFromName(word.c_str(), redundancyBits) == 0;
 }
 
 bool ParseSubGroup(const std::string& word, uint16_t* bit) {
-  std::string w = Upper(word);
-  if (w.compare(0, 3, "SG_") == 0) w = w.substr(3);
-  uint32_t v;
-  if (!Lookup(kSubGroups, w, &v)) return false;
-  *bit = static_cast<uint16_t>(v);
-  return true;
+  std::string name = HasSubGroupPrefix(word) ? word : kSubGroupPrefix + word;
+  // SG_NNN names no sub-group to enable.
+  return ZelSubGroupFromName(name.c_str(), bit) == 0 && *bit != 0;
 }
 
 std::vector<std::string> SubGroupNames(uint16_t subGroups) {
   std::vector<std::string> names;
-  for (const Named& n : kSubGroups)
-    if (subGroups & n.value) names.push_back(n.name);
+  for (int b = 0; b < 16; ++b) {
+    const uint16_t bit = static_cast<uint16_t>(1u << b);
+    const char* name = (subGroups & bit) ? ZelSubGroupName(bit) : nullptr;
+    if (name != nullptr) names.push_back(ShortSubGroupName(name));
+  }
   return names;
 }
 
-std::string GroupWords() { return "GROUP_X, GROUP_Z, GROUP_A to GROUP_P"; }
-std::string KindWords() { return Words(kKinds); }
-std::string RedundancyWords() { return Words(kRedundancies); }
-std::string SubGroupWords() { return Words(kSubGroups); }
+std::string GroupWords() {
+  // GROUP_X and GROUP_Z, then the lettered groups from number 1 up.
+  uint16_t last = 1;
+  while (ZelGroupName(static_cast<uint16_t>(last + 1)) != nullptr) ++last;
+  return std::string(ZelGroupName(0xFFFF)) + ", " + ZelGroupName(0) + ", " + ZelGroupName(1) +
+         " to " + ZelGroupName(last);
+}
+
+std::string KindWords() {
+  std::vector<std::string> names = SingleBitNames(32, ZelStnKindName);
+  return Listed(std::vector<std::string>(names.rbegin(), names.rend()));  // bit 31 first
+}
+
+std::string RedundancyWords() {
+  // The redundancy bits are one or two neighbouring bits; ordered by value.
+  std::map<uint32_t, std::string> byValue;
+  for (int b = 0; b < 31; ++b) {
+    for (uint32_t value : {0u, 1u << b, 3u << b}) {
+      const char* name = ZelRedundancyName(value);
+      if (name != nullptr) byValue[value] = name;
+    }
+  }
+  std::vector<std::string> names;
+  for (const auto& entry : byValue) names.push_back(entry.second);
+  return Listed(names);
+}
+
+std::string SubGroupWords() { return Listed(SubGroupNames(0xFFFF)); }
 
 }  // namespace zelcfg_tool

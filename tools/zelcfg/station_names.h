@@ -1,7 +1,6 @@
-// The words of a station's header as the command line and the output use them. The library
-// names groups, kinds and redundancies of a record itself (ZelTgtStn::QueryGroupName and
-// friends); these tables only turn the words typed by a user into record values, and name
-// the sub-group bits, which the library does not name.
+// The words of a station's header as the command line and the output use them, looked up in
+// the library (ZelGroupFromName and friends); the tool keeps no table of its own. Sub-groups
+// are shown without their "SG_" prefix, which the command line may leave out.
 #ifndef ZELCFG_TOOL_STATION_NAMES_H_
 #define ZELCFG_TOOL_STATION_NAMES_H_
 

@@ -4,8 +4,18 @@ namespace zelcfg_tool {
 
 namespace {
 
-constexpr int kMaxHku = 20;
-constexpr uint32_t kMaxElement = 88;
+// Past every HKU and element number; the library says which numbers below are units and
+// elements.
+constexpr int kHkuNumberLimit = 64;
+constexpr uint32_t kElementNumberLimit = 256;
+
+// Whether `hku` is a unit number: its name for an FCS station, which names every unit,
+// leads back to it.
+bool IsHkuNumber(int hku) {
+  constexpr int32_t kFcs = 1;
+  int32_t back = -1;
+  return ZelHkuFromName(ZelQueryHkuName(kFcs, hku), &back) == 0 && back == hku;
+}
 
 UnitElements NewUnit(const ZelTgtStn& stn, int hku) {
   UnitElements u;
@@ -35,9 +45,11 @@ std::vector<UnitElements> DesignatedElements(const ZelTgtStn& stn) {
 
 std::vector<UnitElements> DesignatableElements(const ZelTgtStn& stn) {
   std::vector<UnitElements> units;
-  for (int hku = 0; hku <= kMaxHku; ++hku) {
-    for (uint32_t element = 0; element <= kMaxElement; ++element) {
-      if (stn.TestElement(hku, element) == 0) AddElement(stn, hku, element, &units);
+  for (int hku = 0; hku < kHkuNumberLimit; ++hku) {
+    if (!IsHkuNumber(hku)) continue;
+    for (uint32_t element = 0; element < kElementNumberLimit; ++element) {
+      if (ZelElementName(element) != nullptr && stn.TestElement(hku, element) == 0)
+        AddElement(stn, hku, element, &units);
     }
   }
   return units;
