@@ -5,7 +5,9 @@
 #      run, then both tables side by side;
 #   3. `zelcfg check` of the largest file against Python's csv module;
 #   4. the comparison views of `zelcfg compare` against the library's report;
-#   5. the language server's diagnostics after a change of the largest files (aim: 200 ms).
+#   5. the language server's diagnostics after a change of the largest files (aim: 200 ms);
+#   6. what recognising a file's kind costs `zelcfg check` (time against --kind, memory on
+#      one long line).
 #   BENCH_FLAGS   flags of zelcfg_bench (default: 5 repetitions, medians only)
 #   RATIO_FLAGS   flags of zelcfg_ratios (default: 11 rounds)
 BENCH_DIR := build/bench
@@ -26,6 +28,8 @@ bench: deps
 	bench/compare_views.py --zelcfg $(BENCH_DIR)/tools/zelcfg/zelcfg \
 	  --bench $(BENCH_DIR)/bench/zelcfg_bench
 	/usr/bin/python3 bench/lsp_latency.py --zelcfg $(BENCH_DIR)/tools/zelcfg/zelcfg \
+	  --bench $(BENCH_DIR)/bench/zelcfg_bench
+	bench/kind_detection.py --zelcfg $(BENCH_DIR)/tools/zelcfg/zelcfg \
 	  --bench $(BENCH_DIR)/bench/zelcfg_bench
 
 # The ratio program of both builds; the Wine server of the prefix is waited for at the end.
