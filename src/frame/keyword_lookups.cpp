@@ -88,6 +88,8 @@ const char* ZEL_STDCALL ZelGroupName(uint16_t group) {
 }
 
 int32_t ZEL_STDCALL ZelSubGroupFromName(const char* name, uint16_t* bit) {
+  if (bit == nullptr || !zel::platform::IsWritable(bit, sizeof *bit))
+    return zel::general::kInvalidArgument;
   uint32_t value = 0;
   const int32_t result = ValueOfClass(name, zel::kClassSubGroup, &value);
   if (result == zel::general::kOk) *bit = static_cast<uint16_t>(value >> kSubGroupShift);

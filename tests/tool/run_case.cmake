@@ -13,6 +13,7 @@
 #   -DSTDERR_MATCH=regex    instead of STDERR: standard error must match
 #   -DSTDOUT_TO=path        standard output goes to this file (/dev/full: a full disk) and is
 #                           not checked
+#   -DSTDIN=file            the file read as standard input (else none)
 #   -DOUT_FILE=path         a file the tool writes ("@WORK@" allowed)
 #   -DOUT_GOLDEN=file       its golden content
 #   -DOUT_ABSENT=1          OUT_FILE must not exist afterwards
@@ -32,6 +33,9 @@ cmake_minimum_required(VERSION 3.25)
 function(normalise text out)
   string(REPLACE "\r\n" "\n" text "${text}")
   string(REPLACE "${WORK}" "@WORK@" text "${text}")
+  # The tool's version in the JSON and SARIF documents.
+  string(REGEX REPLACE "(\"name\": \"zelcfg\",[ \n]*\"version\": \")[0-9]+\\.[0-9]+\\.[0-9]+\""
+    "\\1@VERSION@\"" text "${text}")
   # "                 2026/12/22 Tue 01:46:05": the time the report was written.
   string(REGEX REPLACE "\n( +)[0-9][0-9][0-9][0-9]/[0-9][0-9]/[0-9][0-9] ... [0-9][0-9]:[0-9][0-9]:[0-9][0-9]\n"
     "\n\\1<date of the report>\n" text "${text}")
@@ -96,12 +100,16 @@ function(run_tool rc_var out_var err_var)
   if(EMULATOR)
     set(command ${EMULATOR} ${command})
   endif()
+  set(input "")
+  if(DEFINED STDIN)
+    set(input INPUT_FILE "${STDIN}")
+  endif()
   if(DEFINED STDOUT_TO)
-    execute_process(COMMAND ${command} WORKING_DIRECTORY "${SOURCE_DIR}"
+    execute_process(COMMAND ${command} WORKING_DIRECTORY "${SOURCE_DIR}" ${input}
       RESULT_VARIABLE rc OUTPUT_FILE "${STDOUT_TO}" ERROR_VARIABLE err)
     set(out "")
   else()
-    execute_process(COMMAND ${command} WORKING_DIRECTORY "${SOURCE_DIR}"
+    execute_process(COMMAND ${command} WORKING_DIRECTORY "${SOURCE_DIR}" ${input}
       RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   endif()
   set(${rc_var} "${rc}" PARENT_SCOPE)

@@ -1,33 +1,55 @@
-// zelcfg check: the library's fault report of every file and a summary line for each.
+// zelcfg check: every file examined by the library, its records written in the chosen
+// format, a summary line for each file (unless quiet). A file that cannot be read or told is
+// reported on standard error and the others are still checked.
 #include <cstdio>
-#include <vector>
 
+#include "check_report.h"
 #include "commands.h"
 #include "config_files.h"
+#include "fault_records.h"
 #include "tool_error.h"
 
 namespace zelcfg_tool {
 
-int RunCheck(const CheckOptions& options) {
-  // Every file is read and recognised before any is examined, so that a wrong call writes
-  // nothing but its one error line.
-  std::vector<InputFile> files;
-  for (const std::string& path : options.files) files.push_back(OpenInput(path, options.kind));
+static void PrintFailure(const FileCheck& check) {
+  std::fflush(stdout);
+  std::fprintf(stderr, "zelcfg: %s\n", FileError(check.path, check.failure).what());
+  std::fflush(stderr);
+}
 
-  int status = kExitClean;
-  for (const InputFile& file : files) {
-    int32_t result = ExamineFile(file, stdout);
-    std::fflush(stdout);
-    if (result < 0) throw FileError(file.path, "cannot be examined: " + ResultText(result));
-    if (result == 0) {
-      std::printf("%s: %s, no faults\n", file.path.c_str(), FileKindTitle(file.kind));
-    } else {
-      std::printf("%s: %s, %d fault%s\n", file.path.c_str(), FileKindTitle(file.kind),
-                  static_cast<int>(result), result == 1 ? "" : "s");
-      status = kExitFaults;
-    }
+// The file checked, or the reason it could not be, which goes to standard error at once.
+static FileCheck CheckOne(const std::string& path, const std::string& kind) {
+  FileCheck check;
+  try {
+    check = CheckFile(OpenInput(path, kind));
+  } catch (const ToolError& e) {
+    check.path = path;
+    check.failure = e.what();
+    const std::string prefix = path + ": ";
+    if (check.failure.compare(0, prefix.size(), prefix) == 0)
+      check.failure = check.failure.substr(prefix.size());
   }
-  return status;
+  if (!check.failure.empty()) PrintFailure(check);
+  return check;
+}
+
+int RunCheck(const CheckOptions& options) {
+  ReportOptions reportOptions;
+  reportOptions.quiet = options.quiet;
+  reportOptions.colour = ColourOn(stdout);
+  std::unique_ptr<CheckReport> report = MakeCheckReport(options.format, reportOptions);
+
+  bool unreadable = false;
+  bool faults = false;
+  for (const std::string& path : options.files) {
+    FileCheck check = CheckOne(path, options.kind);
+    unreadable = unreadable || !check.failure.empty();
+    faults = faults || check.faults > 0;
+    report->Add(check);
+  }
+  report->Finish();
+  if (unreadable) return kExitBadCall;
+  return faults ? kExitFaults : kExitClean;
 }
 
 }  // namespace zelcfg_tool

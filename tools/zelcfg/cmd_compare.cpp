@@ -16,13 +16,39 @@
 
 namespace zelcfg_tool {
 
+// A file to compare as the library reads it: at its own path or, for standard input, from a
+// temporary copy, whose name the report then shows as kStdinName.
+struct CompareInput {
+  InputFile file;   // as opened (kStdinName and its content for standard input)
+  std::string path;
+  std::unique_ptr<TempFile> copy;
+};
+
 // Both files must be target station files that can be read; a faulty one is still compared
 // (the report lists its faults).
-static void CheckCompareInput(const std::string& path) {
+static CompareInput CheckCompareInput(const std::string& path) {
   InputFile file = OpenInput(path, std::string());
   if (file.kind != FileKind::kTarget)
     throw FileError(path, std::string("is a ") + FileKindTitle(file.kind) +
                               ", not a target station file");
+  CompareInput input;
+  input.file = file;
+  input.path = path;
+  if (file.fromStdin) {
+    input.copy.reset(new TempFile(".cfg"));
+    input.path = input.copy->path();
+    WriteWholeFile(input.path, file.content);
+  }
+  return input;
+}
+
+// The report with the temporary copy's name replaced by "<stdin>".
+static std::string NameStdin(std::string report, const CompareInput& input) {
+  if (!input.copy) return report;
+  const std::string quoted = "\"" + input.path + "\"";
+  for (size_t at = report.find(quoted); at != std::string::npos; at = report.find(quoted, at))
+    report.replace(at, quoted.size(), std::string("\"") + kStdinName + "\"");
+  return report;
 }
 
 // The report replaces the file at its path, so it must not be one of the files compared.
@@ -39,22 +65,22 @@ static int ViewCount(const CompareOptions& o) {
 
 // --brief, --json, --html: the files loaded here; a file with faults is not compared (its
 // fault report goes to standard error).
-static int RunView(const CompareOptions& o) {
+static int RunView(const CompareOptions& o, const CompareInput& l, const CompareInput& r) {
   ZelTgtStnInfo local, remote;
-  bool faulty = ReportLoadFailure(InputFile{o.local, FileKind::kTarget}, local.Load(o.local.c_str()));
-  faulty = ReportLoadFailure(InputFile{o.remote, FileKind::kTarget},
-                             remote.Load(o.remote.c_str())) || faulty;
+  bool faulty = ReportLoadFailure(l.file, LoadInput(local, l.file));
+  faulty = ReportLoadFailure(r.file, LoadInput(remote, r.file)) || faulty;
   if (faulty) return kExitBadCall;
   ConfigCompare c = CompareConfigs(local, remote);
   if (o.brief) WriteStdoutBytes(BriefView(c));
-  if (o.json) WriteStdoutBytes(JsonView(c, o.local, o.remote));
-  if (!o.html.empty()) ReplaceFileContents(o.html, HtmlView(c, o.local, o.remote));
+  if (o.json) WriteStdoutBytes(JsonView(c, l.file.path, r.file.path));
+  if (!o.html.empty()) ReplaceFileContents(o.html, HtmlView(c, l.file.path, r.file.path));
   return c.Identical() ? kExitClean : kExitFaults;
 }
 
 int RunCompare(const CompareOptions& options) {
-  CheckCompareInput(options.local);
-  CheckCompareInput(options.remote);
+  CompareInput local = CheckCompareInput(options.local);
+  CompareInput remote = CheckCompareInput(options.remote);
+  const bool fromStdin = local.copy || remote.copy;
   if (ViewCount(options) > 1 || (ViewCount(options) == 1 && !options.report.empty()))
     throw ToolError("compare: --brief, --json, --html and --report exclude each other");
   if (!options.html.empty()) {
@@ -62,25 +88,37 @@ int RunCompare(const CompareOptions& options) {
     CheckReportIsNoInput(options.html, options.local);
     CheckReportIsNoInput(options.html, options.remote);
   }
-  if (ViewCount(options) == 1) return RunView(options);
+  if (ViewCount(options) == 1) return RunView(options, local, remote);
 
+  if (!options.report.empty()) {
+    CheckOutputPath(options.report);
+    CheckReportIsNoInput(options.report, options.local);
+    CheckReportIsNoInput(options.report, options.remote);
+  }
+  // The library writes the report; to standard output, or with the name of standard input
+  // put in, it goes through a temporary file.
   std::unique_ptr<TempFile> temp;
   std::string reportPath = options.report;
-  if (reportPath.empty()) {
+  if (reportPath.empty() || fromStdin) {
     temp.reset(new TempFile(".txt"));
     reportPath = temp->path();
-  } else {
-    CheckOutputPath(reportPath);
-    CheckReportIsNoInput(reportPath, options.local);
-    CheckReportIsNoInput(reportPath, options.remote);
   }
 
   int32_t verdict = -1;
-  int32_t result = ZelCompareTgtStnInfo(reportPath.c_str(), options.local.c_str(),
-                                        options.remote.c_str(), &verdict);
+  int32_t result = ZelCompareTgtStnInfo(reportPath.c_str(), local.path.c_str(),
+                                        remote.path.c_str(), &verdict);
   if (result != 0)
     throw FileError(reportPath, "the report cannot be written: " + ResultText(result));
-  if (temp) temp->CopyToStdout();
+  if (fromStdin) {
+    std::string report = NameStdin(NameStdin(ReadInputFile(reportPath), local), remote);
+    if (options.report.empty()) {
+      WriteWholeFile(reportPath, report);
+    } else {
+      ReplaceFileContents(options.report, report);
+      temp.reset();
+    }
+  }
+  if (temp) temp->CopyToStdout(true);
 
   if (verdict == 1) return kExitClean;
   if (verdict == 0) return kExitFaults;

@@ -6,6 +6,7 @@
 #include "commands.h"
 #include "station_names.h"
 #include "station_units.h"
+#include "text_encoding.h"
 #include "text_table.h"
 #include "tool_error.h"
 #include "zelcfg.h"
@@ -41,21 +42,27 @@ ZelTgtStn StationFromOptions(const ElementsOptions& o) {
   return stn;
 }
 
+// "GROUP_D HIS DUAL_R: " and the library's message of a rule's parse code, shown on
+// standard error.
+ToolError RuleError(const std::string& header, int code) {
+  const char* message = ZelParseMsg(code);
+  return ToolError(header + ": " + Shown(stderr, message != nullptr ? message : ""));
+}
+
 // The station kind and DUAL rules that a station line of this header would have to pass.
-void CheckStationHeader(const ZelTgtStn& stn, const ElementsOptions& o) {
-  if (ZelTgtStn::CheckStnKindInGroup(stn.m_wGroup, stn.m_dwFlags) != 0)
-    throw ToolError(std::string(stn.QueryGroupName()) + " does not admit " +
-                    stn.QueryStnKindName() + " stations");
-  if (ZelTgtStn::CheckDualInGroup(stn.m_wGroup, stn.m_dwFlags) != 0)
-    throw ToolError("--redundancy: " + o.redundancy + " is not possible for " +
-                    stn.QueryStnKindName() + " stations of " + stn.QueryGroupName());
+void CheckStationHeader(const ZelTgtStn& stn) {
+  const std::string header = std::string(stn.QueryGroupName()) + " " + stn.QueryStnKindName();
+  int code = ZelTgtStn::CheckStnKindInGroup(stn.m_wGroup, stn.m_dwFlags);
+  if (code != 0) throw RuleError(header, code);
+  code = ZelTgtStn::CheckDualInGroup(stn.m_wGroup, stn.m_dwFlags);
+  if (code != 0) throw RuleError(header + " " + stn.QueryRedundancyName(), code);
 }
 
 }  // namespace
 
 int RunElements(const ElementsOptions& options) {
   ZelTgtStn stn = StationFromOptions(options);
-  CheckStationHeader(stn, options);
+  CheckStationHeader(stn);
   std::vector<UnitElements> units = DesignatableElements(stn);
   std::vector<std::string> subGroups = SubGroupNames(stn.m_wSubGroup);
 

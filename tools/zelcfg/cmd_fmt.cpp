@@ -52,8 +52,10 @@ FormattedFile FormatOne(const std::string& path, const FmtOptions& o) {
   FormattedFile f{OpenInput(path, o.kind), std::string(), FormatResult(), false};
   if (f.file.kind == FileKind::kTypes)
     throw FileError(path, "is a station type file, which the library only reads");
-  f.bytes = ReadInputFile(path);
-  f.result = FormatConfig(path, f.bytes, f.file.kind);
+  if (f.file.fromStdin && o.inPlace)
+    throw FileError(path, "standard input cannot be formatted in place");
+  f.bytes = f.file.fromStdin ? f.file.content : ReadInputFile(path);
+  f.result = FormatConfig(f.file.path, f.bytes, f.file.kind);
   if (ReportLoadFailure(f.file, f.result.loadResult)) return f;
   if (!f.result.losses.empty() && !o.allowLoss) {
     ReportLosses(f);

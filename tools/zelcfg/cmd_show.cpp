@@ -9,6 +9,8 @@
 #include "station_names.h"
 #include "show_listing.h"
 #include "station_units.h"
+#include "text_encoding.h"
+#include "json_texts.h"
 #include "text_table.h"
 #include "time_text.h"
 #include "tool_error.h"
@@ -24,10 +26,9 @@ std::string Plural(long n, const char* word) {
   return std::to_string(n) + " " + word + (n == 1 ? "" : "s");
 }
 
-// Texts of the files may hold bytes that are no UTF-8 (Japanese names in Shift-JIS); they
-// are replaced rather than making the output fail.
+// Texts of the files are Shift-JIS (Japanese names); they are decoded to UTF-8.
 void PrintJson(const json& doc) {
-  std::string text = doc.dump(2, ' ', false, json::error_handler_t::replace);
+  std::string text = LibraryTextsAsUtf8(doc).dump(2, ' ', false, json::error_handler_t::replace);
   std::fprintf(stdout, "%s\n", text.c_str());
 }
 
@@ -58,7 +59,7 @@ json TgtStnJson(const ZelTgtStn& s) {
 
 int ShowTarget(const InputFile& file, bool asJson) {
   ZelTgtStnInfo info;
-  if (ReportLoadFailure(file, info.Load(file.path.c_str()))) return kExitFaults;
+  if (ReportLoadFailure(file, LoadInput(info, file))) return kExitFaults;
   std::vector<const ZelTgtStn*> stations;
   for (uint32_t i = 0;; ++i) {
     ZelTgtStn* s = nullptr;
@@ -91,7 +92,7 @@ json StnJson(const ZelStn& s) {
 
 int ShowStations(const InputFile& file, bool asJson) {
   ZelStnInfo info;
-  if (ReportLoadFailure(file, info.Load(file.path.c_str()))) return kExitFaults;
+  if (ReportLoadFailure(file, LoadInput(info, file))) return kExitFaults;
   const ZelStnSlot& slot = info.m_StnSlot;
   long count = slot.m_lNumStn;
   const char* comment = info.QueryCmnt();
@@ -126,7 +127,7 @@ std::string TypeDesignation(uint16_t id) {
 
 int ShowTypes(const InputFile& file, bool asJson) {
   ZelStnTypeInfo info;
-  if (ReportLoadFailure(file, info.Load(file.path.c_str()))) return kExitFaults;
+  if (ReportLoadFailure(file, LoadInput(info, file))) return kExitFaults;
   std::vector<const ZelStnType*> types;
   for (uint32_t i = 0;; ++i) {
     ZelStnType* t = nullptr;

@@ -10,7 +10,9 @@ namespace zelcfg_tool {
 
 struct CheckOptions {
   std::vector<std::string> files;
-  std::string kind;  // "target", "stations", "types" or empty: recognise each file
+  std::string kind;    // "target", "stations", "types" or empty: recognise each file
+  std::string format;  // text, gnu, msvc, json, sarif (empty: text)
+  bool quiet = false;  // no summary lines
 };
 
 struct CompareOptions {
@@ -46,8 +48,9 @@ struct ElementsOptions {
   bool json = false;
 };
 
-// Examines every file and prints the library's fault report and one summary line per file.
-// 0 all clean, 1 faults found.
+// Examines every file and prints its faults in the chosen format and, unless quiet, one
+// summary line per file. 0 all clean, 1 faults found, 2 when a file could not be checked
+// (the others are).
 int RunCheck(const CheckOptions& options);
 // Writes the comparison report, or one of the views of the differences. 0 identical,
 // 1 different, 2 not compared.

@@ -1,6 +1,8 @@
 #include "config_files.h"
 
+#include "fault_records.h"
 #include "input_file.h"
+#include "check_report.h"
 #include "tool_error.h"
 #include "zelcfg.h"
 
@@ -13,8 +15,27 @@ InputFile OpenInput(const std::string& path, const std::string& kindWord) {
     if (forced == FileKind::kUnknown)
       throw ToolError("--kind: \"" + kindWord + "\" is none of target, stations, types");
   }
-  std::string content = ReadInputFile(path);
-  return InputFile{path, ResolveFileKind(path, content, forced)};
+  InputFile file;
+  file.path = path;
+  file.kind = forced;
+  if (path == kStdinPath) {
+    static bool stdinTaken = false;
+    if (stdinTaken) throw FileError(path, "standard input can be read only once");
+    stdinTaken = true;
+    file.path = kStdinName;
+    file.fromStdin = true;
+    file.content = ReadStandardInput();
+    file.kind = ResolveFileKind(file.path, file.content, forced);
+    return file;
+  }
+  KindScanner scanner;
+  ReadInputBlocks(path, [&scanner, forced](const char* data, size_t size) {
+    if (forced != FileKind::kUnknown) return false;  // readable is all that matters
+    scanner.Feed(data, size);
+    return !scanner.Decided();
+  });
+  if (forced == FileKind::kUnknown) file.kind = RequireKnownKind(path, scanner.Finish());
+  return file;
 }
 
 int32_t ExamineFile(const InputFile& file, FILE* report) {
@@ -46,7 +67,7 @@ std::string ResultText(int32_t code) {
 bool ReportLoadFailure(const InputFile& file, int32_t result) {
   if (result == 0) return false;
   if (result < 0) throw FileError(file.path, "cannot be loaded: " + ResultText(result));
-  ExamineFile(file, stderr);
+  PrintTextReport(CheckFile(file), stderr, ColourOn(stderr));
   std::fprintf(stderr, "%s: %s with %d fault%s; nothing done\n", file.path.c_str(),
                FileKindTitle(file.kind), static_cast<int>(result), result == 1 ? "" : "s");
   return true;

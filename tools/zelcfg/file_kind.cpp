@@ -1,9 +1,10 @@
 #include "file_kind.h"
 
 #include <cctype>
-#include <vector>
+#include <cstring>
 
 #include "tool_error.h"
+#include "zelcfg.h"
 
 namespace zelcfg_tool {
 
@@ -21,92 +22,137 @@ const KindName kKindNames[] = {
     {FileKind::kTypes, "types", "station type file"},
 };
 
-// What the lines of a file say about its kind.
-struct KindCues {
-  bool stations = false;  // a line only a station list has
-  bool target = false;    // a line a station type file never has
-  bool types = false;     // an STN line of the station type form
-};
+// The fields a cue is read from: the line keyword, and the fourth to sixth fields of an STN
+// line (where the group keyword, or ENABLE and DISABLE, stand).
+constexpr int kKeyField = 0;
+constexpr int kFirstCueField = 3;
+constexpr int kLastCueField = 5;
+// The station list's INFO line carries two times (twenty fields), the target's one.
+constexpr int kStationListInfoFields = 11;
 
-std::string Trim(const std::string& s) {
-  size_t b = s.find_first_not_of(" \t");
-  if (b == std::string::npos) return std::string();
-  size_t e = s.find_last_not_of(" \t");
-  return s.substr(b, e - b + 1);
-}
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-std::string Upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
-// The fields of a line as the loaders split it: at commas, blanks and tabs trimmed, upper case.
-std::vector<std::string> SplitFields(const std::string& line) {
-  std::vector<std::string> fields;
-  size_t start = 0;
-  for (;;) {
-    size_t comma = line.find(',', start);
-    fields.push_back(Upper(Trim(line.substr(start, comma - start))));
-    if (comma == std::string::npos) break;
-    start = comma + 1;
-  }
-  return fields;
-}
-
-bool IsGroupKeyword(const std::string& field) {
-  if (field == "GROUP_X" || field == "GROUP_Z") return true;
-  return field.size() == 7 && field.compare(0, 6, "GROUP_") == 0 && field[6] >= 'A' &&
-         field[6] <= 'P';
-}
-
-bool FieldIs(const std::vector<std::string>& f, size_t i, const char* word) {
-  return f.size() > i && f[i] == word;
-}
-
-void NoteStnLine(const std::vector<std::string>& f, KindCues* cues) {
-  if (FieldIs(f, 4, "ENABLE") || FieldIs(f, 4, "DISABLE")) {
-    cues->stations = true;
-  } else if (f.size() > 5 && IsGroupKeyword(f[5])) {
-    cues->target = true;
-  } else if (f.size() > 3 && IsGroupKeyword(f[3])) {
-    cues->types = true;
-  }
-}
-
-void NoteLine(const std::string& line, KindCues* cues) {
-  std::string text = Trim(line);
-  if (text.empty() || text[0] == '#') return;
-  std::vector<std::string> f = SplitFields(text);
-  const std::string& key = f[0];
-  if (key == "STN") {
-    NoteStnLine(f, cues);
-  } else if (key == "CMNT") {
-    cues->stations = true;
-  } else if (key == "INFO") {
-    // The station list's INFO line carries two times (twenty fields), the target's one.
-    if (f.size() > 10) cues->stations = true; else cues->target = true;
-  } else if (key == "PROJECT" || key == "LOG" || key == "REMOTE" || key == "TBC" ||
-             key == "STNI") {
-    cues->target = true;
-  }
+bool SameWord(const std::string& field, const char* word) {
+  return field == word;
 }
 
 }  // namespace
 
-FileKind DetectFileKind(const std::string& content) {
-  if (content.find('\0') != std::string::npos) return FileKind::kUnknown;
-  KindCues cues;
-  size_t start = 0;
-  while (start < content.size()) {
-    size_t end = content.find_first_of("\r\n", start);
-    if (end == std::string::npos) end = content.size();
-    NoteLine(content.substr(start, end - start), &cues);
-    start = end + 1;
+void KindScanner::Feed(const char* data, size_t size) {
+  const char* end = data + size;
+  for (const char* p = data; p < end && !decided_; ++p) {
+    const char c = *p;
+    if (c == '\0') {
+      hasNul_ = true;
+      decided_ = true;
+      return;
+    }
+    if (c == '\n' || c == '\r') {
+      EndLine();
+      continue;
+    }
+    if (skipping_) {
+      // The rest of the line cannot change the cues: only its end and NUL bytes matter.
+      while (p + 1 < end && p[1] != '\n' && p[1] != '\r' && p[1] != '\0') ++p;
+      continue;
+    }
+    TakeChar(c);
   }
-  if (cues.stations) return FileKind::kStations;
-  if (cues.target) return FileKind::kTarget;
-  if (cues.types) return FileKind::kTypes;
+}
+
+void KindScanner::TakeChar(char c) {
+  if (!lineStarted_) {
+    if (IsBlank(c)) return;
+    lineStarted_ = true;
+    if (c == '#') {
+      comment_ = true;
+      skipping_ = true;
+      return;
+    }
+  }
+  if (c == ',') {
+    EndField();
+    return;
+  }
+  if (word_.empty() && IsBlank(c)) return;  // leading blanks of a field
+  if (word_.size() < kLongestWord)
+    word_ += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  else
+    tooLong_ = true;
+}
+
+void KindScanner::EndField() {
+  while (!word_.empty() && IsBlank(word_.back())) word_.pop_back();
+  if (tooLong_) word_ = "#";  // a field no keyword can match
+  if (field_ == kKeyField) {
+    key_ = word_;
+  } else if (field_ >= kFirstCueField && field_ <= kLastCueField) {
+    cueFields_[field_ - kFirstCueField] = word_;
+  }
+  ++field_;
+  word_.clear();
+  tooLong_ = false;
+  // Past the fields that matter for this line's keyword only its end is of interest.
+  const int needed = key_ == "STN" ? kLastCueField + 1 : key_ == "INFO" ? kStationListInfoFields : 1;
+  if (field_ >= needed) skipping_ = true;
+}
+
+void KindScanner::EndLine() {
+  if (lineStarted_ && !comment_) {
+    if (!skipping_) EndField();
+    NoteLine();
+  }
+  key_.clear();
+  for (std::string& f : cueFields_) f.clear();
+  field_ = kKeyField;
+  word_.clear();
+  tooLong_ = false;
+  lineStarted_ = false;
+  comment_ = false;
+  skipping_ = false;
+}
+
+bool KindScanner::IsGroupField(const std::string& field) {
+  uint16_t group = 0;
+  return !field.empty() && ZelGroupFromName(field.c_str(), &group) == 0;
+}
+
+void KindScanner::NoteLine() {
+  const int fields = field_;
+  if (SameWord(key_, "STN")) {
+    const std::string& fifth = cueFields_[4 - kFirstCueField];
+    if (SameWord(fifth, "ENABLE") || SameWord(fifth, "DISABLE")) {
+      stations_ = true;
+    } else if (fields > 5 && IsGroupField(cueFields_[5 - kFirstCueField])) {
+      target_ = true;
+    } else if (fields > 3 && IsGroupField(cueFields_[3 - kFirstCueField])) {
+      types_ = true;
+    }
+  } else if (SameWord(key_, "CMNT")) {
+    stations_ = true;
+  } else if (SameWord(key_, "INFO")) {
+    if (fields >= kStationListInfoFields) stations_ = true; else target_ = true;
+  } else if (SameWord(key_, "PROJECT") || SameWord(key_, "LOG") ||
+             SameWord(key_, "REMOTE") || SameWord(key_, "TBC") || SameWord(key_, "STNI")) {
+    target_ = true;
+  }
+  // A station list cue wins over every other: nothing later changes the answer.
+  if (stations_) decided_ = true;
+}
+
+FileKind KindScanner::Finish() {
+  if (!decided_) EndLine();  // a last line without line end
+  if (hasNul_) return FileKind::kUnknown;
+  if (stations_) return FileKind::kStations;
+  if (target_) return FileKind::kTarget;
+  if (types_) return FileKind::kTypes;
   return FileKind::kUnknown;
+}
+
+FileKind DetectFileKind(const std::string& content) {
+  KindScanner scanner;
+  scanner.Feed(content.data(), content.size());
+  return scanner.Finish();
 }
 
 FileKind ParseFileKind(const std::string& word) {
@@ -129,7 +175,10 @@ const char* FileKindWord(FileKind kind) {
 
 FileKind ResolveFileKind(const std::string& path, const std::string& content, FileKind forced) {
   if (forced != FileKind::kUnknown) return forced;
-  FileKind kind = DetectFileKind(content);
+  return RequireKnownKind(path, DetectFileKind(content));
+}
+
+FileKind RequireKnownKind(const std::string& path, FileKind kind) {
   if (kind == FileKind::kUnknown)
     throw FileError(path, "not a configuration file of a known kind (use --kind to name it)");
   return kind;

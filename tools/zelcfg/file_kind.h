@@ -2,11 +2,48 @@
 #ifndef ZELCFG_TOOL_FILE_KIND_H_
 #define ZELCFG_TOOL_FILE_KIND_H_
 
+#include <cstddef>
 #include <string>
 
 namespace zelcfg_tool {
 
 enum class FileKind { kUnknown, kTarget, kStations, kTypes };
+
+// Recognises the kind of a configuration file from its bytes, fed in blocks of any size. It
+// keeps a few short fields of the current line only, so its memory does not grow with the
+// file or its lines; it is done (Decided) as soon as a station list cue is seen.
+class KindScanner {
+ public:
+  void Feed(const char* data, size_t size);
+  // True when no later byte can change the answer: the rest need not be read.
+  bool Decided() const { return decided_; }
+  // The kind after the last block, by the rules of DetectFileKind.
+  FileKind Finish();
+
+ private:
+  static constexpr size_t kLongestWord = 24;  // longer fields are no keyword
+  void TakeChar(char c);
+  void EndField();
+  void EndLine();
+  void NoteLine();
+  static bool IsGroupField(const std::string& field);
+
+  // The current line.
+  int field_ = 0;
+  std::string word_;
+  bool tooLong_ = false;
+  bool lineStarted_ = false;
+  bool comment_ = false;
+  bool skipping_ = false;
+  std::string key_;
+  std::string cueFields_[3];
+  // What the lines so far say.
+  bool stations_ = false;  // a line only a station list has
+  bool target_ = false;    // a line a station type file never has
+  bool types_ = false;     // an STN line of the station type form
+  bool hasNul_ = false;
+  bool decided_ = false;
+};
 
 // Recognises the kind of a configuration file from its bytes. The line forms decide:
 //  - a station list has CMNT lines, STN lines whose fifth field is ENABLE or DISABLE (the
@@ -17,8 +54,9 @@ enum class FileKind { kUnknown, kTarget, kStations, kTypes };
 //  - a station type file has STN lines with the group keyword in the fourth field and
 //    nothing else.
 // A station list cue wins over a target cue, and a target cue over a station type cue, so a
-// faulty file is still recognised by the lines that are right. kUnknown for a file with NUL
-// bytes or without any of these cues (an empty or comment-only file included).
+// faulty file is still recognised by the lines that are right. kUnknown for a file with a NUL
+// byte before any station list cue or without any of these cues (an empty or comment-only
+// file included).
 FileKind DetectFileKind(const std::string& content);
 
 // The kind named on the command line ("target", "stations", "types"); kUnknown otherwise.
@@ -32,6 +70,8 @@ const char* FileKindWord(FileKind kind);
 // The kind of the file at `path` with content `content`: `forced` when it is not kUnknown,
 // else the detected one. Throws ToolError when it cannot be told.
 FileKind ResolveFileKind(const std::string& path, const std::string& content, FileKind forced);
+// `kind`, or ToolError for the file at `path` when it is kUnknown.
+FileKind RequireKnownKind(const std::string& path, FileKind kind);
 
 }  // namespace zelcfg_tool
 

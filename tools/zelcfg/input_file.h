@@ -2,6 +2,8 @@
 #ifndef ZELCFG_TOOL_INPUT_FILE_H_
 #define ZELCFG_TOOL_INPUT_FILE_H_
 
+#include <cstddef>
+#include <functional>
 #include <string>
 
 namespace zelcfg_tool {
@@ -10,6 +12,17 @@ namespace zelcfg_tool {
 // file and the reason when it does not exist, is a directory or another non-regular file, or
 // cannot be opened or read.
 std::string ReadInputFile(const std::string& path);
+
+// Hands the file's content to `take` block by block (of at most 64 KiB), until the end or
+// until `take` returns false; throws as ReadInputFile.
+void ReadInputBlocks(const std::string& path,
+                     const std::function<bool(const char*, size_t)>& take);
+
+// All of standard input, read as bytes. Throws ToolError when it cannot be read.
+std::string ReadStandardInput();
+
+// Writes `content` as the whole file at `path` (replaced). Throws ToolError when it cannot.
+void WriteWholeFile(const std::string& path, const std::string& content);
 
 // Throws ToolError when `path` names an existing directory, where no output file can go.
 void CheckOutputPath(const std::string& path);

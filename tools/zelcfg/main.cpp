@@ -5,8 +5,11 @@
 #include <exception>
 #include <functional>
 
+#include "check_report.h"
 #include "commands.h"
+#include "global_options.h"
 #include "std_output.h"
+#include "text_encoding.h"
 #include "tool_error.h"
 
 #ifndef ZELCFG_VERSION
@@ -29,9 +32,16 @@ void AddCheck(CLI::App& app, CheckOptions& o, std::function<int()>* run) {
   cmd->footer(
       "Each fault: the file name, line number, message, the line and a caret under the "
       "faulty field. Exit status 0 when every file is clean, 1 when any has faults, 2 when "
-      "a file cannot be read or its kind cannot be told.");
-  cmd->add_option("FILE", o.files, "Configuration files to examine")->required();
+      "a file cannot be read or its kind cannot be told (the other files are checked).");
+  cmd->add_option("FILE", o.files, "Configuration files to examine (- for standard input)")
+      ->required();
   cmd->add_option("--kind", o.kind, kKindHelp)->check(CLI::IsMember(kKindWords));
+  cmd->add_option("--format", o.format,
+                  "text (the library's report, the default), gnu (FILE:LINE:COL: error: ...), "
+                  "msvc (FILE(LINE,COL): error ZC...: ...), json or sarif")
+      ->check(CLI::IsMember(std::vector<std::string>(std::begin(kCheckFormats),
+                                                     std::end(kCheckFormats))));
+  cmd->add_flag("-q,--quiet", o.quiet, "Print the faults only, no summary line per file");
   cmd->callback([run, &o] { *run = [&o] { return RunCheck(o); }; });
 }
 
@@ -148,21 +158,28 @@ int Main(int argc, char** argv) {
   AddFmt(app, fmt, &run);
   AddElements(app, elements, &run);
   AddLsp(app, &run);
+  GlobalOptions global;
+  AddGlobalOptions(app, global);
 
   try {
+    CheckCommandWord(app, argc, argv);
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     if (e.get_exit_code() == 0) return app.exit(e);  // --help, --version
     std::fprintf(stderr, "zelcfg: %s (see zelcfg --help)\n", e.what());
     return kExitBadCall;
+  } catch (const ToolError& e) {
+    std::fprintf(stderr, "zelcfg: %s\n", e.what());
+    return kExitBadCall;
   }
   try {
+    ApplyGlobalOptions(global);
     const int status = run();
     FinishStdout();
     return status;
   } catch (const ToolError& e) {
     std::fflush(stdout);
-    std::fprintf(stderr, "zelcfg: %s\n", e.what());
+    WriteShown(stderr, std::string("zelcfg: ") + e.what() + "\n");
   } catch (const std::exception& e) {
     std::fflush(stdout);
     std::fprintf(stderr, "zelcfg: unexpected failure: %s\n", e.what());

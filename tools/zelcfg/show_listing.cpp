@@ -5,6 +5,7 @@
 
 #include "station_names.h"
 #include "station_units.h"
+#include "text_encoding.h"
 #include "text_table.h"
 #include "time_text.h"
 
@@ -19,9 +20,11 @@ std::string TimeWithWeekday(const SYSTEMTIME& t) {
   return TimeText(t, ' ') + " (day of week " + std::to_string(t.wDayOfWeek) + ")";
 }
 
-// "name: value", or "name:" for an empty value (no trailing blank).
+// "name: value", or "name:" for an empty value (no trailing blank); the value, a text of the
+// file, in the output's character set.
 void Field(FILE* out, const char* indent, const char* name, const std::string& value) {
-  std::fprintf(out, "%s%s:%s%s\n", indent, name, value.empty() ? "" : " ", value.c_str());
+  WriteShown(out, std::string(indent) + name + ":" + (value.empty() ? "" : " ") +
+                      Shown(out, value) + "\n");
 }
 
 std::string Text(const char* text) { return text != nullptr ? text : ""; }

@@ -10,6 +10,7 @@
 
 #include "input_file.h"
 #include "std_output.h"
+#include "text_encoding.h"
 #include "tool_error.h"
 
 namespace fs = std::filesystem;
@@ -82,7 +83,7 @@ TempFile::~TempFile() {
   StopRemovingOnSignal();
 }
 
-void TempFile::CopyToStdout() const {
+void TempFile::CopyToStdout(bool forReading) const {
   std::string content = ReadInputFile(path_);
   std::string text;
   text.reserve(content.size());
@@ -90,7 +91,11 @@ void TempFile::CopyToStdout() const {
     if (content[i] == '\r' && i + 1 < content.size() && content[i + 1] == '\n') continue;
     text += content[i];
   }
-  std::fwrite(text.data(), 1, text.size(), stdout);
+  if (forReading) {
+    WriteShown(stdout, Shown(stdout, text));
+  } else {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+  }
   FinishStdout();
 }
 

@@ -22,8 +22,10 @@ class TempFile {
 
   // Copies the file to standard output. Its lines end with CR LF as the library writes them;
   // they are written as "\n" lines, so that standard output has the line ends of the
-  // platform. Throws ToolError when the file cannot be read or standard output not written.
-  void CopyToStdout() const;
+  // platform. A text `forReading` (a report) is shown in the output's character set; else
+  // the bytes stay as they are (a saved configuration file). Throws ToolError when the file
+  // cannot be read or standard output not written.
+  void CopyToStdout(bool forReading = false) const;
 
  private:
   std::string path_;

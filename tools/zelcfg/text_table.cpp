@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "text_encoding.h"
+
 namespace zelcfg_tool {
 
 TextTable::TextTable(std::vector<std::string> heading) : heading_(std::move(heading)) {}
@@ -22,21 +24,22 @@ void TextTable::PrintCells(FILE* out, const std::vector<std::string>& cells,
                            const std::vector<size_t>& widths) const {
   std::string line;
   for (size_t i = 0; i < cells.size(); ++i) {
-    line += cells[i];
-    if (i + 1 < cells.size()) line.append(widths[i] - cells[i].size() + 2, ' ');
+    line += Shown(out, cells[i]);
+    if (i + 1 < cells.size()) line.append(widths[i] - LibraryTextWidth(cells[i]) + 2, ' ');
   }
-  std::fprintf(out, "%s\n", line.c_str());
+  WriteShown(out, line + "\n");
 }
 
 void TextTable::Print(FILE* out) const {
   std::vector<size_t> widths(heading_.size());
-  for (size_t i = 0; i < heading_.size(); ++i) widths[i] = heading_[i].size();
+  for (size_t i = 0; i < heading_.size(); ++i) widths[i] = LibraryTextWidth(heading_[i]);
   for (const Row& r : rows_)
-    for (size_t i = 0; i < r.cells.size(); ++i) widths[i] = std::max(widths[i], r.cells[i].size());
+    for (size_t i = 0; i < r.cells.size(); ++i)
+      widths[i] = std::max(widths[i], LibraryTextWidth(r.cells[i]));
   PrintCells(out, heading_, widths);
   for (const Row& r : rows_) {
     PrintCells(out, r.cells, widths);
-    for (const std::string& n : r.notes) std::fprintf(out, "%s\n", n.c_str());
+    for (const std::string& n : r.notes) WriteShown(out, Shown(out, n) + "\n");
   }
 }
 

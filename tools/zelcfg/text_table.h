@@ -15,7 +15,9 @@ class TextTable {
   void AddRow(std::vector<std::string> cells);
   // A line printed as it is below the last row added (the units of a station).
   void AddNote(std::string line);
-  // The heading, the rows with their notes; columns two blanks apart, no trailing blanks.
+  // The heading, the rows with their notes; columns two blanks apart by display width, no
+  // trailing blanks. Cells and notes are the library's texts (Shift-JIS), shown in the
+  // output's character set.
   void Print(FILE* out) const;
 
  private:

@@ -1,0 +1,108 @@
+#!/usr/bin/env python3
+"""Real consumers of the output formats of `zelcfg check`, pointed at the tool's output:
+
+    consumers.py vim   --tool ZELCFG [--emulator WINE] --work DIR FILE...
+        Vim's quickfix (vim -es, :cfile) reads the gnu format; every fault and warning of
+        the json format must be an entry at its line and column, and nothing else but the
+        notes at those places and at related lines.
+    consumers.py sarif --tool ZELCFG [--emulator WINE] --work DIR --schema SCHEMA FILE...
+        The sarif format must validate against the SARIF 2.1.0 schema and hold one result
+        per record of the json format, at the same line.
+
+Run in the source tree (the files are named relative to it); exit status 1 on a mismatch.
+"""
+
+import argparse
+import json
+import os
+import subprocess
+import sys
+
+
+def run_tool(args, fmt, files):
+    command = ([args.emulator] if args.emulator else []) + [args.tool, "check", "--format", fmt]
+    env = dict(os.environ, LC_ALL="C", LANG="C", NO_COLOR="1")
+    done = subprocess.run(command + files, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                          env=env)
+    if done.returncode not in (0, 1):
+        sys.exit("zelcfg %s ended with %d: %s" % (fmt, done.returncode, done.stderr.decode()))
+    return done.stdout.replace(b"\r\n", b"\n")
+
+
+def records(args, files):
+    """(file, line, column, severity) of every record with a line, from the json format."""
+    doc = json.loads(run_tool(args, "json", files))
+    found = []
+    for f in doc["files"]:
+        for d in f["diagnostics"]:
+            found.append((f["path"], d["line"], d["column"], d["severity"], d["related"]))
+    return found
+
+
+def check_vim(args, files):
+    out_path = os.path.join(args.work, "gnu.txt")
+    qf_path = os.path.join(args.work, "quickfix.json")
+    with open(out_path, "wb") as out:
+        out.write(run_tool(args, "gnu", files))
+    subprocess.run(["vim", "-es", "-N", "-u", "NONE", "-i", "NONE",
+                    "-c", "cfile " + out_path,
+                    "-c", "call writefile([json_encode(map(getqflist(), "
+                          "{_, e -> [bufname(e.bufnr), e.lnum, e.col, e.type, e.valid]}))], '"
+                          + qf_path + "')",
+                    "-c", "qa!"], check=False, stdin=subprocess.DEVNULL)
+    with open(qf_path) as f:
+        entries = [tuple(e) for e in json.load(f)]
+    valid = [(name, lnum, col) for name, lnum, col, _, ok in entries if ok]
+    failures = []
+    expected = set()
+    for path, line, column, severity, related in records(args, files):
+        expected.add((path, line, column))
+        if related:
+            expected.add((path, related["line"], 1))
+        if (path, line, column) not in valid:
+            failures.append("no quickfix entry at %s:%d:%d (%s)" % (path, line, column, severity))
+    for entry in valid:
+        if entry not in expected:
+            failures.append("quickfix entry at %s:%d:%d is no fault" % entry)
+    if not expected:
+        failures.append("the files have no fault to jump to")
+    return failures
+
+
+def check_sarif(args, files):
+    import jsonschema
+    with open(args.schema) as f:
+        schema = json.load(f)
+    log = json.loads(run_tool(args, "sarif", files))
+    failures = ["schema: %s at %s" % (e.message, "/".join(str(p) for p in e.absolute_path))
+                for e in jsonschema.Draft4Validator(schema).iter_errors(log)]
+    run = log["runs"][0]
+    lines = []
+    for result in run["results"]:
+        physical = result["locations"][0]["physicalLocation"]
+        region = physical.get("region", {})
+        lines.append((physical["artifactLocation"]["uri"], region.get("startLine", 0)))
+    expected = [(path, line) for path, line, _, _, _ in records(args, files)]
+    if sorted(lines) != sorted(expected):
+        failures.append("results at %s, records at %s" % (sorted(lines), sorted(expected)))
+    return failures
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("consumer", choices=["vim", "sarif"])
+    parser.add_argument("--tool", required=True)
+    parser.add_argument("--emulator", default="")
+    parser.add_argument("--work", required=True)
+    parser.add_argument("--schema")
+    parser.add_argument("files", nargs="+")
+    args = parser.parse_args()
+    os.makedirs(args.work, exist_ok=True)
+    failures = (check_vim if args.consumer == "vim" else check_sarif)(args, args.files)
+    for f in failures:
+        print(f)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

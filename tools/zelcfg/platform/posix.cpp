@@ -1,0 +1,85 @@
+// The tool's platform layer on POSIX systems: the locale through setlocale and nl_langinfo,
+// conversions through iconv, character widths through wcwidth.
+#include <iconv.h>
+#include <langinfo.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <clocale>
+#include <cstring>
+#include <cwchar>
+
+#include "platform/tool_platform.h"
+
+namespace zelcfg_tool {
+namespace platform {
+
+namespace {
+
+const char kUtf8[] = "UTF-8";
+const char kReplacementUtf8[] = "\xEF\xBF\xBD";
+
+bool IsUtf8Name(const std::string& charset) {
+  return charset == "UTF-8" || charset == "utf-8" || charset == "UTF8" || charset == "utf8";
+}
+
+}  // namespace
+
+void AdoptUserLocale() {
+  if (std::setlocale(LC_ALL, "") == nullptr) std::setlocale(LC_CTYPE, "");
+  std::setlocale(LC_NUMERIC, "C");  // numbers are written the same everywhere
+}
+
+std::string UserCharset(FILE*) {
+  const char* codeset = nl_langinfo(CODESET);
+  return codeset != nullptr && codeset[0] != '\0' ? codeset : "ANSI_X3.4-1968";
+}
+
+std::string ArgumentCharset() { return UserCharset(stdout); }
+
+bool IsAsciiCharset(const std::string& charset) {
+  return charset == "ANSI_X3.4-1968" || charset == "ASCII" || charset == "US-ASCII";
+}
+
+bool ConvertCharset(const std::string& from, const std::string& to, const std::string& text,
+                    std::string* out) {
+  *out = text;
+  const std::string target = to + "//TRANSLIT";
+  iconv_t cd = iconv_open(target.c_str(), from.c_str());
+  if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+  std::string result;
+  char buf[4096];
+  char* in = const_cast<char*>(text.data());
+  size_t inLeft = text.size();
+  while (inLeft > 0) {
+    char* o = buf;
+    size_t oLeft = sizeof buf;
+    size_t rc = iconv(cd, &in, &inLeft, &o, &oLeft);
+    result.append(buf, o - buf);
+    if (rc != static_cast<size_t>(-1) || errno == E2BIG) continue;
+    // A byte that starts no character of `from` (or a character `to` lacks): pass it on.
+    if (IsUtf8Name(to)) result += kReplacementUtf8; else result += *in;
+    ++in;
+    --inLeft;
+  }
+  char* o = buf;
+  size_t oLeft = sizeof buf;
+  iconv(cd, nullptr, nullptr, &o, &oLeft);
+  result.append(buf, o - buf);
+  iconv_close(cd);
+  *out = result;
+  return true;
+}
+
+int CharWidth(char32_t c) { return wcwidth(static_cast<wchar_t>(c)); }
+
+bool IsTerminal(FILE* stream) { return isatty(fileno(stream)) == 1; }
+
+void WriteText(FILE* stream, const std::string& text) {
+  std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+void SetStdinBinary() {}
+
+}  // namespace platform
+}  // namespace zelcfg_tool

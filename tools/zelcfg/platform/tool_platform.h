@@ -1,0 +1,55 @@
+// What the zelcfg tool does differently on Windows and elsewhere: the user's character set,
+// conversions between character sets, terminals and writing to them. One source file per
+// platform (posix.cpp, win32.cpp) implements it; the build picks one.
+#ifndef ZELCFG_TOOL_PLATFORM_TOOL_PLATFORM_H_
+#define ZELCFG_TOOL_PLATFORM_TOOL_PLATFORM_H_
+
+#include <cstdio>
+#include <string>
+
+namespace zelcfg_tool {
+namespace platform {
+
+// Takes on the user's locale for character handling (on POSIX systems setlocale from the
+// environment; the character type category alone when the whole locale is not installed).
+void AdoptUserLocale();
+
+// The character set the user reads on `stream`, as a name the conversions below take: on
+// POSIX systems the locale's codeset ("UTF-8", "ANSI_X3.4-1968", ...); on Windows "UTF-8"
+// for a console (written as wide characters) and "CP<n>" of the console's code page for a
+// file or pipe (the system's ANSI code page when there is no console).
+std::string UserCharset(FILE* stream);
+
+// The character set of the command-line arguments (file names): the locale's codeset on
+// POSIX systems, the ANSI code page on Windows.
+std::string ArgumentCharset();
+
+// True when the charset name says plain ASCII (the C locale): texts are then passed on as
+// bytes, unconverted.
+bool IsAsciiCharset(const std::string& charset);
+
+// Converts `text` from charset `from` to charset `to`. A character the target cannot hold
+// becomes "?"; a byte sequence that is no character of `from` is taken over byte for byte
+// when `to` is not UTF-8, else each of its bytes becomes U+FFFD. False when either charset
+// is unknown (then `out` is `text`).
+bool ConvertCharset(const std::string& from, const std::string& to, const std::string& text,
+                    std::string* out);
+
+// The terminal columns of character `c` as the system's character tables give them; -1
+// when they do not know it.
+int CharWidth(char32_t c);
+
+// True when `stream` is a terminal (a console on Windows).
+bool IsTerminal(FILE* stream);
+
+// Writes `text`, in the charset UserCharset(stream) named, to `stream`; on a Windows console
+// as wide characters, where escape sequences for colour are switched on first.
+void WriteText(FILE* stream, const std::string& text);
+
+// Standard input in binary mode (no CR LF translation).
+void SetStdinBinary();
+
+}  // namespace platform
+}  // namespace zelcfg_tool
+
+#endif  // ZELCFG_TOOL_PLATFORM_TOOL_PLATFORM_H_

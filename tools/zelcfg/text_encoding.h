@@ -1,0 +1,44 @@
+// The character sets of the tool's output. The library's messages and the configuration
+// files' texts are Shift-JIS bytes (code page 932); the user reads another character set
+// (the locale's, a Windows console's code page), and JSON is UTF-8. Every text on its way
+// out goes through one of the conversions here.
+#ifndef ZELCFG_TOOL_TEXT_ENCODING_H_
+#define ZELCFG_TOOL_TEXT_ENCODING_H_
+
+#include <cstdio>
+#include <string>
+
+namespace zelcfg_tool {
+
+// Settles the output character set once, before anything is written: `option` is the value
+// of --encoding, empty or "auto" for the user's own (the locale's codeset; on Windows a
+// console's or its code page). "sjis" keeps the library's bytes; any other value names a
+// character set ("utf-8", "euc-jp", "cp437", ...). Throws ToolError for an unknown name.
+// In the C locale (plain ASCII) the library's bytes are passed on as they are.
+void ChooseOutputCharset(const std::string& option);
+
+// Library bytes (Shift-JIS) as `stream` shows them.
+std::string Shown(FILE* stream, const std::string& libraryText);
+// A text of the user's (a file name from the command line) as `stream` shows it.
+std::string ShownUserText(FILE* stream, const std::string& userText);
+
+// Library bytes as UTF-8 (for JSON); bytes that start no Shift-JIS character become U+FFFD.
+std::string Utf8FromLibrary(const std::string& libraryText);
+// A text of the user's as UTF-8.
+std::string Utf8FromUser(const std::string& userText);
+
+// The terminal columns that library bytes take when shown, whatever the output character set.
+size_t LibraryTextWidth(const std::string& libraryText);
+
+// Writes text already converted for `stream` (by Shown or ShownUserText) to it.
+void WriteShown(FILE* stream, const std::string& shownText);
+// WriteShown of a printf format and its arguments, texts among them already converted.
+void PrintfShown(FILE* stream, const char* format, ...)
+#if defined(__GNUC__)
+    __attribute__((format(printf, 2, 3)))
+#endif
+    ;
+
+}  // namespace zelcfg_tool
+
+#endif  // ZELCFG_TOOL_TEXT_ENCODING_H_
