@@ -1,6 +1,6 @@
 #include "file_kind.h"
 
-#include <cctype>
+#include <algorithm>
 #include <cstring>
 
 #include "tool_error.h"
@@ -22,118 +22,121 @@ const KindName kKindNames[] = {
     {FileKind::kTypes, "types", "station type file"},
 };
 
-// The fields a cue is read from: the line keyword, and the fourth to sixth fields of an STN
-// line (where the group keyword, or ENABLE and DISABLE, stand).
-constexpr int kKeyField = 0;
-constexpr int kFirstCueField = 3;
-constexpr int kLastCueField = 5;
-// The station list's INFO line carries two times (twenty fields), the target's one.
-constexpr int kStationListInfoFields = 11;
+// A line's cues stand in its first fields: the line keyword, and the fourth to sixth fields
+// of an STN line (where the group keyword, or ENABLE and DISABLE, stand); only the station
+// list's INFO line, which carries two times (twenty fields), is told by its field count.
+constexpr size_t kCueFields = 6;
+constexpr size_t kStationListInfoFields = 11;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-bool SameWord(const std::string& field, const char* word) {
-  return field == word;
+// One field of a line without the blanks around it.
+struct Field {
+  const char* text = nullptr;
+  size_t length = 0;
+
+  // The field spells `word` (upper case) in any case.
+  template <size_t N>
+  bool Is(const char (&word)[N]) const {
+    if (length != N - 1) return false;
+    for (size_t i = 0; i < length; ++i) {
+      const char c = text[i];
+      if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != word[i]) return false;
+    }
+    return true;
+  }
+  bool IsGroup() const {
+    char word[24];
+    if (length == 0 || length >= sizeof word) return false;
+    std::memcpy(word, text, length);
+    word[length] = '\0';
+    uint16_t group = 0;
+    return ZelGroupFromName(word, &group) == 0;
+  }
+};
+
+Field Trimmed(const char* begin, const char* end) {
+  while (begin < end && IsBlank(*begin)) ++begin;
+  while (end > begin && IsBlank(end[-1])) --end;
+  return Field{begin, static_cast<size_t>(end - begin)};
+}
+
+// The first `max` fields of the line at `text` (`length` bytes) into `fields`; the number of
+// fields, counted up to `countTo`.
+size_t SplitHead(const char* text, size_t length, Field* fields, size_t max, size_t countTo) {
+  const char* end = text + length;
+  const char* start = text;
+  size_t n = 0;
+  for (;;) {
+    const void* comma = std::memchr(start, ',', static_cast<size_t>(end - start));
+    const char* stop = comma != nullptr ? static_cast<const char*>(comma) : end;
+    if (n < max) fields[n] = Trimmed(start, stop);
+    ++n;
+    if (comma == nullptr || n >= countTo) return n;
+    start = stop + 1;
+  }
 }
 
 }  // namespace
 
 void KindScanner::Feed(const char* data, size_t size) {
-  const char* end = data + size;
-  for (const char* p = data; p < end && !decided_; ++p) {
-    const char c = *p;
-    if (c == '\0') {
-      hasNul_ = true;
-      decided_ = true;
-      return;
-    }
-    if (c == '\n' || c == '\r') {
-      EndLine();
-      continue;
-    }
-    if (skipping_) {
-      // The rest of the line cannot change the cues: only its end and NUL bytes matter.
-      while (p + 1 < end && p[1] != '\n' && p[1] != '\r' && p[1] != '\0') ++p;
-      continue;
-    }
-    TakeChar(c);
-  }
-}
-
-void KindScanner::TakeChar(char c) {
-  if (!lineStarted_) {
-    if (IsBlank(c)) return;
-    lineStarted_ = true;
-    if (c == '#') {
-      comment_ = true;
-      skipping_ = true;
-      return;
-    }
-  }
-  if (c == ',') {
-    EndField();
+  if (decided_) return;
+  if (std::memchr(data, '\0', size) != nullptr) {
+    hasNul_ = true;
+    decided_ = true;
     return;
   }
-  if (word_.empty() && IsBlank(c)) return;  // leading blanks of a field
-  if (word_.size() < kLongestWord)
-    word_ += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  else
-    tooLong_ = true;
-}
-
-void KindScanner::EndField() {
-  while (!word_.empty() && IsBlank(word_.back())) word_.pop_back();
-  if (tooLong_) word_ = "#";  // a field no keyword can match
-  if (field_ == kKeyField) {
-    key_ = word_;
-  } else if (field_ >= kFirstCueField && field_ <= kLastCueField) {
-    cueFields_[field_ - kFirstCueField] = word_;
+  const char* p = data;
+  const char* end = data + size;
+  while (p < end && !decided_) {
+    const void* found = std::memchr(p, '\n', static_cast<size_t>(end - p));
+    const char* lineEnd = found != nullptr ? static_cast<const char*>(found) : end;
+    if (lineOpen_ || found == nullptr) {
+      // A line that began in an earlier block, or goes on in the next: its head is kept.
+      const size_t room = kLineHead - std::min(kLineHead, head_.size());
+      head_.append(p, std::min(room, static_cast<size_t>(lineEnd - p)));
+      lineOpen_ = found == nullptr;
+      if (!lineOpen_) {
+        NoteLine(head_.data(), head_.size());
+        head_.clear();
+      }
+    } else {
+      NoteLine(p, static_cast<size_t>(lineEnd - p));
+    }
+    p = lineEnd + 1;
   }
-  ++field_;
-  word_.clear();
-  tooLong_ = false;
-  // Past the fields that matter for this line's keyword only its end is of interest.
-  const int needed = key_ == "STN" ? kLastCueField + 1 : key_ == "INFO" ? kStationListInfoFields : 1;
-  if (field_ >= needed) skipping_ = true;
 }
 
-void KindScanner::EndLine() {
-  if (lineStarted_ && !comment_) {
-    if (!skipping_) EndField();
-    NoteLine();
-  }
-  key_.clear();
-  for (std::string& f : cueFields_) f.clear();
-  field_ = kKeyField;
-  word_.clear();
-  tooLong_ = false;
-  lineStarted_ = false;
-  comment_ = false;
-  skipping_ = false;
-}
+void KindScanner::NoteLine(const char* text, size_t length) {
+  length = std::min(length, kLineHead);
+  // A carriage return ends what is read of the line (CR LF line ends).
+  const void* cr = std::memchr(text, '\r', length);
+  if (cr != nullptr) length = static_cast<size_t>(static_cast<const char*>(cr) - text);
+  const Field line = Trimmed(text, text + length);
+  if (line.length == 0 || line.text[0] == '#') return;
 
-bool KindScanner::IsGroupField(const std::string& field) {
-  uint16_t group = 0;
-  return !field.empty() && ZelGroupFromName(field.c_str(), &group) == 0;
-}
-
-void KindScanner::NoteLine() {
-  const int fields = field_;
-  if (SameWord(key_, "STN")) {
-    const std::string& fifth = cueFields_[4 - kFirstCueField];
-    if (SameWord(fifth, "ENABLE") || SameWord(fifth, "DISABLE")) {
+  // The key first; only STN and INFO lines are split further, as far as their cue needs.
+  Field f[kCueFields];
+  SplitHead(line.text, line.length, f, 1, 1);
+  const bool stn = f[0].Is("STN");
+  const bool info = !stn && f[0].Is("INFO");
+  const size_t fields = stn ? SplitHead(line.text, line.length, f, kCueFields, kCueFields)
+                        : info ? SplitHead(line.text, line.length, f, 1, kStationListInfoFields)
+                               : 1;
+  if (stn) {
+    if (fields > 4 && (f[4].Is("ENABLE") || f[4].Is("DISABLE"))) {
       stations_ = true;
-    } else if (fields > 5 && IsGroupField(cueFields_[5 - kFirstCueField])) {
+    } else if (fields > 5 && f[5].IsGroup()) {
       target_ = true;
-    } else if (fields > 3 && IsGroupField(cueFields_[3 - kFirstCueField])) {
+    } else if (fields > 3 && f[3].IsGroup()) {
       types_ = true;
     }
-  } else if (SameWord(key_, "CMNT")) {
+  } else if (f[0].Is("CMNT")) {
     stations_ = true;
-  } else if (SameWord(key_, "INFO")) {
+  } else if (info) {
     if (fields >= kStationListInfoFields) stations_ = true; else target_ = true;
-  } else if (SameWord(key_, "PROJECT") || SameWord(key_, "LOG") ||
-             SameWord(key_, "REMOTE") || SameWord(key_, "TBC") || SameWord(key_, "STNI")) {
+  } else if (f[0].Is("PROJECT") || f[0].Is("LOG") || f[0].Is("REMOTE") || f[0].Is("TBC") ||
+             f[0].Is("STNI")) {
     target_ = true;
   }
   // A station list cue wins over every other: nothing later changes the answer.
@@ -141,7 +144,9 @@ void KindScanner::NoteLine() {
 }
 
 FileKind KindScanner::Finish() {
-  if (!decided_) EndLine();  // a last line without line end
+  if (lineOpen_ && !decided_) NoteLine(head_.data(), head_.size());  // no line end at the end
+  lineOpen_ = false;
+  head_.clear();
   if (hasNul_) return FileKind::kUnknown;
   if (stations_) return FileKind::kStations;
   if (target_) return FileKind::kTarget;

@@ -10,8 +10,8 @@ namespace zelcfg_tool {
 enum class FileKind { kUnknown, kTarget, kStations, kTypes };
 
 // Recognises the kind of a configuration file from its bytes, fed in blocks of any size. It
-// keeps a few short fields of the current line only, so its memory does not grow with the
-// file or its lines; it is done (Decided) as soon as a station list cue is seen.
+// reads the first 512 bytes of each line only and keeps no more, so its memory does not grow
+// with the file or its lines; it is done (Decided) as soon as a station list cue is seen.
 class KindScanner {
  public:
   void Feed(const char* data, size_t size);
@@ -21,22 +21,12 @@ class KindScanner {
   FileKind Finish();
 
  private:
-  static constexpr size_t kLongestWord = 24;  // longer fields are no keyword
-  void TakeChar(char c);
-  void EndField();
-  void EndLine();
-  void NoteLine();
-  static bool IsGroupField(const std::string& field);
+  // The cues of a line are read in its first bytes; a longer line is read no further.
+  static constexpr size_t kLineHead = 512;
+  void NoteLine(const char* text, size_t length);
 
-  // The current line.
-  int field_ = 0;
-  std::string word_;
-  bool tooLong_ = false;
-  bool lineStarted_ = false;
-  bool comment_ = false;
-  bool skipping_ = false;
-  std::string key_;
-  std::string cueFields_[3];
+  std::string head_;       // the head of a line that began in an earlier block
+  bool lineOpen_ = false;  // head_ holds a line whose end is still to come
   // What the lines so far say.
   bool stations_ = false;  // a line only a station list has
   bool target_ = false;    // a line a station type file never has
@@ -45,7 +35,8 @@ class KindScanner {
   bool decided_ = false;
 };
 
-// Recognises the kind of a configuration file from its bytes. The line forms decide:
+// Recognises the kind of a configuration file from its bytes. Lines end at LF, as the library
+// reads them (a CR ends what is read of a line: CR LF line ends). The line forms decide:
 //  - a station list has CMNT lines, STN lines whose fifth field is ENABLE or DISABLE (the
 //    monitoring attributes come first) and an INFO line of more than ten fields;
 //  - a target station file has STN lines with the group keyword in the sixth field, or the
