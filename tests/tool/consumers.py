@@ -9,6 +9,10 @@
         The sarif format must validate against the SARIF 2.1.0 schema and hold one result
         per record of the json format, at the same line.
 
+    consumers.py terminal --tool ZELCFG --work DIR FILE...
+        On a terminal (a pseudo-terminal) the gnu format is coloured, unless NO_COLOR is set
+        or TERM is dumb; on a pipe it never is.
+
 Run in the source tree (the files are named relative to it); exit status 1 on a mismatch.
 """
 
@@ -88,9 +92,51 @@ def check_sarif(args, files):
     return failures
 
 
+def terminal_output(args, files, **env_changes):
+    """What the tool writes to a pseudo-terminal as its standard output."""
+    import pty
+    env = dict(os.environ, LC_ALL="C", LANG="C", TERM="xterm")
+    env.pop("NO_COLOR", None)
+    env.update(env_changes)
+    main_fd, child_fd = pty.openpty()
+    child = subprocess.Popen([args.tool, "check", "--format", "gnu"] + files, stdout=child_fd,
+                             stderr=subprocess.DEVNULL, env=env)
+    os.close(child_fd)
+    out = b""
+    while True:
+        try:
+            chunk = os.read(main_fd, 65536)
+        except OSError:  # the terminal is gone with the child
+            break
+        if not chunk:
+            break
+        out += chunk
+    child.wait()
+    os.close(main_fd)
+    return out
+
+
+def check_terminal(args, files):
+    escape = b"\x1b["
+    failures = []
+    if escape not in terminal_output(args, files):
+        failures.append("no colour on a terminal")
+    if escape in terminal_output(args, files, NO_COLOR="1"):
+        failures.append("colour on a terminal with NO_COLOR set")
+    if escape in terminal_output(args, files, TERM="dumb"):
+        failures.append("colour on a dumb terminal")
+    if escape in terminal_output(args, files, NO_COLOR=""):
+        pass  # an empty NO_COLOR asks for nothing
+    else:
+        failures.append("no colour with NO_COLOR set but empty")
+    if escape in run_tool(args, "gnu", files):
+        failures.append("colour on a pipe")
+    return failures
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("consumer", choices=["vim", "sarif"])
+    parser.add_argument("consumer", choices=["vim", "sarif", "terminal"])
     parser.add_argument("--tool", required=True)
     parser.add_argument("--emulator", default="")
     parser.add_argument("--work", required=True)
@@ -98,7 +144,8 @@ def main():
     parser.add_argument("files", nargs="+")
     args = parser.parse_args()
     os.makedirs(args.work, exist_ok=True)
-    failures = (check_vim if args.consumer == "vim" else check_sarif)(args, args.files)
+    check = {"vim": check_vim, "sarif": check_sarif, "terminal": check_terminal}[args.consumer]
+    failures = check(args, args.files)
     for f in failures:
         print(f)
     return 1 if failures else 0
