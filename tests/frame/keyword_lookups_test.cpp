@@ -39,19 +39,15 @@ const char* HkuTo(uint32_t v) {
   const char* name = ZelQueryHkuName(1, static_cast<int32_t>(v));
   return std::string(name) == "(Main)" ? nullptr : name;
 }
-int32_t GroupFrom(const char* n, uint32_t* v) {
-  uint16_t g = 0;
-  int32_t rc = ZelGroupFromName(n, &g);
-  if (rc == 0) *v = g;
+// A lookup that gives a 16-bit number, widened for the table.
+template <int32_t (*Lookup)(const char*, uint16_t*)>
+int32_t From16(const char* n, uint32_t* v) {
+  uint16_t narrow = 0xAAAA;
+  int32_t rc = Lookup(n, &narrow);
+  if (rc == 0) *v = narrow;
   return rc;
 }
 const char* GroupTo(uint32_t v) { return ZelGroupName(static_cast<uint16_t>(v)); }
-int32_t SubGroupFrom(const char* n, uint32_t* v) {
-  uint16_t b = 0xAAAA;
-  int32_t rc = ZelSubGroupFromName(n, &b);
-  if (rc == 0) *v = b;
-  return rc;
-}
 const char* SubGroupTo(uint32_t v) { return ZelSubGroupName(static_cast<uint16_t>(v)); }
 int32_t KindFrom(const char* n, uint32_t* v) { return ZelStnKindFromName(n, v); }
 const char* KindTo(uint32_t v) { return ZelStnKindName(v); }
@@ -68,11 +64,11 @@ const std::vector<Lookups>& AllLookups() {
        {{"CPUHKU", 0, nullptr}, {"rio1_1", 1, "RIO1_1"}, {"RIO2_8", 16, nullptr},
         {"HKU0", 17, nullptr}, {"HKU3", 20, nullptr}},
        {"HKU4", "RIO3_1", "CPU"}, {21, 0xFFFFFFFFu}},
-      {"group", GroupFrom, GroupTo,
+      {"group", From16<ZelGroupFromName>, GroupTo,
        {{"GROUP_X", 0xFFFF, nullptr}, {"GROUP_Z", 0, nullptr}, {"group_a", 1, "GROUP_A"},
         {"GROUP_P", 16, nullptr}},
        {"GROUP_Q", "GROUP", "SG_NNN"}, {17, 0xFFFE}},
-      {"sub-group", SubGroupFrom, SubGroupTo,
+      {"sub-group", From16<ZelSubGroupFromName>, SubGroupTo,
        {{"SG_NNN", 0, nullptr}, {"SG_ECC", 0x01, nullptr}, {"sg_bus", 0x02, "SG_BUS"},
         {"SG_MEM", 0x20, nullptr}},
        {"ECC", "SG_XYZ"}, {0x03, 0x40, 0xFFFF}},

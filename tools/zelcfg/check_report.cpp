@@ -8,7 +8,13 @@
 #include "text_encoding.h"
 #include "tool_error.h"
 
+#ifndef ZELCFG_VERSION
+#define ZELCFG_VERSION "unknown"
+#endif
+
 namespace zelcfg_tool {
+
+const char* ToolVersion() { return ZELCFG_VERSION; }
 
 const char* const kCheckFormats[5] = {"text", "gnu", "msvc", "json", "sarif"};
 

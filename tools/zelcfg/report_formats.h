@@ -26,6 +26,9 @@ std::string RelatedNote(const FaultRecord& record);
 // "did you mean FAN_D1 or FAN_D2?", empty when the record has no suggestion.
 std::string SuggestionNote(const FaultRecord& record);
 
+// The tool's version, as --version prints it.
+const char* ToolVersion();
+
 // Writes the summary line of `check` to standard output unless quiet.
 void PrintSummary(const FileCheck& check, const ReportOptions& options);
 

@@ -6,10 +6,6 @@
 #include "text_encoding.h"
 #include "zelcfg.h"
 
-#ifndef ZELCFG_VERSION
-#define ZELCFG_VERSION "unknown"
-#endif
-
 namespace zelcfg_tool {
 
 namespace {
@@ -76,7 +72,7 @@ class JsonReport : public CheckReport {
   void Add(const FileCheck& check) override { files_.push_back(FileJson(check)); }
   void Finish() override {
     json doc = {{"version", kJsonFormatVersion},
-                {"tool", {{"name", "zelcfg"}, {"version", ZELCFG_VERSION}}},
+                {"tool", {{"name", "zelcfg"}, {"version", ToolVersion()}}},
                 {"files", files_}};
     std::string text = doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
     std::fwrite(text.data(), 1, text.size(), stdout);

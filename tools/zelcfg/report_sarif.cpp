@@ -10,10 +10,6 @@
 #include "text_encoding.h"
 #include "zelcfg.h"
 
-#ifndef ZELCFG_VERSION
-#define ZELCFG_VERSION "unknown"
-#endif
-
 namespace zelcfg_tool {
 
 namespace {
@@ -105,7 +101,7 @@ class SarifReport : public CheckReport {
   void Finish() override {
     json invocation = {{"executionSuccessful", notifications_.empty()}};
     if (!notifications_.empty()) invocation["toolExecutionNotifications"] = notifications_;
-    json driver = {{"name", "zelcfg"}, {"version", ZELCFG_VERSION}, {"rules", rules_}};
+    json driver = {{"name", "zelcfg"}, {"version", ToolVersion()}, {"rules", rules_}};
     json run = {{"tool", {{"driver", driver}}},
                 {"invocations", json::array({invocation})},
                 {"columnKind", "unicodeCodePoints"},
