@@ -7,13 +7,14 @@
 #include "commands.h"
 #include "config_files.h"
 #include "fault_records.h"
+#include "text_encoding.h"
 #include "tool_error.h"
 
 namespace zelcfg_tool {
 
 static void PrintFailure(const FileCheck& check) {
   std::fflush(stdout);
-  std::fprintf(stderr, "zelcfg: %s\n", FileError(check.path, check.failure).what());
+  WriteShown(stderr, std::string("zelcfg: ") + FileError(check.path, check.failure).what() + "\n");
   std::fflush(stderr);
 }
 

@@ -108,7 +108,7 @@ int RunCompare(const CompareOptions& options) {
   int32_t result = ZelCompareTgtStnInfo(reportPath.c_str(), local.path.c_str(),
                                         remote.path.c_str(), &verdict);
   if (result != 0)
-    throw FileError(reportPath, "the report cannot be written: " + ResultText(result));
+    throw FileError(reportPath, ResultText(result));
   if (fromStdin) {
     std::string report = NameStdin(NameStdin(ReadInputFile(reportPath), local), remote);
     if (options.report.empty()) {

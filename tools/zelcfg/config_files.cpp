@@ -3,6 +3,7 @@
 #include "fault_records.h"
 #include "input_file.h"
 #include "check_report.h"
+#include "text_encoding.h"
 #include "tool_error.h"
 #include "zelcfg.h"
 
@@ -61,12 +62,12 @@ int32_t ExamineFile(const InputFile& file, FILE* report) {
 
 std::string ResultText(int32_t code) {
   const char* text = ZelErrMsg(code);
-  return text != nullptr ? text : "error " + std::to_string(code);
+  return text != nullptr ? Shown(stderr, text) : "error " + std::to_string(code);
 }
 
 bool ReportLoadFailure(const InputFile& file, int32_t result) {
   if (result == 0) return false;
-  if (result < 0) throw FileError(file.path, "cannot be loaded: " + ResultText(result));
+  if (result < 0) throw FileError(file.path, ResultText(result));
   PrintTextReport(CheckFile(file), stderr, ColourOn(stderr));
   std::fprintf(stderr, "%s: %s with %d fault%s; nothing done\n", file.path.c_str(),
                FileKindTitle(file.kind), static_cast<int>(result), result == 1 ? "" : "s");

@@ -48,7 +48,10 @@ int32_t ExamineFile(const InputFile& file, FILE* report);
 // when `result` is 0.
 bool ReportLoadFailure(const InputFile& file, int32_t result);
 
-// The library's text for a general result code, or "error N" when it has none.
+// The library's text for a general result code in the user's language, shown on standard
+// error, or "error N" when it has none. Messages about a file put it alone after the file's
+// name ("PATH: File Open failed."), so that no line joins the tool's English words to a
+// Japanese message.
 std::string ResultText(int32_t code);
 
 }  // namespace zelcfg_tool

@@ -68,7 +68,7 @@ FileCheck CheckFile(const InputFile& file) {
     case FileKind::kUnknown:
       break;
   }
-  if (result < 0) check.failure = "cannot be examined: " + ResultText(result);
+  if (result < 0) check.failure = ResultText(result);
   else check.faults = result;
   return check;
 }
