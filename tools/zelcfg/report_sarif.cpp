@@ -2,6 +2,7 @@
 // code (ZC003); columns count Unicode characters of the decoded line; suggestions are fixes
 // that replace the faulty field; a related line is a related location; files that could not
 // be read are notifications of the invocation.
+#include <cctype>
 #include <cstdio>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -35,11 +36,14 @@ int32_t CharacterColumn(const std::string& lineText, int32_t column) {
   return static_cast<int32_t>(CharacterCount(Utf8FromLibrary(lineText.substr(0, bytes))) + 1);
 }
 
-// A relative reference for a path: "/" between folders, characters outside the unreserved
-// and path ones percent-encoded.
+// The URI of a path: a relative reference for a relative path, a file URI for an absolute one
+// ("/x", "C:\\x"); "/" between folders, characters outside the unreserved and path ones
+// percent-encoded.
 std::string PathUri(const std::string& path) {
   static const char kHex[] = "0123456789ABCDEF";
-  std::string out;
+  const bool drive = path.size() > 2 && std::isalpha(static_cast<unsigned char>(path[0])) &&
+                     path[1] == ':' && (path[2] == '\\' || path[2] == '/');
+  std::string out = drive ? "file:///" : !path.empty() && path[0] == '/' ? "file://" : "";
   for (unsigned char c : Utf8FromUser(path)) {
     if (c == '\\') c = '/';
     if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
