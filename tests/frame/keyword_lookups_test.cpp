@@ -40,7 +40,7 @@ const char* HkuTo(uint32_t v) {
   return std::string(name) == "(Main)" ? nullptr : name;
 }
 // A lookup that gives a 16-bit number, widened for the table.
-template <int32_t (*Lookup)(const char*, uint16_t*)>
+template <int32_t(ZEL_STDCALL* Lookup)(const char*, uint16_t*)>
 int32_t From16(const char* n, uint32_t* v) {
   uint16_t narrow = 0xAAAA;
   int32_t rc = Lookup(n, &narrow);
