@@ -135,7 +135,10 @@ size_t LibraryTextWidth(const std::string& libraryText) {
 }
 
 void WriteShown(FILE* stream, const std::string& shownText) {
-  platform::WriteText(stream, shownText);
+  const OutputChoice& c = Choice();
+  const std::string charset = c.keepBytes ? std::string(kLibraryCharset)
+                              : !c.charset.empty() ? c.charset : platform::UserCharset(stream);
+  platform::WriteText(stream, shownText, charset);
 }
 
 void PrintfShown(FILE* stream, const char* format, ...) {

@@ -75,7 +75,7 @@ int CharWidth(char32_t c) { return wcwidth(static_cast<wchar_t>(c)); }
 
 bool IsTerminal(FILE* stream) { return isatty(fileno(stream)) == 1; }
 
-void WriteText(FILE* stream, const std::string& text) {
+void WriteText(FILE* stream, const std::string& text, const std::string&) {
   std::fwrite(text.data(), 1, text.size(), stream);
 }
 

@@ -42,9 +42,9 @@ int CharWidth(char32_t c);
 // True when `stream` is a terminal (a console on Windows).
 bool IsTerminal(FILE* stream);
 
-// Writes `text`, in the charset UserCharset(stream) named, to `stream`; on a Windows console
-// as wide characters, where escape sequences for colour are switched on first.
-void WriteText(FILE* stream, const std::string& text);
+// Writes `text`, in charset `charset`, to `stream`: as it is, or on a Windows console as wide
+// characters (where escape sequences for colour are switched on first).
+void WriteText(FILE* stream, const std::string& text, const std::string& charset);
 
 // Standard input in binary mode (no CR LF translation).
 void SetStdinBinary();

@@ -84,7 +84,7 @@ int CharWidth(char32_t) { return -1; }
 
 bool IsTerminal(FILE* stream) { return ConsoleOf(stream) != nullptr; }
 
-void WriteText(FILE* stream, const std::string& text) {
+void WriteText(FILE* stream, const std::string& text, const std::string& charset) {
   HANDLE console = ConsoleOf(stream);
   if (console == nullptr) {
     std::fwrite(text.data(), 1, text.size(), stream);
@@ -94,7 +94,8 @@ void WriteText(FILE* stream, const std::string& text) {
   DWORD mode = 0;
   if (GetConsoleMode(console, &mode))
     SetConsoleMode(console, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
-  std::wstring wide = Widen(CP_UTF8, text);
+  const UINT cp = CodePage(charset);
+  std::wstring wide = Widen(cp != 0 ? cp : CP_UTF8, text);
   DWORD written = 0;
   WriteConsoleW(console, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
 }
