@@ -71,10 +71,10 @@ else()
 endif()
 expect("the count of stations that differ" "id=\"differing\"><th>[^<]*</th><td>4</td>")
 expect("the file header difference" "data-item=\"remote\"><th>[^<]*</th><td><span class=\"absent\">[^<]*</span></td><td>control room</td>")
-# A text with a backslash and quotes, and a name in Shift-JIS (its byte that is no UTF-8
-# becomes U+FFFD): the page stays well-formed and shows them.
+# A text with a backslash and quotes, and a name in Shift-JIS (decoded): the page stays
+# well-formed and shows them.
 expect("the log paths side by side" "data-item=\"logPath\"><th>[^<]*</th><td>D:\\\\LOGS</td><td>D:\\\\LOGS\\\\\"NEW\"</td>")
-expect("the Shift-JIS name" "id=\"station-2-1\" data-presence=\"remote\"><h3>[^<]* 2/1 FCS�v ")
+expect("the Shift-JIS name" "id=\"station-2-1\" data-presence=\"remote\"><h3>[^<]* 2/1 FCSプ ")
 # Stations that differ come before the identical ones, which are folded.
 string(FIND "${dom}" "<section id=\"differing\">" differing_at)
 string(FIND "${dom}" "<section id=\"identical\">" identical_at)

@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
+#include "text_encoding.h"
+
 namespace zelcfg_tool {
 
 namespace {
-
-const char kReplacement[] = "\xEF\xBF\xBD";
 
 // The length of the well-formed UTF-8 sequence at text[i], or 0.
 size_t SequenceLength(const std::string& text, size_t i) {
@@ -34,13 +34,14 @@ void AppendValidUtf8(std::string* out, const std::string& text) {
   for (size_t i = 0; i < text.size();) {
     size_t length = SequenceLength(text, i);
     if (length == 0) {
-      *out += kReplacement;
-      ++i;
-    } else {
-      out->append(text, i, length);
-      i += length;
+      // Not UTF-8: the library's Shift-JIS, decoded (a byte that starts no character of it
+      // becomes U+FFFD there).
+      *out += Utf8FromLibrary(text);
+      return;
     }
+    i += length;
   }
+  *out += text;
 }
 
 void AppendJsonString(std::string* out, const std::string& text) {

@@ -6,8 +6,8 @@
 
 namespace zelcfg_tool {
 
-// Appends `text` to `out` with every byte that does not belong to a well-formed UTF-8
-// sequence (a Shift-JIS name, for one) replaced by U+FFFD, so that the document stays valid.
+// Appends `text` to `out` as UTF-8: as it is when it is well-formed UTF-8, else decoded from
+// the library's Shift-JIS (a Japanese name of the files), so that the document stays valid.
 void AppendValidUtf8(std::string* out, const std::string& text);
 
 // Appends `text` as a JSON string: in double quotes, with quote, backslash and control
