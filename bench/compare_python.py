@@ -53,6 +53,23 @@ def find_bench():
     ])
 
 
+def add_tool_arguments(parser, runs):
+    """The options every timing script takes: the tool, the file generator, the runs."""
+    parser.add_argument("--zelcfg", help="the zelcfg tool (default: build-bench, build/native)")
+    parser.add_argument("--bench", help="zelcfg_bench, to write the files (default: build-bench)")
+    parser.add_argument("--runs", type=int, default=runs,
+                        help="runs of each process (default %d)" % runs)
+
+
+def tools_or_exit(args):
+    """(zelcfg, zelcfg_bench) as given or found; ends the script when either is missing."""
+    zelcfg = args.zelcfg or find_zelcfg()
+    bench = args.bench or find_bench()
+    if zelcfg is None or bench is None:
+        sys.exit("zelcfg or zelcfg_bench not found; build them or pass --zelcfg and --bench")
+    return zelcfg, bench
+
+
 def time_process(argv, runs, clean_status):
     """Median wall-clock seconds of `runs` runs of `argv`; every run must end with
     `clean_status`."""

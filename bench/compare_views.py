@@ -20,7 +20,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from compare_python import find_bench, find_zelcfg, time_process  # noqa: E402
+from compare_python import add_tool_arguments, time_process, tools_or_exit  # noqa: E402
 
 LIMIT = 2.0
 DIFFERENT, IDENTICAL = 1, 0  # exit statuses of zelcfg compare
@@ -47,15 +47,10 @@ def measure(named, runs, status):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--zelcfg", help="the zelcfg tool (default: build-bench, build/native)")
-    parser.add_argument("--bench", help="zelcfg_bench, to write the files (default: build-bench)")
-    parser.add_argument("--runs", type=int, default=9, help="runs of each process (default 9)")
+    add_tool_arguments(parser, 9)
     args = parser.parse_args()
 
-    zelcfg = args.zelcfg or find_zelcfg()
-    bench = args.bench or find_bench()
-    if zelcfg is None or bench is None:
-        sys.exit("zelcfg or zelcfg_bench not found; build them or pass --zelcfg and --bench")
+    zelcfg, bench = tools_or_exit(args)
 
     met = True
     with tempfile.TemporaryDirectory(prefix="zelcfg-views-") as folder:

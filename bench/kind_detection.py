@@ -11,12 +11,11 @@ Exit status 1 when a floor is not met.
 
 import argparse
 import os
-import resource
 import subprocess
 import sys
 import tempfile
 
-from compare_python import find_bench, find_zelcfg, time_process
+from compare_python import add_tool_arguments, time_process, tools_or_exit
 
 TIME_FLOOR = 1.2
 MEMORY_SLACK_BYTES = 64 * 1024 * 1024
@@ -42,16 +41,11 @@ def write_long_line(path, megabytes):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--zelcfg", help="the zelcfg tool (default: build-bench, build/native)")
-    parser.add_argument("--bench", help="zelcfg_bench, to write the files (default: build-bench)")
-    parser.add_argument("--runs", type=int, default=11, help="runs of each process (default 11)")
+    add_tool_arguments(parser, 11)
     parser.add_argument("--line-mb", type=int, default=100, help="length of the long line (MB)")
     args = parser.parse_args()
 
-    zelcfg = args.zelcfg or find_zelcfg()
-    bench = args.bench or find_bench()
-    if zelcfg is None or bench is None:
-        sys.exit("zelcfg or zelcfg_bench not found; build them or pass --zelcfg and --bench")
+    zelcfg, bench = tools_or_exit(args)
 
     failed = False
     with tempfile.TemporaryDirectory(prefix="zelcfg-kind-") as folder:
