@@ -24,9 +24,9 @@ static FileCheck CheckOne(const std::string& path, const std::string& kind) {
   try {
     check = CheckFile(OpenInput(path, kind));
   } catch (const ToolError& e) {
-    check.path = path;
+    check.path = path == kStdinPath ? std::string(kStdinName) : path;
     check.failure = e.what();
-    const std::string prefix = path + ": ";
+    const std::string prefix = check.path + ": ";
     if (check.failure.compare(0, prefix.size(), prefix) == 0)
       check.failure = check.failure.substr(prefix.size());
   }
