@@ -1,9 +1,11 @@
-// The text format: the library's fault report, converted to the user's character set, with
-// the nearest keywords after a fault that has them and a summary line per file.
+// The text format: the library's fault report as it stands, converted to the user's character
+// set; after it, on lines of the tool's own, the warnings and the nearest keywords of the
+// faults that have them; then a summary line per file. The library's lines stay together and
+// unchanged, so whatever reads the report keeps reading it.
 //   "examples/x.cfg"(12):Error Wrong Keyword.
 //   STN,1,3,FCSB03,46,GROUP_B,...,FANX
 //   ---------------------------------^
-//     did you mean FAN_N1?
+//   examples/x.cfg:12:34: note: did you mean FAN_N1?
 #include <cstdio>
 
 #include "report_formats.h"
@@ -14,19 +16,36 @@ namespace zelcfg_tool {
 
 namespace {
 
-void PrintRecord(const FaultRecord& r, FILE* out, bool colour) {
+void PrintFault(const FaultRecord& r, FILE* out, bool colour) {
   std::string text = Paint(colour, "1", "\"" + ShownUserText(out, r.file) + "\"(" +
                                             std::to_string(r.line) + "):") +
-                     Paint(colour, r.warning ? "1;35" : "1;31", r.warning ? "Warning" : "Error") +
-                     " " + Shown(out, r.message) + "\n";
+                     Paint(colour, "1;31", "Error") + " " + Shown(out, r.message) + "\n";
   if (!r.lineText.empty()) {
     text += Shown(out, r.lineText) + "\n";
     text += Paint(colour, "1;32", std::string(ColumnsBefore(r.lineText, r.caretColumn), '-') + "^");
     text += "\n";
   }
-  std::string hint = SuggestionNote(r);
-  if (!hint.empty()) text += "  " + Paint(colour, "1;36", hint) + "\n";
   WriteShown(out, text);
+}
+
+// "FILE:LINE:COL: " as the tool's own lines begin (the column left out when there is none).
+std::string NotePlace(FILE* out, const FaultRecord& r) {
+  std::string place = ShownUserText(out, r.file) + ":" + std::to_string(r.line);
+  if (r.column > 0) place += ":" + std::to_string(r.column);
+  return place + ": ";
+}
+
+// A warning, or the suggestion of a fault; nothing for a fault without one.
+void PrintNote(const FaultRecord& r, FILE* out, bool colour) {
+  std::string text;
+  if (r.warning) {
+    text = NotePlace(out, r) + Paint(colour, "1;35", "warning:") + " " + Shown(out, r.message);
+  } else {
+    const std::string hint = SuggestionNote(r);
+    if (hint.empty()) return;
+    text = NotePlace(out, r) + Paint(colour, "1;36", "note:") + " " + hint;
+  }
+  WriteShown(out, text + "\n");
 }
 
 class TextReport : public CheckReport {
@@ -45,7 +64,9 @@ class TextReport : public CheckReport {
 }  // namespace
 
 void PrintTextReport(const FileCheck& check, FILE* stream, bool colour) {
-  for (const FaultRecord& r : check.records) PrintRecord(r, stream, colour);
+  for (const FaultRecord& r : check.records)
+    if (!r.warning) PrintFault(r, stream, colour);
+  for (const FaultRecord& r : check.records) PrintNote(r, stream, colour);
   std::fflush(stream);
 }
 
