@@ -28,7 +28,19 @@
 // functions use the Windows standard calling convention; other platforms build the same
 // source as an ordinary shared library.
 #if defined(_WIN32)
-#include <windows.h>
+// Only the date-and-time record is needed: the minimal Windows headers are included, and
+// without the min and max macros, so that a caller's std::min and std::max keep working
+// and the caller's own choice of <windows.h> (lean or whole) is left to the caller.
+#if !defined(NOMINMAX)
+#define NOMINMAX
+#define ZELCFG_DEFINED_NOMINMAX_
+#endif
+#include <minwindef.h>
+#include <minwinbase.h>
+#if defined(ZELCFG_DEFINED_NOMINMAX_)
+#undef NOMINMAX
+#undef ZELCFG_DEFINED_NOMINMAX_
+#endif
 #if defined(ZELCFG_BUILDING)
 #define ZEL_API __declspec(dllexport)
 #else
@@ -479,6 +491,35 @@ class ZEL_API ZelTgtStn {
   // m_dwDevMap. *counts is unchanged on failure.
   int QueryElementsCount(int hkuNo, ZELELEMENTSCOUNT* counts) const;
 
+  // --- editing kind, redundancy, sub-groups and units ---
+  // These keep the record one that a load could give. A value the station's group does not
+  // admit is refused with a general code and changes nothing; an accepted change clears
+  // every element it leaves undesignatable (the ones Save would drop) and keeps the rest.
+
+  // Makes the station ZEL_KIND_ICS, ZEL_KIND_FCS, ZEL_KIND_BCV or ZEL_KIND_HIS, replacing
+  // its kind bit. Returns 0; -2 for any other number; -15 when the group does not admit the
+  // kind, or not with the station's redundancy (outside GROUP_X an ICS or HIS station is
+  // never SINGLE_L, a HIS station never dual: set the redundancy first).
+  int SetStnKind(int kind);
+  // Sets the redundancy bits: ZEL_REDUNDANCY_SINGLE_R (also SINGLE), _SINGLE_L, _DUAL_R or
+  // _DUAL_L. Returns 0; -2 for any other number; -15 when the kind does not admit it in the
+  // group (as for SetStnKind).
+  int SetRedundancy(int redundancy);
+  // Replaces the sub-groups by `subGroups`, ZEL_SUBGROUP_ECC .. ZEL_SUBGROUP_MEM ORed
+  // together (ZEL_SUBGROUP_NNN for none). Returns 0; -2 for any other bit; -15 on a GROUP_X
+  // station, which always has every sub-group (0xFFFF).
+  int SetSubGroups(uint16_t subGroups);
+  // Takes unit `hkuNo` (ZEL_UNIT_...) into use: sets its bit of m_dwDevMap and clears its
+  // element bits, so that it starts with none (unless the unit that shares its storage, HKU0
+  // to HKU3 with RIO2_1 to RIO2_4, is in use: then their common bits stay). Returns 0, also
+  // when the unit is in use already (nothing changes then); -14 for a number outside 0 to
+  // 20; -15 when the group does not allow the unit.
+  int AddUnit(int hkuNo);
+  // Takes the unit out of use: clears its bit of m_dwDevMap and its element bits (the
+  // common ones only when the unit sharing its storage is not in use). Station-wide
+  // elements stay. Returns 0; -14 for a number outside 0 to 20 or a unit not in m_dwDevMap.
+  int RemoveUnit(int hkuNo);
+
   // --- dumps ---
 
   // Writes every field to `out`, one line each ("m_wDomainNo  : 1" ... 68 lines of m_wData
@@ -607,6 +648,30 @@ class ZEL_API ZelTgtStnInfo {
   // configuration and is valid until its next Load, Import or destruction; the caller may
   // change it in place.
   int32_t Enum(uint32_t index, ZelTgtStn** out);
+
+  // Editing the stations. A station is taken only when a load of the lines Save would write
+  // for it would take them, and it is refused with the parse code that load would give
+  // (ZelParseMsg gives the text): -6 / -7 a bad domain or station number (-6 also for a
+  // station off the bus whose type id is not 79), -8 a group number no keyword names, -9
+  // sub-group bits no keyword gives, -10 not exactly one kind bit, -12 to -17 a kind or
+  // redundancy the group does not admit, -28 / -29 a unit of m_dwDevMap the group does not
+  // admit or above HKU 20, -24 a station with the same bus address held already. Element
+  // bits are not tested (Save writes the designatable ones). A refused call changes nothing.
+  // Adding and removing move the records: pointers handed out by Enum are valid only until
+  // the next AddStn or RemoveStn.
+
+  // Appends a copy of `*stn` after the last station. Returns 0; -2 when `stn` is null or not
+  // readable, or 4095 stations are held already; -1 when memory runs out; else a parse code.
+  int32_t AddStn(const ZelTgtStn* stn);
+  // Replaces the station at `index` by a copy of `*stn` (its own address does not count as
+  // a repetition). Returns 0; -2 when `stn` is null or not readable; -6 when the index is
+  // not below m_lNumStn (tested before the station); else a parse code.
+  int32_t ReplaceStn(uint32_t index, const ZelTgtStn* stn);
+  // Removes the station at `index`; the later ones move up by one. Returns 0, or -6 when the
+  // index is not below m_lNumStn.
+  int32_t RemoveStn(uint32_t index);
+  // The index of the first station with exactly these numbers, or -10 when none has them.
+  int32_t FindStnIndex(uint16_t domainNo, uint16_t stnNo) const;
 
   // Stores at most 8 characters of `name` as the project name (no trimming). Returns 0, or
   // -2 when `name` is null. Callers set it before Save: a file without project name does not
