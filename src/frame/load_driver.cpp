@@ -7,8 +7,12 @@
 #include <cstring>
 #include <new>
 
+#include "frame/fault_links.h"
+#include "frame/keywords.h"
+#include "frame/load_warnings.h"
 #include "frame/parse_state.h"
 #include "frame/reporter.h"
+#include "frame/suggestions.h"
 #include "frame/tokenizer.h"
 #include "platform/platform.h"
 
@@ -20,24 +24,40 @@ namespace {
 // the stream costs a locked call per character. Nothing else reads the stream during a load,
 // so reading ahead is safe. Lives on the loop's stack; nothing is allocated. The places of
 // the next CR and the next zero byte are searched once per block rather than once per line:
-// most files hold neither.
+// most files hold neither. A buffer in memory is read the same way, as one block that is the
+// caller's bytes themselves.
 struct BlockReader {
-  FILE* in;
+  FILE* in;            // null when reading from memory
+  const char* memory;  // the bytes not yet handed out as a block (memory only)
+  size_t memorySize;
+  const char* block;   // the current block: `storage`, or the caller's bytes
   size_t pos;
   size_t end;
   bool atEnd;
   size_t cr;   // the first CR at or after `pos` in the block, or `end`
   size_t nul;  // the first zero byte at or after the place it was last searched from, or `end`
-  char block[8192];
+  char storage[8192];
+
+  explicit BlockReader(const LoadSource& source)
+      : in(source.stream), memory(source.data), memorySize(source.size), block(storage),
+        pos(0), end(0), atEnd(false), cr(0), nul(0) {}
 
   // Whether a character is waiting in the block (refilled when empty); false at the end of
-  // the file, and after a read error, as getc gives EOF then.
+  // the input, and after a read error, as getc gives EOF then.
   bool Available() {
     if (pos < end) return true;
     if (atEnd) return false;
     pos = 0;
-    end = std::fread(block, 1, sizeof block, in);
-    atEnd = end == 0;
+    if (in != nullptr) {
+      end = std::fread(storage, 1, sizeof storage, in);
+      block = storage;
+      atEnd = end == 0;
+    } else {
+      block = memory;
+      end = memorySize;
+      memorySize = 0;
+      atEnd = true;
+    }
     cr = Find('\r', 0);
     nul = Find('\0', 0);
     return end > 0;
@@ -45,6 +65,7 @@ struct BlockReader {
 
   // The place of the first `c` at or after `from` in the block, or `end`.
   size_t Find(char c, size_t from) const {
+    if (from >= end) return end;
     const void* at = std::memchr(block + from, c, end - from);
     return at != nullptr ? static_cast<size_t>(static_cast<const char*>(at) - block) : end;
   }
@@ -115,6 +136,15 @@ void ResetForLoad(ParseState& ps, const LoadClient& client, const char* path) {
   ps.m_pCurToken = ps.m_pTokens;
   ps.m_pSplitPos = nullptr;
   ps.m_pWorkLine = nullptr;
+  ps.m_dwLineKeywords = client.LineKeywords();
+  ps.m_bSplitLine = false;
+}
+
+// What the line parsers tell a record beyond the caret starts anew with every line.
+void ResetLineDetails(ParseState& ps) {
+  ps.m_lRelatedLine = 0;
+  ps.m_lRelatedKind = ZEL_RELATED_NONE;
+  ps.m_dwExpectedClasses = 0;
 }
 
 // Handles one line: skipped when blank or a comment, else tokenized, parsed and its fault
@@ -122,12 +152,17 @@ void ResetForLoad(ParseState& ps, const LoadClient& client, const char* path) {
 // end-of-file checks are skipped.
 void ProcessLine(LoadClient& client, ParseState& ps, char* work, size_t pieceLength,
                  bool zeroRead, void** table) {
+  const bool continued = ps.m_bSplitLine;
+  ps.m_bSplitLine = pieceLength == kLineSize - 1 && work[pieceLength - 1] != '\n';
   // A zero byte read from the file ends the line there, as it ends every text.
   const size_t length =
       StripNewlineOfLength(work, zeroRead ? std::strlen(work) : pieceLength);
   std::memcpy(ps.m_szLineText, work, length + 1);
+  ResetLineDetails(ps);
+  if (ps.m_bDetailed && ps.m_bSplitLine && !continued) WarnLineSplit(kLineSize - 1);
   if (IsBlankOrCommentLine(work)) return;
   TokenizeLineOfLength(ps, work, length);
+  if (ps.m_bDetailed && ps.m_pSplitPos != nullptr) WarnFieldsIgnoredFrom(ps.m_pSplitPos);
   int32_t code = 0;
   try {
     code = client.ParseTokenBuf(ps.m_pTokens, table);
@@ -160,27 +195,55 @@ void FinishRecords(LoadClient& client, ParseState& ps, int32_t examine, void** t
   }
 }
 
+// A buffer to load: a readable name, and `size` readable bytes (none needed when 0).
+bool IsUsableBuffer(const char* name, const char* data, uint32_t size) {
+  if (!platform::IsReadableString(name)) return false;
+  if (size == 0) return true;
+  return data != nullptr && platform::IsReadable(data, size);
+}
+
+LoadSource BufferSource(const char* name, const char* data, uint32_t size) {
+  // An empty buffer is read as an empty file; its bytes are never looked at.
+  static const char kEmpty[1] = {'\0'};
+  return LoadSource{name, size != 0 ? data : kEmpty, size, nullptr};
+}
+
+// One examination: the sink receives the records for the duration of the load only. The
+// text report's sink needs none of the details a caller's sink gets (related lines among
+// them, whose bookkeeping lives here for the load).
+int32_t RunWithSink(LoadClient& client, const LoadSource& source, ZelFaultSink sink,
+                    void* context) {
+  ParseState& ps = CurrentParseState();
+  const bool detailed = sink != WriteFaultText;
+  FaultLinks links;
+  ps.m_pfnSink = sink;
+  ps.m_pSinkContext = context;
+  ps.m_bDetailed = detailed;
+  ps.m_pLinks = detailed ? &links : nullptr;
+  const int32_t result = RawLoad(client, source, 1);
+  ps.m_pfnSink = nullptr;
+  ps.m_pSinkContext = nullptr;
+  ps.m_bDetailed = false;
+  ps.m_pLinks = nullptr;
+  return result;
+}
+
 }  // namespace
 
 int32_t BeginParseTokenBuf(TokenItem* tokens, int32_t* keyword) {
   ParseState& ps = CurrentParseState();
   ps.m_pCurToken = tokens;
+  ps.m_dwExpectedClasses = ClassBit(kClassLine);
   if (tokens[0].m_lKind != kTokKeyword) return parse::kWrongKeyword;
   *keyword = tokens[0].m_lValue;
   return parse::kOk;
 }
 
-void LoadCfgInfo(LoadClient& client, FILE* in, void** table) {
+void LoadCfgInfo(LoadClient& client, const LoadSource& source, void** table) {
   ParseState& ps = CurrentParseState();
   ps.m_pFirstToken = ps.m_pTokens;
   char work[kLineSize];
-  BlockReader reader;
-  reader.in = in;
-  reader.pos = 0;
-  reader.end = 0;
-  reader.atEnd = false;
-  reader.cr = 0;
-  reader.nul = 0;
+  BlockReader reader(source);
   size_t length = 0;
   bool zeroRead = false;
   try {
@@ -197,9 +260,9 @@ void LoadCfgInfo(LoadClient& client, FILE* in, void** table) {
   ps.m_pSplitPos = nullptr;
 }
 
-int32_t RawLoad(LoadClient& client, const char* path, int32_t examine) {
+int32_t RawLoad(LoadClient& client, const LoadSource& source, int32_t examine) {
   ParseState& ps = CurrentParseState();
-  ResetForLoad(ps, client, path);
+  ResetForLoad(ps, client, source.name);
   client.DiscardContents();
   if (ps.m_pTokens == nullptr) {
     ps.m_lResult = general::kNoMemory;  // this thread has no token array
@@ -208,11 +271,14 @@ int32_t RawLoad(LoadClient& client, const char* path, int32_t examine) {
   // Binary mode: ReadLinePiece folds CR LF itself, and a Ctrl-Z byte (which Windows text
   // mode takes for the end of the file) is read like any other byte, so both builds read a
   // file the same way and a saved header holding that byte does not cut the file short.
-  FILE* in = std::fopen(path, "rb");
-  if (in == nullptr) {
-    ReportOpenError(path);
-    ps.m_lResult = general::kFileOpenFailed;
-    return ps.m_lResult;
+  LoadSource input = source;
+  if (source.data == nullptr) {
+    input.stream = std::fopen(source.name, "rb");
+    if (input.stream == nullptr) {
+      ReportOpenError(source.name);
+      ps.m_lResult = general::kFileOpenFailed;
+      return ps.m_lResult;
+    }
   }
   void** table = nullptr;
   if (client.UsesTempTable()) {
@@ -221,7 +287,7 @@ int32_t RawLoad(LoadClient& client, const char* path, int32_t examine) {
   }
   if (ps.m_lResult == 0) {
     try {
-      LoadCfgInfo(client, in, table);
+      LoadCfgInfo(client, input, table);
       FinishRecords(client, ps, examine, table);
     } catch (...) {
       // No exception may leave the library; a handler or Pack that failed this way (memory
@@ -231,8 +297,13 @@ int32_t RawLoad(LoadClient& client, const char* path, int32_t examine) {
     }
   }
   if (table != nullptr) ReleaseTable(client, table);
-  if (std::fclose(in) != 0) ps.m_lResult = general::kFileCloseFailed;
+  if (input.stream != nullptr && std::fclose(input.stream) != 0)
+    ps.m_lResult = general::kFileCloseFailed;
   return ps.m_lResult;
+}
+
+int32_t RawLoad(LoadClient& client, const char* path, int32_t examine) {
+  return RawLoad(client, LoadSource{path, nullptr, 0, nullptr}, examine);
 }
 
 int32_t DriveLoad(LoadClient& client, const char* path) {
@@ -240,15 +311,29 @@ int32_t DriveLoad(LoadClient& client, const char* path) {
   return RawLoad(client, path, 0);
 }
 
+int32_t DriveLoadBuffer(LoadClient& client, const char* name, const char* data,
+                        uint32_t size) {
+  if (!IsUsableBuffer(name, data, size)) return general::kInvalidArgument;
+  return RawLoad(client, BufferSource(name, data, size), 0);
+}
+
 int32_t DriveExamine(LoadClient& client, const char* path, FILE* out) {
   if (out == nullptr) out = stdout;
   if (!platform::IsReadableString(path)) return general::kInvalidArgument;
   if (!platform::IsReadable(out, 4)) return general::kInvalidArgument;
-  ParseState& ps = CurrentParseState();
-  ps.m_pReport = out;
-  const int32_t result = RawLoad(client, path, 1);
-  ps.m_pReport = nullptr;
-  return result;
+  return RunWithSink(client, LoadSource{path, nullptr, 0, nullptr}, WriteFaultText, out);
+}
+
+int32_t DriveExamineFaults(LoadClient& client, const char* path, ZelFaultSink sink,
+                           void* context) {
+  if (!platform::IsReadableString(path) || sink == nullptr) return general::kInvalidArgument;
+  return RunWithSink(client, LoadSource{path, nullptr, 0, nullptr}, sink, context);
+}
+
+int32_t DriveExamineBufferFaults(LoadClient& client, const char* name, const char* data,
+                                 uint32_t size, ZelFaultSink sink, void* context) {
+  if (!IsUsableBuffer(name, data, size) || sink == nullptr) return general::kInvalidArgument;
+  return RunWithSink(client, BufferSource(name, data, size), sink, context);
 }
 
 }  // namespace zel

@@ -4,6 +4,7 @@
 #ifndef ZELCFG_FRAME_LOAD_DRIVER_H_
 #define ZELCFG_FRAME_LOAD_DRIVER_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -11,6 +12,15 @@
 #include "zelcfg.h"
 
 namespace zel {
+
+// Where a load reads from: the file `name`, or the `size` bytes at `data` reported under
+// `name`. `stream` is the file once opened (set by the driver).
+struct LoadSource {
+  const char* name;
+  const char* data;   // null for a file
+  size_t size;
+  FILE* stream;
+};
 
 constexpr int kTempTableSize = 4096;   // record pointers of the temporary table
 constexpr int kMaxRecords = 4095;
@@ -34,6 +44,8 @@ class LoadClient {
   virtual int32_t Pack(void** table) { (void)table; return 0; }
   // Releases one record of the temporary table.
   virtual void ReleaseRecord(void* record) { (void)record; }
+  // The line keywords the class reads, one bit per keyword index (for suggestions).
+  virtual uint32_t LineKeywords() const { return 0; }
 
  protected:
   ~LoadClient() = default;
@@ -43,16 +55,24 @@ class LoadClient {
 // when entry 0 is not a keyword, otherwise its keyword index through `*keyword` and 0.
 int32_t BeginParseTokenBuf(TokenItem* tokens, int32_t* keyword);
 
-// The per-line loop over an open stream.
-void LoadCfgInfo(LoadClient& client, FILE* in, void** table);
-// One load: resets the parse state, discards, opens, runs the loop, packs or discards,
-// releases the table and closes. Returns the parse state's result.
+// The per-line loop over an open source.
+void LoadCfgInfo(LoadClient& client, const LoadSource& source, void** table);
+// One load: resets the parse state, discards, opens (a file), runs the loop, packs or
+// discards, releases the table and closes. Returns the parse state's result.
+int32_t RawLoad(LoadClient& client, const LoadSource& source, int32_t examine);
 int32_t RawLoad(LoadClient& client, const char* path, int32_t examine);
 // Load: -2 for an unusable path, else RawLoad(path, 0).
 int32_t DriveLoad(LoadClient& client, const char* path);
-// Examine: a null stream means standard output; -2 for an unusable path or stream; the
-// report stream is set only for the duration of the load.
+// Load of a buffer: -2 for an unusable name or buffer, else RawLoad of the buffer.
+int32_t DriveLoadBuffer(LoadClient& client, const char* name, const char* data, uint32_t size);
+// Examine: a null stream means standard output; -2 for an unusable path or stream. The text
+// report's sink is set only for the duration of the load.
 int32_t DriveExamine(LoadClient& client, const char* path, FILE* out);
+// Examine handing the records to `sink`: -2 for an unusable path or buffer or a null sink.
+int32_t DriveExamineFaults(LoadClient& client, const char* path, ZelFaultSink sink,
+                           void* context);
+int32_t DriveExamineBufferFaults(LoadClient& client, const char* name, const char* data,
+                                 uint32_t size, ZelFaultSink sink, void* context);
 
 }  // namespace zel
 

@@ -151,10 +151,61 @@ const char* const kParseJapanese[] = {
     "PROJECT\x8D\x73\x82\xAA\x8C\xA9\x82\xC2\x82\xA9\x82\xE7\x82\xC8\x82\xA2\x81\x42",  // -43: PROJECT行が見つからない。
 };
 
+// The Japanese parse texts as UTF-8, for callers that print UTF-8 (the same characters as
+// the Shift-JIS table above; a test converts one into the other). The source file is UTF-8
+// and the compilers keep its bytes in narrow literals.
+const char* const kParseJapaneseUtf8[] = {
+    "正常終了。",  // 0
+    "メモリ確保失敗。",  // -1
+    "ステーション定義が多すぎる。",  // -2
+    "キーワードではない。",  // -3
+    "10進整数ではない。",  // -4
+    "不正な先頭キーワード。",  // -5
+    "不正なドメイン番号。",  // -6
+    "不正なステーション番号。",  // -7
+    "グループキーワードではない。",  // -8
+    "サブグループキーワードではない。",  // -9
+    "FCS/BCV/HISではない。",  // -10
+    "DUAL/SINGLEではない。",  // -11
+    "このグループにICSは有り得ない。",  // -12
+    "このグループにFCSは有り得ない。",  // -13
+    "このグループにBCVは有り得ない。",  // -14
+    "このグループにHISは有り得ない。",  // -15
+    "不正なDUALの指定。",  // -16
+    "不正なSINGLEの指定。",  // -17
+    "このグループに存在しないエレメント。",  // -18
+    "このサブグループに存在しないエレメント。",  // -19
+    "このステーションに存在しないエレメント。",  // -20
+    "SINGLEシステムに存在しないエレメント。",  // -21
+    "このTBCに存在しないエレメント。",  // -22
+    "必須のキーワードが見つからない。",  // -23
+    "ステーション定義が重複している。",  // -24
+    "STN定義の無いTBC定義。",  // -25
+    "TBC定義が重複している。",  // -26
+    "HKUx/RIOx-yではない。",  // -27
+    "HKUデバイス名がグループと矛盾。",  // -28
+    "不正なHKUデバイス番号。",  // -29
+    "性能監視エレメントではない。",  // -30
+    "エレメントではない。",  // -31
+    "通知設定がグループと矛盾。",  // -32
+    "通知設定がサブグループと矛盾。",  // -33
+    "INFO行が見つからない。",  // -34
+    "INFO行が重複している。",  // -35
+    "このバージョンの定義情報は処理できない。",  // -36
+    "ENABLE/DISABLEではない。",  // -37
+    "LOG行が重複している。",  // -38
+    "ステーション型とステーション型IDが矛盾。",  // -39
+    "CMNT行が重複している。",  // -40
+    "REMOTE行が重複している。",  // -41
+    "PROJECT行が重複している。",  // -42
+    "PROJECT行が見つからない。",  // -43
+};
+
 static_assert(sizeof kGeneralEnglish / sizeof *kGeneralEnglish == kGeneralCount, "general");
 static_assert(sizeof kGeneralJapanese / sizeof *kGeneralJapanese == kGeneralCount, "general");
 static_assert(sizeof kParseEnglish / sizeof *kParseEnglish == kParseCount, "parse");
 static_assert(sizeof kParseJapanese / sizeof *kParseJapanese == kParseCount, "parse");
+static_assert(sizeof kParseJapaneseUtf8 / sizeof *kParseJapaneseUtf8 == kParseCount, "parse");
 
 // The entry of a code in a table of `count` entries, or null when the code is outside it.
 const char* LookUp(const char* const* english, const char* const* japanese, int32_t count,
@@ -178,9 +229,17 @@ const char* ParseMessage(int32_t code) {
   return LookUp(kParseEnglish, kParseJapanese, kParseCount, code);
 }
 
+const char* ParseMessageUtf8(int32_t code) {
+  return LookUp(kParseEnglish, kParseJapaneseUtf8, kParseCount, code);
+}
+
 }  // namespace zel
 
 const char* ZEL_STDCALL ZelErrMsg(int32_t code) { return zel::GeneralMessage(code); }
+
+const char* ZEL_STDCALL ZelParseMsg(int32_t code) { return zel::ParseMessage(code); }
+
+const char* ZEL_STDCALL ZelParseMsgUtf8(int32_t code) { return zel::ParseMessageUtf8(code); }
 
 int32_t ZEL_STDCALL ZelQueryErrMsg(int32_t code, char* buffer, int32_t size) {
   // A negative size would become a huge capacity for the copy; it is as unusable as 0.

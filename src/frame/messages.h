@@ -13,6 +13,8 @@ int32_t IsJapaneseUser();
 const char* GeneralMessage(int32_t code);
 // Text of a parse code in the user's language, or null outside 0 to -43.
 const char* ParseMessage(int32_t code);
+// The same text as UTF-8 (English texts are ASCII and the same in both), or null.
+const char* ParseMessageUtf8(int32_t code);
 
 }  // namespace zel
 

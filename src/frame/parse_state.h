@@ -10,6 +10,8 @@
 
 namespace zel {
 
+class FaultLinks;
+
 constexpr int kTokenCount = 256;      // 255 fields and the end marker
 constexpr int kMaxFields = 255;
 constexpr int kLineSize = 2048;       // a line holds at most 2047 characters
@@ -19,7 +21,10 @@ struct ParseState {
   TokenItem* m_pTokens;         // kTokenCount entries; null when they could not be had
   int32_t m_lInfoCount;         // INFO lines met in the current load
   int32_t m_lProjectCount;      // PROJECT lines met in the current load
-  FILE* m_pReport;              // set only while Examine runs
+  ZelFaultSink m_pfnSink;       // receives the fault records; set only while Examine runs
+  void* m_pSinkContext;         // the sink's context (the report stream of the text sink)
+  bool m_bDetailed;             // the sink wants more than the text report: warnings,
+                                // UTF-8 messages, suggestions, related lines
   char m_szFileName[kPathSize];
   int32_t m_lLineNo;            // 1 for the first line
   char m_szLineText[kLineSize]; // the current line without its line end
@@ -28,6 +33,14 @@ struct ParseState {
   TokenItem* m_pCurToken;       // the error caret
   char* m_pSplitPos;            // where SplitField continues
   char* m_pWorkLine;            // the working copy the tokens point into (for their columns)
+  // What the line parsers tell the fault records beyond the caret; reset for every line and
+  // read only for a detailed sink.
+  int32_t m_lRelatedLine;       // a line the next fault refers to, 0 for none
+  int32_t m_lRelatedKind;       // ZEL_RELATED_...
+  uint32_t m_dwExpectedClasses; // keyword classes valid under the caret (bit per class)
+  uint32_t m_dwLineKeywords;    // the line keywords of the file class (bit per index)
+  FaultLinks* m_pLinks;         // the lines of the stations read so far; null unless detailed
+  bool m_bSplitLine;            // the last piece read was cut from a longer line
 };
 
 // The calling thread's parse state, created zero-filled on first use with its token array.

@@ -1,17 +1,20 @@
-// Counting and printing of line faults, and the end-of-file checks of the header lines.
-//
-// A fault report reads:
+// Counting and reporting of line faults. Every fault becomes a record (ZELFAULT) handed to
+// the sink of the load; Examine's sink prints the system's text report from it:
 //   "C:\cfg\stn.txt"(12):Error Invalid Station Number.
 //   STN,5,99,ABC,46,GROUP_B,SG_NNN,SG_NNN,SG_NNN,SG_NNN,FCS,DUAL_R
 //   ------^
-// The caret stands under the field the line parser was testing when it gave up.
+// The caret stands under the field the line parser was testing when it gave up. A record
+// for the text report fills only what that report prints; the details (UTF-8 message,
+// suggestions, related line) are worked out only for other sinks.
 #include "frame/reporter.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "frame/messages.h"
 #include "frame/parse_state.h"
 #include "frame/result_codes.h"
+#include "frame/suggestions.h"
 #include "frame/tokenizer.h"
 
 namespace zel {
@@ -24,6 +27,40 @@ void WriteCaretLine(FILE* out, int32_t column) {
   std::fputs("^\n", out);
 }
 
+// The file, line and line text of a record on the current line; columns 0 and no text for
+// the end-of-file checks, which have emptied the line text.
+ZELFAULT RecordOnLine(const ParseState& ps, int32_t severity, int32_t code) {
+  ZELFAULT f = {};
+  f.lSeverity = severity;
+  f.lCode = code;
+  f.lLine = ps.m_lLineNo;
+  f.pszFile = ps.m_szFileName;
+  f.pszLineText = ps.m_szLineText;
+  f.pszField = "";
+  f.pszMessage = "";
+  f.pszMessageUtf8 = "";
+  f.pszKept = "";
+  return f;
+}
+
+// Places a record at the 0-based `column` of the current line with the field `field`.
+void PlaceRecord(ZELFAULT& f, int32_t column, const char* field) {
+  if (f.pszLineText[0] == '\0') return;  // a fault of the whole file
+  f.lColumn = column + 1;
+  f.lCaretColumn = column + 1;
+  f.pszField = field;
+  f.lEndColumn = f.lColumn + static_cast<int32_t>(std::strlen(field));
+}
+
+// The field under the caret: the current token's text when it lies in the line, "" for the
+// end marker or no token.
+const char* CaretField(const ParseState& ps, int32_t column) {
+  const TokenItem* cur = ps.m_pCurToken;
+  if (cur == nullptr || cur->m_lKind == kTokEnd || cur->m_pszText == nullptr) return "";
+  const int32_t length = static_cast<int32_t>(std::strlen(ps.m_szLineText));
+  return column < length ? cur->m_pszText : "";
+}
+
 // The column of the current token; the end marker (or no token) points past the line.
 int32_t CaretColumn(const ParseState& ps) {
   const TokenItem* cur = ps.m_pCurToken;
@@ -31,41 +68,83 @@ int32_t CaretColumn(const ParseState& ps) {
   return TokenColumn(cur);
 }
 
-void WriteFault(const ParseState& ps, int32_t code) {
-  FILE* out = ps.m_pReport;
-  const char* text = ParseMessage(code);
-  if (text != nullptr) {
-    std::fprintf(out, "\"%s\"(%d):Error %s\n", ps.m_szFileName, ps.m_lLineNo, text);
+// What only a detailed sink receives: the UTF-8 message, the related line and suggestions.
+void AddDetails(const ParseState& ps, ZELFAULT& f) {
+  const char* utf8 = ParseMessageUtf8(f.lCode);
+  f.pszMessageUtf8 = utf8 != nullptr ? utf8 : "";
+  f.lRelatedLine = ps.m_lRelatedLine;
+  f.lRelatedKind = ps.m_lRelatedKind;
+  if (f.pszField[0] != '\0' || f.lCode == parse::kWrongKeyword) {
+    f.dwSuggestionCount = SuggestKeywords(ps, f.lCode, f.pszField, f.apszSuggestions);
+  }
+}
+
+}  // namespace
+
+bool WantsDetails(const ParseState& ps) { return ps.m_bDetailed; }
+
+void ZEL_STDCALL WriteFaultText(const ZELFAULT* f, void* context) {
+  if (f->lSeverity != ZEL_SEVERITY_ERROR) return;
+  FILE* out = static_cast<FILE*>(context);
+  if (f->pszMessage[0] != '\0') {
+    std::fprintf(out, "\"%s\"(%d):Error %s\n", f->pszFile, f->lLine, f->pszMessage);
   } else {
     // Codes outside the parse table are not expected; never index past it.
-    std::fprintf(out, "\"%s\"(%d):Error %d\n", ps.m_szFileName, ps.m_lLineNo, code);
+    std::fprintf(out, "\"%s\"(%d):Error %d\n", f->pszFile, f->lLine, f->lCode);
   }
-  if (ps.m_szLineText[0] == '\0') return;  // the end-of-file checks have no line to show
-  std::fprintf(out, "%s\n", ps.m_szLineText);
-  WriteCaretLine(out, CaretColumn(ps));
+  if (f->pszLineText[0] == '\0') return;  // the end-of-file checks have no line to show
+  std::fprintf(out, "%s\n", f->pszLineText);
+  WriteCaretLine(out, f->lCaretColumn - 1);
 }
+
+void ReportParseError(int32_t code) {
+  if (code == 0) return;
+  ParseState& ps = CurrentParseState();
+  ++ps.m_lResult;
+  if (ps.m_pfnSink == nullptr) return;
+  ZELFAULT f = RecordOnLine(ps, ZEL_SEVERITY_ERROR, code);
+  const char* text = ParseMessage(code);
+  if (text != nullptr) f.pszMessage = text;
+  const int32_t column = CaretColumn(ps);
+  PlaceRecord(f, column, CaretField(ps, column));
+  if (ps.m_bDetailed) AddDetails(ps, f);
+  ps.m_pfnSink(&f, ps.m_pSinkContext);
+}
+
+void ReportWarning(ZELFAULT& record, int32_t column, const char* field, const char* message,
+                   const char* messageUtf8) {
+  ParseState& ps = CurrentParseState();
+  if (ps.m_pfnSink == nullptr || !ps.m_bDetailed) return;
+  ZELFAULT f = RecordOnLine(ps, ZEL_SEVERITY_WARNING, record.lCode);
+  PlaceRecord(f, column, field);
+  f.pszMessage = message;
+  f.pszMessageUtf8 = messageUtf8;
+  f.lRelatedLine = record.lRelatedLine;
+  f.lRelatedKind = record.lRelatedKind;
+  f.lLimit = record.lLimit;
+  f.pszKept = record.pszKept != nullptr ? record.pszKept : "";
+  ps.m_pfnSink(&f, ps.m_pSinkContext);
+}
+
+void ReportOpenError(const char* path) {
+  ParseState& ps = CurrentParseState();
+  if (ps.m_pfnSink != WriteFaultText) return;
+  std::fprintf(static_cast<FILE*>(ps.m_pSinkContext), "Error : File Can't open. \"%s\"\n",
+               path != nullptr ? path : "");
+}
+
+namespace {
 
 // Throws the end-of-file fault with no line to echo and the caret on the first token.
 [[noreturn]] void ThrowEndOfFileFault(ParseState& ps, int32_t code) {
   ps.m_szLineText[0] = '\0';
   ps.m_pCurToken = ps.m_pFirstToken;
+  ps.m_lRelatedLine = 0;
+  ps.m_lRelatedKind = ZEL_RELATED_NONE;
   throw ZelCfgErr{code};
 }
 
 }  // namespace
-
-void ReportParseError(int32_t code) {
-  if (code == 0) return;
-  ParseState& ps = CurrentParseState();
-  if (ps.m_pReport != nullptr) WriteFault(ps, code);
-  ++ps.m_lResult;
-}
-
-void ReportOpenError(const char* path) {
-  ParseState& ps = CurrentParseState();
-  if (ps.m_pReport == nullptr) return;
-  std::fprintf(ps.m_pReport, "Error : File Can't open. \"%s\"\n", path != nullptr ? path : "");
-}
 
 void CheckInfoSeen() {
   ParseState& ps = CurrentParseState();

@@ -1,19 +1,40 @@
-// Counting and printing of line faults.
+// Counting and reporting of line faults and warnings as fault records, the text report made
+// from them, and the end-of-file checks of the header lines.
 #ifndef ZELCFG_FRAME_REPORTER_H_
 #define ZELCFG_FRAME_REPORTER_H_
 
+#include <cstddef>
 #include <cstdint>
+
+#include "zelcfg.h"
 
 namespace zel {
 
-// Counts a non-zero parse code and, with a report stream, prints the message, the line and a
-// caret under the current token.
+struct ParseState;
+
+// Counts a non-zero parse code and, with a sink, hands it over as a record: the message, the
+// line and the place of the current token.
 void ReportParseError(int32_t code);
-// With a report stream, prints that the file cannot be opened. Does not count.
+// With the text report's sink, prints that the file cannot be opened. Does not count; a
+// detailed sink learns it from the result (-4) alone.
 void ReportOpenError(const char* path);
 // End-of-file checks: throw ZelCfgErr{-34} / ZelCfgErr{-43} when no INFO / PROJECT line.
 void CheckInfoSeen();
 void CheckProjectSeen();
+
+// The sink of Examine: writes an error record in the text report's format to the stream
+// `context`; warnings are not part of that report.
+void ZEL_STDCALL WriteFaultText(const ZELFAULT* fault, void* context);
+
+// Whether the sink of the load running in this thread takes warnings and the details of a
+// record (UTF-8 message, suggestions, related lines): any sink but the text report's.
+bool WantsDetails(const ParseState& ps);
+
+// Hands a warning over to a detailed sink. `column` (0-based) and `field` place it on the
+// current line; the messages are complete texts. `record` brings the warning's own fields
+// (code, related line, limit, kept text); the rest is filled here.
+void ReportWarning(ZELFAULT& record, int32_t column, const char* field, const char* message,
+                   const char* messageUtf8);
 
 }  // namespace zel
 

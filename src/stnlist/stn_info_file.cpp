@@ -1,4 +1,5 @@
 // ZelStnInfo and its file: loading and examining on the common load driver, and saving.
+#include "frame/keywords.h"
 #include "frame/load_driver.h"
 #include "frame/result_codes.h"
 #include "platform/file_replace.h"
@@ -20,6 +21,11 @@ class StnInfoClient final : public zel::LoadClient {
   int32_t ParseTokenBuf(TokenItem* tokens, void** table) override {
     (void)table;
     return m_pList->ParseTokenBuf(tokens);
+  }
+  uint32_t LineKeywords() const override {
+    return 1u << zel::kKwStn | 1u << zel::kKwTbc | 1u << zel::kKwStni | 1u << zel::kKwInfo |
+           1u << zel::kKwLog | 1u << zel::kKwCmnt | 1u << zel::kKwRemote |
+           1u << zel::kKwProject;
   }
 
  private:
@@ -44,6 +50,30 @@ int32_t ZelStnInfo::Examine(const char* path, FILE* out) {
   StnInfoClient client(this);
   const zel::ListLoadIndex index(this);
   return zel::DriveExamine(client, path, out);
+}
+
+int32_t ZelStnInfo::ExamineFaults(const char* path, ZelFaultSink sink, void* context) {
+  StnInfoClient client(this);
+  const zel::ListLoadIndex index(this);
+  return zel::DriveExamineFaults(client, path, sink, context);
+}
+
+int32_t ZelStnInfo::ExamineBufferFaults(const char* name, const char* data, uint32_t size,
+                                        ZelFaultSink sink, void* context) {
+  StnInfoClient client(this);
+  const zel::ListLoadIndex index(this);
+  return zel::DriveExamineBufferFaults(client, name, data, size, sink, context);
+}
+
+int32_t ZelStnInfo::LoadBuffer(const char* name, const char* data, uint32_t size) {
+  StnInfoClient client(this);
+  int32_t result = 0;
+  {
+    const zel::ListLoadIndex index(this);
+    result = zel::DriveLoadBuffer(client, name, data, size);
+  }
+  m_StnSlot.UpdateMonitorId();
+  return result;
 }
 
 int32_t ZelStnInfo::Save(const char* path) {

@@ -2,11 +2,14 @@
 #include <cstring>
 #include <new>
 
+#include "frame/fault_links.h"
 #include "frame/keywords.h"
 #include "frame/load_driver.h"
+#include "frame/load_warnings.h"
 #include "frame/parse_state.h"
 #include "frame/reporter.h"
 #include "frame/result_codes.h"
+#include "frame/suggestions.h"
 #include "frame/tokenizer.h"
 #include "stnlist/list_load_index.h"
 #include "tgtfile/station_parsers.h"
@@ -67,7 +70,9 @@ int32_t FindNamedStation(ZelStnInfo* list, TokenItem* tokens, ZelStn** stn) {
   const int32_t code = TakeNumberPair(tokens, 1, IsBusNumber, &domainNo, &stnNo);
   if (code != 0) return code;
   *stn = zel::ListLoadIndex::FindStation(list, domainNo, stnNo);
-  return *stn != nullptr ? parse::kOk : parse::kTbcWithoutStn;
+  if (*stn != nullptr) return parse::kOk;
+  zel::RelateToRejectedStation(zel::CurrentParseState(), domainNo, stnNo);
+  return parse::kTbcWithoutStn;
 }
 
 // The value of a LOG or REMOTE line: the rest of the line from field 3 on, or null when the
@@ -76,6 +81,32 @@ const char* StationLineValue(TokenItem* tokens) {
   const TokenItem* t = Field(tokens, 3);
   return IsMissing(t) ? nullptr : zel::RestOfLine(t);
 }
+
+// Fields 1 to 3 of an STN line (station name, computer name, Ethernet host name) as
+// they are kept, with a warning for each cut.
+void WarnIfNamesCut(const ZelStn* stn, TokenItem* tokens) {
+  zel::WarnIfTextCut(&tokens[1], tokens[1].m_pszText, stn->m_TgtStn.m_szStnName,
+                     sizeof stn->m_TgtStn.m_szStnName, zel::TextField::kStnName);
+  zel::WarnIfTextCut(&tokens[2], tokens[2].m_pszText, stn->m_szComputerName,
+                     sizeof stn->m_szComputerName, zel::TextField::kComputerName);
+  zel::WarnIfTextCut(&tokens[3], tokens[3].m_pszText, stn->m_TgtStn.m_szEtherHostName,
+                     sizeof stn->m_TgtStn.m_szEtherHostName, zel::TextField::kEtherHostName);
+}
+
+// The STN line fields from field 1 to the domain number (field 7) are read before the
+// station itself; a line rejected anywhere still names its station there, for the knock-on
+// faults of its other lines.
+int32_t RejectStationLine(TokenItem* tokens, int32_t code) {
+  zel::ParseState& ps = zel::CurrentParseState();
+  if (ps.m_pLinks != nullptr) {
+    const TokenItem* domain = tokens;
+    for (int i = 0; i < 7 && domain->m_lKind != zel::kTokEnd; ++i) ++domain;
+    zel::NoteStationRejected(ps, domain);
+  }
+  return code;
+}
+
+int32_t ParseStationLine(ZelStnInfo* list, TokenItem* tokens);
 
 // The line handlers by line keyword.
 struct LineHandler {
@@ -107,6 +138,13 @@ int32_t ZelStnInfo::ParseTokenBuf(TokenItem* tokens) {
 }
 
 int32_t ZelStnInfo::ParseTokenBufStn(TokenItem* tokens) {
+  const int32_t code = ParseStationLine(this, tokens);
+  return code != 0 ? RejectStationLine(tokens, code) : 0;
+}
+
+namespace {
+
+int32_t ParseStationLine(ZelStnInfo* list, TokenItem* tokens) {
   const TokenItem* name = Field(tokens, 1);
   if (IsMissing(name)) return parse::kKeywordMissing;
   const TokenItem* computer = Field(tokens, 2);
@@ -115,6 +153,7 @@ int32_t ZelStnInfo::ParseTokenBufStn(TokenItem* tokens) {
   if (IsMissing(host)) return parse::kKeywordMissing;
 
   const TokenItem* enable = Field(tokens, 4);
+  zel::CurrentParseState().m_dwExpectedClasses = zel::ClassBit(zel::kClassSwitch);
   if (IsMissing(enable)) return parse::kKeywordMissing;
   if (enable->m_lKind != zel::kTokKeyword) return parse::kWrongKeyword;
   const zel::TokenContext* entry = zel::TokenContextAt(enable->m_lValue);
@@ -129,7 +168,7 @@ int32_t ZelStnInfo::ParseTokenBufStn(TokenItem* tokens) {
   if (stn == nullptr) return parse::kNoMemory;
   // The target station fields follow the six monitoring fields: field 6 stands where the
   // keyword STN stands in the target station file.
-  code = zel::ParseStnTokens(&stn->m_TgtStn, &tokens[6], FindListStation, this);
+  code = zel::ParseStnTokens(&stn->m_TgtStn, &tokens[6], FindListStation, list);
   if (code != 0) {
     delete stn;
     return code;
@@ -140,13 +179,16 @@ int32_t ZelStnInfo::ParseTokenBufStn(TokenItem* tokens) {
   StrSafeCopy(stn->m_szComputerName, computer->m_pszText, sizeof stn->m_szComputerName);
   stn->m_TgtStn.SetEtherHostName(host->m_pszText);
   stn->m_dwFlags = entry->m_dwValue;  // ENABLE 0, DISABLE 1: only the Disable bit
+  if (zel::CurrentParseState().m_bDetailed) WarnIfNamesCut(stn, tokens);
   // A station the slot array cannot take is a fault of this line, not a silent loss.
-  if (zel::ListLoadIndex::InsertStation(this, stn) != 0) {
+  if (zel::ListLoadIndex::InsertStation(list, stn) != 0) {
     delete stn;
     return parse::kNoMemory;
   }
   return 0;
 }
+
+}  // namespace
 
 int32_t ZelStnInfo::ParseTokenBufTbc(TokenItem* tokens) {
   return zel::ParseTbcTokens(tokens, FindListStation, this);
@@ -170,6 +212,9 @@ int32_t ZelStnInfo::ParseTokenBufInfo(TokenItem* tokens) {
   t = Field(tokens, 3);
   if (IsMissing(t)) return parse::kKeywordMissing;
   StrSafeCopy(m_szInfoText, t->m_pszText, sizeof m_szInfoText);
+  if (ps.m_bDetailed)
+    zel::WarnIfTextCut(t, t->m_pszText, m_szInfoText, sizeof m_szInfoText,
+                       zel::TextField::kInfoText);
 
   // The creation time, then the modification time. A field that is no number is reported
   // and takes no place: the next number fills it. Parts that get no value are 0.
@@ -185,10 +230,12 @@ int32_t ZelStnInfo::ParseTokenBufInfo(TokenItem* tokens) {
     if (IsNumber(t)) {
       times[k / 8].*kParts[k % 8] = static_cast<uint16_t>(t->m_lValue);
       ++k;
+      if (ps.m_bDetailed) zel::WarnIfNumberCut16(t);
     } else {
       zel::ReportParseError(parse::kNotDecimal);
     }
   }
+  if (ps.m_bDetailed) zel::WarnFieldsIgnored(t);
   m_CreateTime = times[0];
   m_ModifyTime = times[1];
   m_lVersion = version;
@@ -214,6 +261,9 @@ int32_t ZelStnInfo::ParseTokenBufRemote(TokenItem* tokens) {
   const char* value = StationLineValue(tokens);
   if (value == nullptr) return parse::kKeywordMissing;
   StrSafeCopy(stn->m_Remote, value, sizeof stn->m_Remote);  // kept as read, blanks included
+  if (zel::CurrentParseState().m_bDetailed)
+    zel::WarnIfTextCut(Field(tokens, 3), value, stn->m_Remote, sizeof stn->m_Remote,
+                       zel::TextField::kRemoteText);
   return 0;
 }
 
@@ -231,6 +281,10 @@ int32_t ZelStnInfo::ParseTokenBufProject(TokenItem* tokens) {
   if (m_szProjectName[0] != '\0') return parse::kProjectRepeated;
   const TokenItem* t = Field(tokens, 1);
   if (IsMissing(t)) return parse::kKeywordMissing;
-  SetProjectName(zel::RestOfLine(t));  // first 8 characters, not trimmed
+  const char* name = zel::RestOfLine(t);
+  SetProjectName(name);  // first 8 characters, not trimmed
+  if (ps.m_bDetailed)
+    zel::WarnIfTextCut(t, name, m_szProjectName, sizeof m_szProjectName,
+                       zel::TextField::kProjectName);
   return 0;
 }

@@ -1,6 +1,7 @@
 // ZelStnTypeInfo: the catalogue of station types, loaded through the common load driver.
 #include <new>
 
+#include "frame/keywords.h"
 #include "frame/load_driver.h"
 #include "frame/result_codes.h"
 #include "platform/platform.h"
@@ -28,6 +29,7 @@ class StnTypeInfoClient final : public LoadClient {
     return m_info.Pack(reinterpret_cast<ZelStnType**>(table));
   }
   void ReleaseRecord(void* record) override { delete static_cast<ZelStnType*>(record); }
+  uint32_t LineKeywords() const override { return 1u << kKwStn; }
 
  private:
   ZelStnTypeInfo& m_info;
@@ -85,6 +87,22 @@ int32_t ZelStnTypeInfo::Load(const char* path) {
 int32_t ZelStnTypeInfo::Examine(const char* path, FILE* out) {
   zel::StnTypeInfoClient client(*this);
   return zel::DriveExamine(client, path, out);
+}
+
+int32_t ZelStnTypeInfo::ExamineFaults(const char* path, ZelFaultSink sink, void* context) {
+  zel::StnTypeInfoClient client(*this);
+  return zel::DriveExamineFaults(client, path, sink, context);
+}
+
+int32_t ZelStnTypeInfo::ExamineBufferFaults(const char* name, const char* data, uint32_t size,
+                                            ZelFaultSink sink, void* context) {
+  zel::StnTypeInfoClient client(*this);
+  return zel::DriveExamineBufferFaults(client, name, data, size, sink, context);
+}
+
+int32_t ZelStnTypeInfo::LoadBuffer(const char* name, const char* data, uint32_t size) {
+  zel::StnTypeInfoClient client(*this);
+  return zel::DriveLoadBuffer(client, name, data, size);
 }
 
 int32_t ZelStnTypeInfo::Enum(uint32_t index, ZelStnType** out) {

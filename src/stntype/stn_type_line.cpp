@@ -4,8 +4,10 @@
 
 #include "frame/keywords.h"
 #include "frame/load_driver.h"
+#include "frame/load_warnings.h"
 #include "frame/parse_state.h"
 #include "frame/result_codes.h"
+#include "frame/suggestions.h"
 #include "frame/tokenizer.h"
 #include "model/model_numbers.h"
 #include "zelcfg.h"
@@ -33,6 +35,7 @@ class FieldCursor {
   // Moves to the next field, which must be a keyword of `keywordClass`: 0 with `*entry` set;
   // -23 missing, -3 no keyword, `wrongClass` another keyword.
   int32_t TakeKeyword(int32_t keywordClass, int32_t wrongClass, const TokenContext** entry) {
+    CurrentParseState().m_dwExpectedClasses = ClassBit(keywordClass);
     int32_t rc = Advance();
     if (rc != 0) return rc;
     return KeywordOfClass(Current(), keywordClass, wrongClass, entry);
@@ -46,6 +49,9 @@ class FieldCursor {
     *entry = context;
     return parse::kOk;
   }
+
+  // Warns when fields follow the current one (the line's type reads no further).
+  void WarnIfMoreFields() const { WarnFieldsIgnored(m_pNext); }
 
   // True when the field after the current one is a sub-group keyword (it is not moved to).
   bool NextIsSubGroup() const {
@@ -89,6 +95,8 @@ int32_t ParseStnTypeFields(FieldCursor& cursor, ZelStnType* type) {
   int32_t rc = cursor.Advance();
   if (rc != 0) return rc;
   StrSafeCopy(type->m_szStnType, cursor.Current()->m_pszText, sizeof type->m_szStnType);
+  WarnIfTextCut(cursor.Current(), cursor.Current()->m_pszText, type->m_szStnType,
+                sizeof type->m_szStnType, TextField::kStnType);
 
   if ((rc = cursor.Advance()) != 0) return rc;
   type->m_wStnTypeId = ZelStnTypeIdValueFromName(cursor.Current()->m_pszText);
@@ -115,7 +123,9 @@ int32_t ParseStnTypeFields(FieldCursor& cursor, ZelStnType* type) {
   if ((rc = CheckSingleKeyword(type, cursor.Current()->m_lValue)) != 0) return rc;
   type->m_dwFlags |= entry->m_dwValue;
   // Fields after the redundancy are not looked at.
-  return ZelTgtStn::CheckDualInGroup(type->m_wGroup, type->m_dwFlags);
+  rc = ZelTgtStn::CheckDualInGroup(type->m_wGroup, type->m_dwFlags);
+  if (rc == 0) cursor.WarnIfMoreFields();
+  return rc;
 }
 
 }  // namespace

@@ -3,14 +3,18 @@
 
 #include <cstring>
 
+#include "frame/fault_links.h"
 #include "frame/keywords.h"
+#include "frame/load_warnings.h"
 #include "frame/parse_state.h"
 #include "frame/reporter.h"
 #include "frame/result_codes.h"
+#include "frame/suggestions.h"
 #include "frame/tokenizer.h"
 #include "model/model_numbers.h"
 #include "model/tbc_stat_rule.h"
 #include "model/tgt_stn_access.h"
+#include "tgtfile/save_survival.h"
 
 namespace zel {
 namespace {
@@ -43,6 +47,7 @@ int32_t TakeNumber16(ParseState& ps, TokenItem* t, bool (*inRange)(uint16_t),
   Caret(ps, t);
   if (!IsNumber(t)) return parse::kNotDecimal;
   *out = static_cast<uint16_t>(t->m_lValue);
+  if (ps.m_bDetailed) WarnIfNumberCut16(t);
   return inRange(*out) ? 0 : rangeFault;
 }
 
@@ -64,12 +69,15 @@ int32_t FindAddressedStation(ParseState& ps, TokenItem* t, bool (*inRange)(uint1
   const int32_t code = TakeBusAddress(ps, t, inRange, &domainNo, &stnNo);
   if (code != 0) return code;
   *stn = lookup(context, domainNo, stnNo);
-  return *stn != nullptr ? parse::kOk : parse::kTbcWithoutStn;
+  if (*stn != nullptr) return parse::kOk;
+  RelateToRejectedStation(ps, domainNo, stnNo);
+  return parse::kTbcWithoutStn;
 }
 
 // A keyword field of class `cls`: -23 missing, -3 not a keyword, `classFault` other class.
 int32_t TakeKeyword(ParseState& ps, TokenItem* t, int32_t cls, int32_t classFault) {
   Caret(ps, t);
+  ps.m_dwExpectedClasses = ClassBit(cls);
   if (IsEnd(t)) return parse::kKeywordMissing;
   if (!IsKeyword(t)) return parse::kWrongKeyword;
   return ClassOf(t) == cls ? 0 : classFault;
@@ -91,6 +99,7 @@ int32_t TakeSubGroups(ParseState& ps, ZelTgtStn* stn, TokenItem** t) {
     AddSubGroup(stn, *t);
   }
   TokenItem* next = Caret(ps, ++*t);
+  ps.m_dwExpectedClasses = ClassBit(kClassSubGroup) | ClassBit(kClassStnKind);
   if (IsEnd(next)) return parse::kKeywordMissing;
   if (!IsKeyword(next)) return parse::kWrongKeyword;
   if (ClassOf(next) != kClassSubGroup) return 0;   // it is the station kind
@@ -150,7 +159,11 @@ void TakeStnElement(ParseState& ps, ZelTgtStn* stn, TokenItem* t, int hku) {
   } else {
     code = parse::kNotElement;
   }
-  ReportParseError(code);
+  if (code == 0) {
+    if (ps.m_bDetailed) WarnIfElementNotSaved(*stn, hku, t);
+  } else {
+    ReportParseError(code);
+  }
 }
 
 // What a TBC line fixes for all its elements: the station, its HKU and whether that HKU is
@@ -190,17 +203,27 @@ void TakeTbcElement(ParseState& ps, const TbcUnit& unit, TokenItem* t) {
   }
   if (code == 0) {
     stn->m_dwDevMap |= unit.devBit;
+    if (ps.m_bDetailed) WarnIfElementNotSaved(*stn, unit.hku, t);
   } else {
     ReportParseError(code);
   }
 }
 
 // Copies a text field of at most `capacity` - 1 characters; -23 when the field is missing.
-int32_t TakeText(ParseState& ps, TokenItem* t, char* out, uint32_t capacity) {
+int32_t TakeText(ParseState& ps, TokenItem* t, char* out, uint32_t capacity, TextField field) {
   Caret(ps, t);
   if (IsEnd(t)) return parse::kKeywordMissing;
   StrSafeCopy(out, t->m_pszText, capacity);
+  if (ps.m_bDetailed) WarnIfTextCut(t, t->m_pszText, out, capacity, field);
   return 0;
+}
+
+// A station whose line was accepted: its line, and that of its primary unit when the line
+// gave that unit an element, for the related lines of later faults.
+void NoteAcceptedStation(ParseState& ps, const ZelTgtStn* stn, int hku) {
+  NoteStationDefined(ps, stn->m_wDomainNo, stn->m_wStnNo);
+  if (IsHkuNo(hku) && (stn->m_dwDevMap & HkuBit(hku)) != 0)
+    NoteUnitDefined(ps, stn->m_wDomainNo, stn->m_wStnNo, hku);
 }
 
 }  // namespace
@@ -215,16 +238,20 @@ int32_t ParseStnTokens(ZelTgtStn* stn, TokenItem* beforeDomain, StationLookupFn 
 
   int32_t code = TakeBusAddress(ps, t, IsBusOrOffBus, &stn->m_wDomainNo, &stn->m_wStnNo);
   if (code != 0) return code;
-  if (lookup(context, stn->m_wDomainNo, stn->m_wStnNo) != nullptr) return parse::kStnRepeated;
+  if (lookup(context, stn->m_wDomainNo, stn->m_wStnNo) != nullptr) {
+    RelateToStation(ps, stn->m_wDomainNo, stn->m_wStnNo);
+    return parse::kStnRepeated;
+  }
 
   t += 2;
-  code = TakeText(ps, t, stn->m_szStnType, sizeof stn->m_szStnType);
+  code = TakeText(ps, t, stn->m_szStnType, sizeof stn->m_szStnType, TextField::kStnType);
   if (code != 0) return code;
 
   Caret(ps, ++t);
   if (IsEnd(t)) return parse::kKeywordMissing;
   if (!IsNumber(t)) return parse::kNotDecimal;
   stn->m_wStnTypeId = static_cast<uint16_t>(t->m_lValue);
+  if (ps.m_bDetailed) WarnIfNumberCut16(t);
   // Only one station type lives outside the domains.
   if (!(IsBusNumber(stn->m_wDomainNo) && IsBusNumber(stn->m_wStnNo)) &&
       stn->m_wStnTypeId != kOffBusStnTypeId)
@@ -233,6 +260,7 @@ int32_t ParseStnTokens(ZelTgtStn* stn, TokenItem* beforeDomain, StationLookupFn 
   code = TakeKeyword(ps, ++t, kClassGroup, parse::kNotGroupKeyword);
   if (code != 0) return code;
   stn->m_wGroup = static_cast<uint16_t>(EntryOf(t)->m_dwValue);
+  const TokenItem* groupToken = t;  // the group decides the primary unit
 
   code = TakeSubGroups(ps, stn, &t);
   if (code != 0) return code;
@@ -254,7 +282,13 @@ int32_t ParseStnTokens(ZelTgtStn* stn, TokenItem* beforeDomain, StationLookupFn 
   const int hku = stn->QueryPrimaryHkuNo();
   if (!IsHkuNo(hku)) ReportParseError(parse::kInvalidHkuNo);
 
+  ps.m_dwExpectedClasses = kElementClassBits;
   for (++t; !IsEnd(t); ++t) TakeStnElement(ps, stn, t, hku);
+  if (ps.m_bDetailed) {
+    NoteAcceptedStation(ps, stn, hku);
+    if (IsHkuNo(hku) && (stn->m_dwDevMap & HkuBit(hku)) != 0)
+      WarnIfUnitNotKept(*stn, hku, groupToken, TokenContextAt(kHkuNameIndex[hku])->m_pszName);
+  }
   return 0;
 }
 
@@ -268,6 +302,7 @@ int32_t ParseTbcTokens(TokenItem* tokens, StationLookupFn lookup, void* context)
   if (code != 0) return code;
 
   TokenItem* unitToken = Caret(ps, &tokens[3]);
+  ps.m_dwExpectedClasses = ClassBit(kClassHkuName) | ClassBit(kClassRioName);
   if (IsEnd(unitToken)) return parse::kKeywordMissing;
   if (!IsKeyword(unitToken)) return parse::kWrongKeyword;
   const TokenContext* unitEntry = EntryOf(unitToken);
@@ -278,7 +313,10 @@ int32_t ParseTbcTokens(TokenItem* tokens, StationLookupFn lookup, void* context)
   code = ZelTgtStn::CheckHkuNameInGroup(stn->m_wGroup, unitEntry);
   if (code != 0) return code;
   code = ZelTgtStn::CheckTbcRepeated(stn->m_dwDevMap, hku);
-  if (code != 0) return code;
+  if (code != 0) {
+    RelateToUnit(ps, stn->m_wDomainNo, stn->m_wStnNo, hku);
+    return code;
+  }
 
   const TbcUnit unit{stn,
                      hku,
@@ -286,7 +324,12 @@ int32_t ParseTbcTokens(TokenItem* tokens, StationLookupFn lookup, void* context)
                      TbcStatRule(stn->m_wGroup, hku),
                      &stn->m_wData[kWordsPerBlock * HkuBlock(hku)],
                      HkuBit(hku)};
+  ps.m_dwExpectedClasses = kElementClassBits;
   for (TokenItem* t = &tokens[4]; !IsEnd(t); ++t) TakeTbcElement(ps, unit, t);
+  if (ps.m_bDetailed && (stn->m_dwDevMap & unit.devBit) != 0) {
+    NoteUnitDefined(ps, stn->m_wDomainNo, stn->m_wStnNo, hku);
+    WarnIfUnitNotKept(*stn, hku, unitToken, unitToken->m_pszText);
+  }
   return 0;
 }
 
@@ -301,13 +344,18 @@ int32_t ParseStniTokens(TokenItem* tokens, StationLookupFn lookup, void* context
 
   // All six texts are read before the record is touched.
   char stnName[9], stnType[9], etherHost[16], etherIp[16], xnetHost[16], xnetIp[16];
-  struct { char* buf; uint32_t size; } texts[] = {
-      {stnName, sizeof stnName},     {stnType, sizeof stnType}, {etherHost, sizeof etherHost},
-      {etherIp, sizeof etherIp},     {xnetHost, sizeof xnetHost}, {xnetIp, sizeof xnetIp}};
+  struct { char* buf; uint32_t size; TextField field; } texts[] = {
+      {stnName, sizeof stnName, TextField::kStnName},
+      {stnType, sizeof stnType, TextField::kUnread},
+      {etherHost, sizeof etherHost, TextField::kEtherHostName},
+      {etherIp, sizeof etherIp, TextField::kEtherIpAddress},
+      {xnetHost, sizeof xnetHost, TextField::kXnetHostName},
+      {xnetIp, sizeof xnetIp, TextField::kXnetIpAddress}};
   for (int i = 0; i < 6; ++i) {
-    code = TakeText(ps, &tokens[4 + i], texts[i].buf, texts[i].size);
+    code = TakeText(ps, &tokens[4 + i], texts[i].buf, texts[i].size, texts[i].field);
     if (code != 0) return code;
   }
+  if (ps.m_bDetailed) WarnFieldsIgnored(&tokens[10]);
 
   stn->SetSriSerial(serial);
   // Names that a station list's STN line set already are kept.

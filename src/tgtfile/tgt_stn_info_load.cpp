@@ -4,8 +4,10 @@
 #include <cstring>
 #include <new>
 
+#include "frame/fault_links.h"
 #include "frame/keywords.h"
 #include "frame/load_driver.h"
+#include "frame/load_warnings.h"
 #include "frame/parse_state.h"
 #include "frame/reporter.h"
 #include "frame/result_codes.h"
@@ -200,6 +202,10 @@ class TgtStnInfoClient final : public LoadClient {
   void ReleaseRecord(void* record) override {
     if (!m_Store.Holds(record)) delete static_cast<ZelTgtStn*>(record);
   }
+  uint32_t LineKeywords() const override {
+    return 1u << kKwStn | 1u << kKwTbc | 1u << kKwStni | 1u << kKwInfo | 1u << kKwLog |
+           1u << kKwRemote | 1u << kKwProject;
+  }
 
  private:
   ZelTgtStnInfo* m_pInfo;
@@ -227,12 +233,31 @@ void DeleteTempRecord(ZelTgtStn* stn) {
 
 // Copies a value that runs to the end of the line into a field of `capacity` bytes and drops
 // its trailing blanks. -23 when the line has no field 1.
-int32_t TakeRestOfLine(TokenItem* tokens, char* field, uint32_t capacity) {
+int32_t TakeRestOfLine(TokenItem* tokens, char* field, uint32_t capacity, TextField name) {
   TokenItem* value = &tokens[1];
-  CurrentParseState().m_pCurToken = value;
+  ParseState& ps = CurrentParseState();
+  ps.m_pCurToken = value;
   if (value->m_lKind == kTokEnd) return parse::kKeywordMissing;
-  StrSafeCopy(field, RestOfLine(value), capacity);
+  const char* text = RestOfLine(value);
+  StrSafeCopy(field, text, capacity);
   TrimTrailingBlanks(field);
+  if (ps.m_bDetailed) WarnIfTextCut(value, text, field, capacity, name);
+  return 0;
+}
+
+// A value line (LOG, REMOTE) that a later line of its kind replaces without a fault: the
+// later line warns with the line of the first.
+int32_t TakeReplaceableValue(TokenItem* tokens, int32_t keyword, char* field,
+                             uint32_t capacity, TextField name) {
+  const int32_t code = TakeRestOfLine(tokens, field, capacity, name);
+  ParseState& ps = CurrentParseState();
+  if (code != 0 || ps.m_pLinks == nullptr) return code;
+  const int32_t first = ps.m_pLinks->LineOf(ValueLineKey(keyword));
+  if (first != 0) {
+    WarnValueReplaced(&tokens[1], first);
+  } else {
+    ps.m_pLinks->NoteFirst(ValueLineKey(keyword), ps.m_lLineNo);
+  }
   return 0;
 }
 
@@ -259,6 +284,22 @@ int32_t ZelTgtStnInfo::Load(const char* path) {
 int32_t ZelTgtStnInfo::Examine(const char* path, FILE* out) {
   zel::TgtStnInfoClient client(this);
   return zel::DriveExamine(client, path, out);
+}
+
+int32_t ZelTgtStnInfo::ExamineFaults(const char* path, ZelFaultSink sink, void* context) {
+  zel::TgtStnInfoClient client(this);
+  return zel::DriveExamineFaults(client, path, sink, context);
+}
+
+int32_t ZelTgtStnInfo::ExamineBufferFaults(const char* name, const char* data, uint32_t size,
+                                           ZelFaultSink sink, void* context) {
+  zel::TgtStnInfoClient client(this);
+  return zel::DriveExamineBufferFaults(client, name, data, size, sink, context);
+}
+
+int32_t ZelTgtStnInfo::LoadBuffer(const char* name, const char* data, uint32_t size) {
+  zel::TgtStnInfoClient client(this);
+  return zel::DriveLoadBuffer(client, name, data, size);
 }
 
 int32_t ZelTgtStnInfo::Pack(ZelTgtStn** table) {
@@ -289,12 +330,17 @@ int32_t ZelTgtStnInfo::ParseTokenBuf(ZelTgtStn** table, TokenItem* tokens) {
 }
 
 int32_t ZelTgtStnInfo::ParseTokenBufStn(ZelTgtStn** table, TokenItem* tokens) {
-  if (m_lNumStn >= zel::kMaxRecords) return zel::parse::kExcessStations;
+  zel::ParseState& ps = zel::CurrentParseState();
+  if (m_lNumStn >= zel::kMaxRecords) {
+    zel::NoteStationRejected(ps, &tokens[1]);
+    return zel::parse::kExcessStations;
+  }
   ZelTgtStn* stn = zel::NewTempRecord(table);
   if (stn == nullptr) return zel::parse::kNoMemory;
   const int32_t code = zel::ParseStnTokens(stn, tokens, zel::FindInTempTable, table);
   if (code != 0) {
     zel::DeleteTempRecord(stn);
+    zel::NoteStationRejected(ps, &tokens[1]);
     return code;
   }
   table[m_lNumStn++] = stn;
@@ -326,10 +372,12 @@ int32_t ZelTgtStnInfo::ParseTokenBufInfo(TokenItem* tokens) {
     ps.m_pCurToken = t;
     if (t->m_lKind == zel::kTokNumber) {
       parts[k++] = static_cast<uint16_t>(t->m_lValue);
+      if (ps.m_bDetailed) zel::WarnIfNumberCut16(t);
     } else {
       zel::ReportParseError(zel::parse::kNotDecimal);
     }
   }
+  if (ps.m_bDetailed) zel::WarnFieldsIgnored(t);
   m_lVersion = version;
   m_CreateTime.wYear = parts[0];
   m_CreateTime.wMonth = parts[1];
@@ -344,14 +392,17 @@ int32_t ZelTgtStnInfo::ParseTokenBufInfo(TokenItem* tokens) {
 
 int32_t ZelTgtStnInfo::ParseTokenBufLog(TokenItem* tokens) {
   // A later LOG line replaces the path.
-  return zel::TakeRestOfLine(tokens, m_szPath, sizeof m_szPath);
+  return zel::TakeReplaceableValue(tokens, zel::kKwLog, m_szPath, sizeof m_szPath,
+                                   zel::TextField::kLogPath);
 }
 
 int32_t ZelTgtStnInfo::ParseTokenBufRemote(TokenItem* tokens) {
-  return zel::TakeRestOfLine(tokens, m_szRemote, sizeof m_szRemote);
+  return zel::TakeReplaceableValue(tokens, zel::kKwRemote, m_szRemote, sizeof m_szRemote,
+                                   zel::TextField::kRemoteText);
 }
 
 int32_t ZelTgtStnInfo::ParseTokenBufProject(TokenItem* tokens) {
   if (zel::CurrentParseState().m_lProjectCount++ > 0) return zel::parse::kProjectRepeated;
-  return zel::TakeRestOfLine(tokens, m_szProjectName, sizeof m_szProjectName);
+  return zel::TakeRestOfLine(tokens, m_szProjectName, sizeof m_szProjectName,
+                             zel::TextField::kProjectName);
 }

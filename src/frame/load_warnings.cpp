@@ -1,0 +1,189 @@
+// The warnings of a load, formatted in the user's language and handed over as records.
+#include "frame/load_warnings.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "frame/parse_state.h"
+#include "frame/reporter.h"
+#include "frame/tokenizer.h"
+
+namespace zel {
+namespace {
+
+constexpr size_t kMessageSize = 1024;
+constexpr int32_t kNumberLimit = 2147483647;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The length of a UTF-8 sequence starting with `lead`, or 0 when no sequence starts so.
+size_t Utf8SequenceLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  return 0;
+}
+
+// Copies `text` into `out` (`size` bytes, always terminated), each byte that is not part of a
+// UTF-8 sequence written as \xNN: a text of the file in the UTF-8 message. The check of the
+// sequences is the shape only (lead and continuation bytes), which suffices for display.
+void CopyAsUtf8(const char* text, char* out, size_t size) {
+  size_t o = 0;
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
+  while (*p != 0 && o + 5 < size) {
+    size_t n = Utf8SequenceLength(*p);
+    for (size_t i = 1; i < n; ++i) {
+      if ((p[i] & 0xC0) != 0x80) n = 0;
+    }
+    if (n == 0) {
+      std::snprintf(out + o, size - o, "\\x%02X", *p);
+      o += 4;
+      ++p;
+      continue;
+    }
+    if (o + n >= size) break;
+    std::memcpy(out + o, p, n);
+    o += n;
+    p += n;
+  }
+  out[o] = '\0';
+}
+
+// The 0-based column and text of a field of the current line, "" past its end.
+int32_t ColumnOf(const TokenItem* at) {
+  return at == nullptr || at->m_lKind == kTokEnd ? TokenColumn(nullptr) : TokenColumn(at);
+}
+const char* TextOf(const TokenItem* at) {
+  return at == nullptr || at->m_lKind == kTokEnd || at->m_pszText == nullptr ? ""
+                                                                              : at->m_pszText;
+}
+
+void Send(ZELFAULT& record, int32_t column, const char* field, const char* message,
+          const char* messageUtf8) {
+  ReportWarning(record, column, field, message, messageUtf8);
+}
+
+ZELFAULT Warning(int32_t code) {
+  ZELFAULT w = {};
+  w.lCode = code;
+  return w;
+}
+
+// A warning whose message has no argument, or one number.
+void SendPlain(int32_t code, int32_t column, const char* field, int32_t number) {
+  char message[kMessageSize];
+  char utf8[kMessageSize];
+  std::snprintf(message, sizeof message, WarningTemplate(code, false), number);
+  std::snprintf(utf8, sizeof utf8, WarningTemplate(code, true), number);
+  ZELFAULT w = Warning(code);
+  Send(w, column, field, message, utf8);
+}
+
+bool Wanted() { return WantsDetails(CurrentParseState()); }
+
+}  // namespace
+
+void WarnIfTextCut(const TokenItem* at, const char* source, const char* kept,
+                   uint32_t capacity, TextField field) {
+  if (!Wanted() || source == nullptr || capacity == 0 || field == TextField::kUnread) return;
+  size_t length = std::strlen(source);
+  while (length > 0 && IsBlank(source[length - 1])) --length;
+  if (length <= capacity - 1) return;
+  char keptUtf8[kMessageSize / 2];
+  CopyAsUtf8(kept, keptUtf8, sizeof keptUtf8);
+  const int32_t size = static_cast<int32_t>(capacity - 1);
+  char message[kMessageSize];
+  char utf8[kMessageSize];
+  std::snprintf(message, sizeof message, WarningTemplate(ZEL_WARN_TEXT_CUT, false),
+                TextFieldName(field, false), size, kept);
+  std::snprintf(utf8, sizeof utf8, WarningTemplate(ZEL_WARN_TEXT_CUT, true),
+                TextFieldName(field, true), size, keptUtf8);
+  ZELFAULT w = Warning(ZEL_WARN_TEXT_CUT);
+  w.lLimit = size;
+  w.pszKept = kept;
+  // The field is the whole text as the file has it: a value that runs to the end of the
+  // line is more than its first comma-separated field.
+  Send(w, ColumnOf(at), source, message, utf8);
+}
+
+void WarnNotSaved(const TokenItem* at) {
+  if (!Wanted()) return;
+  char message[kMessageSize];
+  char utf8[kMessageSize];
+  char word[kMessageSize / 2];
+  CopyAsUtf8(TextOf(at), word, sizeof word);
+  std::snprintf(message, sizeof message, WarningTemplate(ZEL_WARN_NOT_SAVED, false),
+                TextOf(at));
+  std::snprintf(utf8, sizeof utf8, WarningTemplate(ZEL_WARN_NOT_SAVED, true), word);
+  ZELFAULT w = Warning(ZEL_WARN_NOT_SAVED);
+  Send(w, ColumnOf(at), TextOf(at), message, utf8);
+}
+
+void WarnUnitNotKept(const TokenItem* at, const char* unit) {
+  if (!Wanted()) return;
+  char message[kMessageSize];
+  char utf8[kMessageSize];
+  char word[kMessageSize / 4];
+  CopyAsUtf8(TextOf(at), word, sizeof word);
+  CopyAsUtf8(unit, word, sizeof word);
+  std::snprintf(message, sizeof message, WarningTemplate(ZEL_WARN_UNIT_NOT_KEPT, false), unit);
+  std::snprintf(utf8, sizeof utf8, WarningTemplate(ZEL_WARN_UNIT_NOT_KEPT, true), word);
+  ZELFAULT w = Warning(ZEL_WARN_UNIT_NOT_KEPT);
+  Send(w, ColumnOf(at), TextOf(at), message, utf8);
+}
+
+void WarnFieldsIgnored(const TokenItem* at) {
+  if (!Wanted() || at == nullptr || at->m_lKind == kTokEnd) return;
+  SendPlain(ZEL_WARN_FIELDS_IGNORED, ColumnOf(at), TextOf(at), 0);
+}
+
+void WarnFieldsIgnoredFrom(const char* rest) {
+  ParseState& ps = CurrentParseState();
+  if (!WantsDetails(ps) || rest == nullptr || ps.m_pWorkLine == nullptr) return;
+  const int32_t column = static_cast<int32_t>(rest - ps.m_pWorkLine);
+  // The working copy still holds the rest unsplit; the record shows it from the line text.
+  SendPlain(ZEL_WARN_FIELDS_IGNORED, column, ps.m_szLineText + column, 0);
+}
+
+void WarnLineSplit(int32_t length) {
+  if (!Wanted()) return;
+  SendPlain(ZEL_WARN_LINE_SPLIT, 0, "", length);
+}
+
+void WarnNumberChanged(const TokenItem* at, int32_t value) {
+  if (!Wanted()) return;
+  char message[kMessageSize];
+  char utf8[kMessageSize];
+  // A number field holds digits only, so it is the same in both encodings.
+  std::snprintf(message, sizeof message, WarningTemplate(ZEL_WARN_NUMBER_CHANGED, false),
+                TextOf(at), value);
+  std::snprintf(utf8, sizeof utf8, WarningTemplate(ZEL_WARN_NUMBER_CHANGED, true), TextOf(at),
+                value);
+  ZELFAULT w = Warning(ZEL_WARN_NUMBER_CHANGED);
+  Send(w, ColumnOf(at), TextOf(at), message, utf8);
+}
+
+void WarnIfNumberCut16(const TokenItem* at) {
+  if (!Wanted() || at->m_lKind != kTokNumber) return;
+  const char* text = at->m_pszText;
+  while (*text == '0' && text[1] != '\0') ++text;  // leading zeros change nothing
+  const bool saturated = std::strlen(text) > 10 ||
+                         (at->m_lValue == kNumberLimit && std::strcmp(text, "2147483647") != 0);
+  if (saturated || at->m_lValue > 0xFFFF)
+    WarnNumberChanged(at, static_cast<uint16_t>(at->m_lValue));
+}
+
+void WarnValueReplaced(const TokenItem* at, int32_t line) {
+  if (!Wanted() || line == 0) return;
+  char message[kMessageSize];
+  char utf8[kMessageSize];
+  std::snprintf(message, sizeof message, WarningTemplate(ZEL_WARN_VALUE_REPLACED, false), line);
+  std::snprintf(utf8, sizeof utf8, WarningTemplate(ZEL_WARN_VALUE_REPLACED, true), line);
+  ZELFAULT w = Warning(ZEL_WARN_VALUE_REPLACED);
+  w.lRelatedLine = line;
+  w.lRelatedKind = ZEL_RELATED_FIRST_DEFINITION;
+  Send(w, ColumnOf(at), TextOf(at), message, utf8);
+}
+
+}  // namespace zel

@@ -1,0 +1,30 @@
+// Suggestions for a fault on a keyword field: the keywords valid at that place that are
+// nearest to the field's text.
+#ifndef ZELCFG_FRAME_SUGGESTIONS_H_
+#define ZELCFG_FRAME_SUGGESTIONS_H_
+
+#include <cstdint>
+
+namespace zel {
+
+struct ParseState;
+
+// Bit of a keyword class in ParseState::m_dwExpectedClasses.
+constexpr uint32_t ClassBit(int32_t keywordClass) { return 1u << keywordClass; }
+// The element classes 8 to 17.
+constexpr uint32_t kElementClassBits = 0x3FF00u;
+
+// Fills `out` (room for ZEL_MAX_SUGGESTIONS names) with the keywords nearest to `word` among
+// those valid where parse code `code` was given: the line keywords of the file for a line
+// keyword, the keywords of the expected classes of the caret otherwise. Returns how many;
+// 0 for a code that is no keyword fault. The names are constant texts of the keyword table.
+uint32_t SuggestKeywords(const ParseState& ps, int32_t code, const char* word,
+                         const char** out);
+
+// The edit distance (insertions, deletions, replacements) of two words, letters compared
+// without regard to ASCII case; words longer than 32 characters count as unlike anything.
+int32_t KeywordDistance(const char* a, const char* b);
+
+}  // namespace zel
+
+#endif  // ZELCFG_FRAME_SUGGESTIONS_H_
