@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "frame/result_codes.h"
+#include "model/keep_designatable.h"
 #include "model/model_numbers.h"
 #include "model/station_header_rules.h"
 #include "model/tgt_stn_access.h"
@@ -12,26 +13,13 @@
 namespace {
 
 namespace general = zel::general;
+using zel::DropUndesignatable;
 using zel::TgtStnAccess;
 
 constexpr uint32_t kKindBits = zel::kFlagIcs | zel::kFlagFcs | zel::kFlagBcv | zel::kFlagHis;
 constexpr uint32_t kRedundancyBits = zel::kFlagDual | zel::kFlagLeft;
 constexpr int kRedundancyShift = 26;
 constexpr uint16_t kSubGroupBits = 0x003F;   // ECC .. MEM
-
-// Clears every element bit that the station's current values no longer admit; bits that are
-// still designatable stay as they were.
-void DropUndesignatable(ZelTgtStn* stn) {
-  const ZelTgtStn before = *stn;
-  stn->ClearElements();
-  for (int hku = zel::kFirstHkuNo; hku <= zel::kLastHkuNo; ++hku) {
-    for (uint32_t element = 0; element <= zel::kLastElement; ++element) {
-      if (TgtStnAccess::QueryElementBit(before, hku, element) &&
-          TgtStnAccess::IsValidElement(*stn, hku, element))
-        TgtStnAccess::SetElementBit(stn, hku, element, 1);
-    }
-  }
-}
 
 // Applies `flags` when the kind and redundancy rules of the group admit them.
 int ApplyFlags(ZelTgtStn* stn, uint32_t flags) {
@@ -58,6 +46,22 @@ void ClearUnitStorage(ZelTgtStn* stn, int hkuNo) {
 }
 
 }  // namespace
+
+namespace zel {
+
+void DropUndesignatable(ZelTgtStn* stn) {
+  const ZelTgtStn before = *stn;
+  stn->ClearElements();
+  for (int hku = kFirstHkuNo; hku <= kLastHkuNo; ++hku) {
+    for (uint32_t element = 0; element <= kLastElement; ++element) {
+      if (TgtStnAccess::QueryElementBit(before, hku, element) &&
+          TgtStnAccess::IsValidElement(*stn, hku, element))
+        TgtStnAccess::SetElementBit(stn, hku, element, 1);
+    }
+  }
+}
+
+}  // namespace zel
 
 int ZelTgtStn::SetStnKind(int kind) {
   const uint32_t bit = zel::KindFlagOf(kind);
