@@ -237,9 +237,40 @@ class ListStation(_StationBase):
     remote = _text_property(Field.REMOTE)
 
 
-class TargetFile(_Handle):
+class _StationFile(_Handle):
+    """A file of stations: `_station` is its station class, whose functions name the
+    stations' calls."""
+    _station = None
+
+    def _address_at(self, index):
+        get = getattr(lib, self._station._prefix + "GetNumber")
+        value = ctypes.c_int32()
+        check(get(self._h, index, Field.DOMAIN_NO, ctypes.byref(value)))
+        domain = value.value
+        check(get(self._h, index, Field.STN_NO, ctypes.byref(value)))
+        return domain, value.value
+
+    @property
+    def stations(self):
+        """The stations in the file's order."""
+        return [self._station(self, *self._address_at(i)) for i in range(len(self))]
+
+    def station(self, domain, stn):
+        """The station with this bus address; KeyError when there is none."""
+        self._index_of(domain, stn)
+        return self._station(self, domain, stn)
+
+    def _header_text(self, which):
+        return _text_out(self._fn("GetText"), self._h, which)
+
+    def _set_header_text(self, which, text):
+        check(self._fn("SetText")(self._h, which, _text_in(text)))
+
+
+class TargetFile(_StationFile):
     """A target station file: its header and its stations in file order."""
     _kind = "TgtFile"
+    _station = Station
 
     def __init__(self, path=None):
         super().__init__()
@@ -265,23 +296,6 @@ class TargetFile(_Handle):
         check(code)
         return index.value
 
-    def _address_at(self, index):
-        value = ctypes.c_int32()
-        check(lib.ZelcTgtStnGetNumber(self._h, index, Field.DOMAIN_NO, ctypes.byref(value)))
-        domain = value.value
-        check(lib.ZelcTgtStnGetNumber(self._h, index, Field.STN_NO, ctypes.byref(value)))
-        return domain, value.value
-
-    @property
-    def stations(self):
-        """The stations in file order."""
-        return [Station(self, *self._address_at(i)) for i in range(len(self))]
-
-    def station(self, domain, stn):
-        """The station with this bus address; KeyError when there is none."""
-        self._index_of(domain, stn)
-        return Station(self, domain, stn)
-
     def add_station(self, domain, stn, group, kind, redundancy):
         """Appends a station without sub-groups, units, elements and texts and returns it.
         Raises ZelcfgError (with a parse code) when a load would refuse it."""
@@ -292,12 +306,6 @@ class TargetFile(_Handle):
 
     def remove_station(self, station):
         check(lib.ZelcTgtFileRemoveStn(self._h, self._index_of(*station.address)))
-
-    def _header_text(self, which):
-        return _text_out(lib.ZelcTgtFileGetText, self._h, which)
-
-    def _set_header_text(self, which, text):
-        check(lib.ZelcTgtFileSetText(self._h, which, _text_in(text)))
 
     project = property(lambda s: s._header_text(TargetText.PROJECT),
                        lambda s, v: s._set_header_text(TargetText.PROJECT, v))
@@ -320,9 +328,10 @@ class TargetFile(_Handle):
         return _time(created)
 
 
-class StationList(_Handle):
+class StationList(_StationFile):
     """A monitoring station list: its header and its stations in the station order."""
     _kind = "StnList"
+    _station = ListStation
 
     def __init__(self, path=None):
         super().__init__()
@@ -332,32 +341,11 @@ class StationList(_Handle):
     def save(self, path):
         check(lib.ZelcStnListSave(self._h, _path(path)), os.fsdecode(path))
 
-    def _address_at(self, index):
-        value = ctypes.c_int32()
-        check(lib.ZelcListStnGetNumber(self._h, index, Field.DOMAIN_NO, ctypes.byref(value)))
-        domain = value.value
-        check(lib.ZelcListStnGetNumber(self._h, index, Field.STN_NO, ctypes.byref(value)))
-        return domain, value.value
-
     def _index_of(self, domain, stn):
         for index in range(len(self)):
             if self._address_at(index) == (domain, stn):
                 return index
         raise KeyError((domain, stn))
-
-    @property
-    def stations(self):
-        return [ListStation(self, *self._address_at(i)) for i in range(len(self))]
-
-    def station(self, domain, stn):
-        self._index_of(domain, stn)
-        return ListStation(self, domain, stn)
-
-    def _header_text(self, which):
-        return _text_out(lib.ZelcStnListGetText, self._h, which)
-
-    def _set_header_text(self, which, text):
-        check(lib.ZelcStnListSetText(self._h, which, _text_in(text)))
 
     project = property(lambda s: s._header_text(ListText.PROJECT),
                        lambda s, v: s._set_header_text(ListText.PROJECT, v))

@@ -144,21 +144,22 @@ int32_t ZEL_STDCALL ZelcStnListDestroy(ZelcStnList* list) {
 }
 
 int32_t ZEL_STDCALL ZelcStnListLoad(ZelcStnList* list, const char* path) {
-  if (!IsLive(list)) return general::kInvalidArgument;
-  return list->info.Load(path);
+  return zel::capi::OnLive(list, [&](auto& info) { return info.Load(path); });
 }
 
 int32_t ZEL_STDCALL ZelcStnListExamine(ZelcStnList* list, const char* path, ZelFaultSink sink,
                                        void* context) {
-  if (!IsLive(list)) return general::kInvalidArgument;
-  return list->info.ExamineFaults(path, sink, context);
+  return zel::capi::OnLive(list, [&](auto& info) {
+    return info.ExamineFaults(path, sink, context);
+  });
 }
 
 int32_t ZEL_STDCALL ZelcStnListExamineBuffer(ZelcStnList* list, const char* name,
                                              const char* data, uint32_t size,
                                              ZelFaultSink sink, void* context) {
-  if (!IsLive(list)) return general::kInvalidArgument;
-  return list->info.ExamineBufferFaults(name, data, size, sink, context);
+  return zel::capi::OnLive(list, [&](auto& info) {
+    return info.ExamineBufferFaults(name, data, size, sink, context);
+  });
 }
 
 int32_t ZEL_STDCALL ZelcStnListReport(ZelcStnList* list, const char* path,
@@ -170,15 +171,11 @@ int32_t ZEL_STDCALL ZelcStnListReport(ZelcStnList* list, const char* path,
 }
 
 int32_t ZEL_STDCALL ZelcStnListSave(ZelcStnList* list, const char* path) {
-  if (!IsLive(list)) return general::kInvalidArgument;
-  return list->info.Save(path);
+  return zel::capi::OnLive(list, [&](auto& info) { return info.Save(path); });
 }
 
 int32_t ZEL_STDCALL ZelcStnListCount(ZelcStnList* list, uint32_t* count) {
-  if (!IsLive(list) || !zel::platform::IsWritable(count, sizeof *count))
-    return general::kInvalidArgument;
-  *count = static_cast<uint32_t>(list->info.m_StnSlot.m_lNumStn);
-  return general::kOk;
+  return zel::capi::CountOf(list, count, [](const auto& info) { return info.m_StnSlot.m_lNumStn; });
 }
 
 int32_t ZEL_STDCALL ZelcStnListInfo(ZelcStnList* list, int32_t* version, ZELC_TIME* created,

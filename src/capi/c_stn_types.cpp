@@ -38,28 +38,26 @@ int32_t ZEL_STDCALL ZelcStnTypesDestroy(ZelcStnTypes* types) {
 }
 
 int32_t ZEL_STDCALL ZelcStnTypesLoad(ZelcStnTypes* types, const char* path) {
-  if (!IsLive(types)) return general::kInvalidArgument;
-  return types->info.Load(path);
+  return zel::capi::OnLive(types, [&](auto& info) { return info.Load(path); });
 }
 
 int32_t ZEL_STDCALL ZelcStnTypesExamine(ZelcStnTypes* types, const char* path,
                                         ZelFaultSink sink, void* context) {
-  if (!IsLive(types)) return general::kInvalidArgument;
-  return types->info.ExamineFaults(path, sink, context);
+  return zel::capi::OnLive(types, [&](auto& info) {
+    return info.ExamineFaults(path, sink, context);
+  });
 }
 
 int32_t ZEL_STDCALL ZelcStnTypesExamineBuffer(ZelcStnTypes* types, const char* name,
                                               const char* data, uint32_t size,
                                               ZelFaultSink sink, void* context) {
-  if (!IsLive(types)) return general::kInvalidArgument;
-  return types->info.ExamineBufferFaults(name, data, size, sink, context);
+  return zel::capi::OnLive(types, [&](auto& info) {
+    return info.ExamineBufferFaults(name, data, size, sink, context);
+  });
 }
 
 int32_t ZEL_STDCALL ZelcStnTypesCount(ZelcStnTypes* types, uint32_t* count) {
-  if (!IsLive(types) || !zel::platform::IsWritable(count, sizeof *count))
-    return general::kInvalidArgument;
-  *count = static_cast<uint32_t>(types->info.m_lNumStn);
-  return general::kOk;
+  return zel::capi::CountOf(types, count, [](const auto& info) { return info.m_lNumStn; });
 }
 
 int32_t ZEL_STDCALL ZelcStnTypeGetNumber(ZelcStnTypes* types, uint32_t index, int32_t field,

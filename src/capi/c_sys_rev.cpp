@@ -37,21 +37,16 @@ int32_t ZEL_STDCALL ZelcSysRevCreate(ZelcSysRev** out) { return zel::capi::Creat
 int32_t ZEL_STDCALL ZelcSysRevDestroy(ZelcSysRev* rev) { return zel::capi::DestroyHandle(rev); }
 
 int32_t ZEL_STDCALL ZelcSysRevLoad(ZelcSysRev* rev, const char* path) {
-  if (!IsLive(rev)) return general::kInvalidArgument;
-  return rev->info.Load(path);
+  return zel::capi::OnLive(rev, [&](auto& info) { return info.Load(path); });
 }
 
 int32_t ZEL_STDCALL ZelcSysRevLoadComputer(ZelcSysRev* rev, const char* computer,
                                            const char* folder) {
-  if (!IsLive(rev)) return general::kInvalidArgument;
-  return rev->info.Load(computer, folder);
+  return zel::capi::OnLive(rev, [&](auto& info) { return info.Load(computer, folder); });
 }
 
 int32_t ZEL_STDCALL ZelcSysRevCount(ZelcSysRev* rev, uint32_t* count) {
-  if (!IsLive(rev) || !zel::platform::IsWritable(count, sizeof *count))
-    return general::kInvalidArgument;
-  *count = static_cast<uint32_t>(rev->info.m_lNumStn);
-  return general::kOk;
+  return zel::capi::CountOf(rev, count, [](const auto& info) { return info.m_lNumStn; });
 }
 
 int32_t ZEL_STDCALL ZelcSysRevProject(ZelcSysRev* rev, char* buffer, uint32_t size) {

@@ -53,21 +53,22 @@ int32_t ZEL_STDCALL ZelcTgtFileDestroy(ZelcTgtFile* file) {
 }
 
 int32_t ZEL_STDCALL ZelcTgtFileLoad(ZelcTgtFile* file, const char* path) {
-  if (!IsLive(file)) return general::kInvalidArgument;
-  return file->info.Load(path);
+  return zel::capi::OnLive(file, [&](auto& info) { return info.Load(path); });
 }
 
 int32_t ZEL_STDCALL ZelcTgtFileExamine(ZelcTgtFile* file, const char* path, ZelFaultSink sink,
                                        void* context) {
-  if (!IsLive(file)) return general::kInvalidArgument;
-  return file->info.ExamineFaults(path, sink, context);
+  return zel::capi::OnLive(file, [&](auto& info) {
+    return info.ExamineFaults(path, sink, context);
+  });
 }
 
 int32_t ZEL_STDCALL ZelcTgtFileExamineBuffer(ZelcTgtFile* file, const char* name,
                                              const char* data, uint32_t size,
                                              ZelFaultSink sink, void* context) {
-  if (!IsLive(file)) return general::kInvalidArgument;
-  return file->info.ExamineBufferFaults(name, data, size, sink, context);
+  return zel::capi::OnLive(file, [&](auto& info) {
+    return info.ExamineBufferFaults(name, data, size, sink, context);
+  });
 }
 
 int32_t ZEL_STDCALL ZelcTgtFileReport(ZelcTgtFile* file, const char* path,
@@ -80,15 +81,11 @@ int32_t ZEL_STDCALL ZelcTgtFileReport(ZelcTgtFile* file, const char* path,
 
 int32_t ZEL_STDCALL ZelcTgtFileSave(ZelcTgtFile* file, const char* path,
                                     const char* headerPath) {
-  if (!IsLive(file)) return general::kInvalidArgument;
-  return file->info.Save(path, headerPath);
+  return zel::capi::OnLive(file, [&](auto& info) { return info.Save(path, headerPath); });
 }
 
 int32_t ZEL_STDCALL ZelcTgtFileCount(ZelcTgtFile* file, uint32_t* count) {
-  if (!IsLive(file) || !zel::platform::IsWritable(count, sizeof *count))
-    return general::kInvalidArgument;
-  *count = static_cast<uint32_t>(file->info.m_lNumStn);
-  return general::kOk;
+  return zel::capi::CountOf(file, count, [](const auto& info) { return info.m_lNumStn; });
 }
 
 int32_t ZEL_STDCALL ZelcTgtFileInfo(ZelcTgtFile* file, int32_t* version, ZELC_TIME* created) {
@@ -148,8 +145,7 @@ int32_t ZEL_STDCALL ZelcTgtFileAddStn(ZelcTgtFile* file, uint16_t domainNo, uint
 }
 
 int32_t ZEL_STDCALL ZelcTgtFileRemoveStn(ZelcTgtFile* file, uint32_t index) {
-  if (!IsLive(file)) return general::kInvalidArgument;
-  return file->info.RemoveStn(index);
+  return zel::capi::OnLive(file, [&](auto& info) { return info.RemoveStn(index); });
 }
 
 int32_t ZEL_STDCALL ZelcTgtStnGetNumber(ZelcTgtFile* file, uint32_t index, int32_t field,

@@ -69,6 +69,21 @@ int32_t DestroyHandle(H* handle) {
   return general::kOk;
 }
 
+// `call(handle->info)` for a live handle, else -2: the head of every call on a handle.
+template <typename H, typename CallFn>
+int32_t OnLive(H* handle, CallFn call) {
+  return IsLive(handle) ? call(handle->info) : general::kInvalidArgument;
+}
+
+// Stores a held count in `*count`: 0, or -2 for a dead handle or an unwritable `count`.
+template <typename H, typename CountFn>
+int32_t CountOf(H* handle, uint32_t* count, CountFn held) {
+  if (!IsLive(handle) || !platform::IsWritable(count, sizeof *count))
+    return general::kInvalidArgument;
+  *count = static_cast<uint32_t>(held(handle->info));
+  return general::kOk;
+}
+
 }  // namespace capi
 }  // namespace zel
 
