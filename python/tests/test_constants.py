@@ -1,7 +1,7 @@
 """The enumerations are the headers' names (regenerated and compared) and the library's own
 (element and unit keywords asked from the library)."""
-import importlib.util
 import pathlib
+import sys
 
 import zelcfg
 from zelcfg import _lib
@@ -10,10 +10,12 @@ PACKAGE = pathlib.Path(__file__).resolve().parents[1]
 
 
 def test_generated_module_matches_the_headers():
-    spec = importlib.util.spec_from_file_location("gen_constants", PACKAGE / "gen_constants.py")
-    gen = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(gen)
-    expected = gen.generate(str(PACKAGE.parent / "include"))
+    sys.path.insert(0, str(PACKAGE))
+    try:
+        import gen_constants
+    finally:
+        sys.path.pop(0)
+    expected = gen_constants.generate(str(PACKAGE.parent / "include"))
     actual = (PACKAGE / "zelcfg" / "_constants.py").read_text(encoding="utf-8")
     assert actual == expected, "run python/gen_constants.py include python/zelcfg/_constants.py"
 
