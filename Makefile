@@ -17,7 +17,7 @@ CTEST_FLAGS := --output-on-failure -j $(JOBS)
 # Debian packages that the builds, tests, tools, benchmarks and fuzzers need.
 PACKAGES := cmake g++ make pkg-config libgtest-dev googletest libbenchmark-dev \
   clang-14 libfuzzer-14-dev libclang-rt-14-dev nlohmann-json3-dev libcli11-dev \
-  g++-mingw-w64-i686 mingw-w64 wine wine32:i386 llvm-14 lld-14 doxygen \
+  g++-mingw-w64-i686 mingw-w64 wine wine32:i386 chromium git llvm-14 lld-14 doxygen \
   python3 python3-pytest python3-venv python3-setuptools python3-wheel python3-pip
 
 .PHONY: test test-native test-win32 build-native build-win32 configure-native \

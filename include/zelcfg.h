@@ -123,6 +123,19 @@ ZEL_CAPI const char* ZEL_STDCALL ZelElementName(uint32_t elementNo);
 // 0x0400 notifications (12 to 15); 0x0001 for every other number.
 ZEL_API uint32_t ZelQueryElementKind(uint32_t elementNo);
 
+// 1 when the library speaks Japanese to this user (its messages and reports are then
+// Japanese), else 0. Follows the same setting as ZelErrMsg and is read anew at every call.
+ZEL_CAPI int32_t ZEL_STDCALL ZelIsJapaneseUser(void);
+
+// Writes the `size` bytes at `data` as the new contents of the file at `path`, with every
+// line end ("\n" or "\r\n") written as CR LF like every file the library writes. An
+// existing file is replaced only once the new one is complete (permissions kept, a symbolic
+// link followed); on failure it stays as it was. Returns 0; -2 when `path` is not a readable
+// string or `data` is not readable for `size` bytes; -4 when the file cannot be created or
+// may not be written; -5 when finishing the file fails.
+ZEL_CAPI int32_t ZEL_STDCALL ZelReplaceFileContents(const char* path, const char* data,
+                                                    uint32_t size);
+
 // ===== Fault records: the structured form of a check (frame) =====
 // ZELFAULT, ZelFaultSink, the severity, relation and warning codes and the parse message
 // lookups are plain C, shared with the C interface.
@@ -576,14 +589,19 @@ class ZEL_API ZelTgtStnInfo {
   // the outcome.
   int32_t Examine(const char* path, FILE* out);
   // Checks the file as Examine does, but hands every fault and warning to `sink` as a record
-  // instead of printing it; Examine's text report is made from the same records. Returns as
-  // Examine (-2 also for a null sink) and leaves the object empty.
+  // (with `context`) instead of printing it; Examine's text report is made from the same
+  // records. Returns as Examine: the number of faults (warnings are not counted), -2 also for
+  // a null sink, -4 for a file that cannot be opened (no record is given for it). Leaves the
+  // object empty.
   int32_t ExamineFaults(const char* path, ZelFaultSink sink, void* context);
   // The same for the `size` bytes at `data`, read as the contents of a file named `name`
-  // (used in the records; an editor's unsaved buffer, standard input).
+  // (used in the records; an editor's unsaved buffer, standard input), through the same
+  // reader as a file: the bytes are not changed and need no terminator. -2 also when `name`
+  // is not a readable string or `data` is null with a non-zero size.
   int32_t ExamineBufferFaults(const char* name, const char* data, uint32_t size,
                               ZelFaultSink sink, void* context);
-  // Load from the `size` bytes at `data` as if they were the file `name`. Returns as Load.
+  // Load from the `size` bytes at `data` as if they were the file `name`. Returns as Load
+  // (-2 for an unusable name or buffer); the object then holds what Load of such a file gives.
   int32_t LoadBuffer(const char* name, const char* data, uint32_t size);
 
   // Hands out the station at `index` through `*out`. Returns 0, -2 when `out` is null or not
@@ -1114,14 +1132,19 @@ class ZEL_API ZelStnInfo {
   // Returns as Load (also -2 for an unusable stream) and leaves the list empty.
   int32_t Examine(const char* path, FILE* out);
   // Checks the file as Examine does, but hands every fault and warning to `sink` as a record
-  // instead of printing it; Examine's text report is made from the same records. Returns as
-  // Examine (-2 also for a null sink) and leaves the object empty.
+  // (with `context`) instead of printing it; Examine's text report is made from the same
+  // records. Returns as Examine: the number of faults (warnings are not counted), -2 also for
+  // a null sink, -4 for a file that cannot be opened (no record is given for it). Leaves the
+  // object empty.
   int32_t ExamineFaults(const char* path, ZelFaultSink sink, void* context);
   // The same for the `size` bytes at `data`, read as the contents of a file named `name`
-  // (used in the records; an editor's unsaved buffer, standard input).
+  // (used in the records; an editor's unsaved buffer, standard input), through the same
+  // reader as a file: the bytes are not changed and need no terminator. -2 also when `name`
+  // is not a readable string or `data` is null with a non-zero size.
   int32_t ExamineBufferFaults(const char* name, const char* data, uint32_t size,
                               ZelFaultSink sink, void* context);
-  // Load from the `size` bytes at `data` as if they were the file `name`. Returns as Load.
+  // Load from the `size` bytes at `data` as if they were the file `name`. Returns as Load
+  // (-2 for an unusable name or buffer); the object then holds what Load of such a file gives.
   int32_t LoadBuffer(const char* name, const char* data, uint32_t size);
 
   // The line handlers of Load; public for the load machinery. `tokens` is the token list of
@@ -1245,14 +1268,19 @@ class ZEL_API ZelStnTypeInfo {
   // faulty field. Returns as Load, also -2 for an unusable stream. Leaves the object empty.
   int32_t Examine(const char* path, FILE* out);
   // Checks the file as Examine does, but hands every fault and warning to `sink` as a record
-  // instead of printing it; Examine's text report is made from the same records. Returns as
-  // Examine (-2 also for a null sink) and leaves the object empty.
+  // (with `context`) instead of printing it; Examine's text report is made from the same
+  // records. Returns as Examine: the number of faults (warnings are not counted), -2 also for
+  // a null sink, -4 for a file that cannot be opened (no record is given for it). Leaves the
+  // object empty.
   int32_t ExamineFaults(const char* path, ZelFaultSink sink, void* context);
   // The same for the `size` bytes at `data`, read as the contents of a file named `name`
-  // (used in the records; an editor's unsaved buffer, standard input).
+  // (used in the records; an editor's unsaved buffer, standard input), through the same
+  // reader as a file: the bytes are not changed and need no terminator. -2 also when `name`
+  // is not a readable string or `data` is null with a non-zero size.
   int32_t ExamineBufferFaults(const char* name, const char* data, uint32_t size,
                               ZelFaultSink sink, void* context);
-  // Load from the `size` bytes at `data` as if they were the file `name`. Returns as Load.
+  // Load from the `size` bytes at `data` as if they were the file `name`. Returns as Load
+  // (-2 for an unusable name or buffer); the object then holds what Load of such a file gives.
   int32_t LoadBuffer(const char* name, const char* data, uint32_t size);
 
   // Hands out the type at `index` through `*out`. Returns 0; -2 when `out` is not writable;

@@ -43,13 +43,18 @@
 //   ZEL_WARN_NOT_SAVED: an element accepted here that Save does not write back, so that it
 //     is lost after a save and a load ("<element> is accepted, but Save does not write it
 //     back."): the writer writes only what the designation rules admit, and these are
-//     stricter than the line parsers for some units (for instance remote I/O units of the
-//     second line, RIO2_x, on groups whose units stop at the first line).
-//   ZEL_WARN_UNIT_NOT_KEPT: a unit (a bit of the station's DevMap) that does not survive a
-//     save: Save writes its elements where a load files them under another unit ("The
-//     elements of <unit> are accepted, but Save writes them where a load reads them as
-//     <other unit>."), for instance CPUHKU on a station whose primary unit is not the CPU
-//     unit: its elements go on the STN line and come back under the primary unit.
+//     stricter than the line parsers for some units: remote I/O units of the second line
+//     (RIO2_x) on GROUP_K and GROUP_L stations, whose group does not allow them; status
+//     elements that a TBC line of the CPU unit admits by the rule of the units while the
+//     station's primary unit, which the CPU unit is, does not (FAN_D1 on TBC,1,1,CPUHKU of a
+//     GROUP_F station).
+//   ZEL_WARN_UNIT_NOT_KEPT: a unit that a line gave its bit of the station's DevMap, which
+//     a save and a load do not give back ("<unit> is accepted, but after a save and a load
+//     the station no longer has this unit."): Save writes none of its elements (RIO2_x on
+//     GROUP_K above), or writes them on the STN line, which sets the bit only for status
+//     elements (TBC,1,1,CPUHKU,CPU on a GROUP_C station: CPU comes back, the unit does not).
+//     Given at the unit field of a TBC line, or at the group field of an STN line for the
+//     primary unit.
 //   ZEL_WARN_FIELDS_IGNORED: fields that the line's type does not read (after the 255th
 //     field of any line; after the ninth of an STNI line; after the redundancy of a station
 //     type; after the time parts of an INFO line) are ignored ("The fields from here to the
@@ -114,8 +119,9 @@ typedef void(ZEL_STDCALL* ZelFaultSink)(const ZELFAULT* fault, void* context);
 // Suggestions: a fault on a keyword field ("Wrong Keyword.", "Invalid Main Keyword.", "Not a
 // Group keyword." and the other faults of a keyword of the wrong kind) carries the keywords
 // valid at that place that are nearest to the field's text by edit distance (letters
-// compared without regard to case; at most 2 edits, or a third of the field's length for
-// longer fields), nearest first, ties in the keyword table's order.
+// compared without regard to case, a swap of two neighbouring letters one edit; at most 2
+// edits, or a third of the field's length for longer fields): those at the smallest
+// distance found, in the keyword table's order, at most ZEL_MAX_SUGGESTIONS.
 
 // The message of parse code `code` (0 to -43) in the user's language (Shift-JIS bytes when
 // Japanese), as the fault report prints it; null outside that range. Constant text. Unlike

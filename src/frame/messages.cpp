@@ -278,3 +278,5 @@ int32_t ZEL_STDCALL ZelQueryErrMsg(int32_t code, char* buffer, int32_t size) {
   StrSafeCopy(buffer, text, static_cast<uint32_t>(size));
   return zel::general::kOk;
 }
+
+int32_t ZEL_STDCALL ZelIsJapaneseUser(void) { return zel::IsJapaneseUser(); }

@@ -44,25 +44,45 @@ int32_t DistanceLimit(size_t length) {
   return std::max<int32_t>(2, static_cast<int32_t>(length / 3));
 }
 
+// The edit distance of `a` (of `n` characters) and `b` when it is at most `limit`; some
+// number above `limit` otherwise. A fault's word is measured against every keyword valid at
+// its place, so keywords whose length alone puts them out of reach are not measured, and a
+// measure stops once every path through the table costs more than `limit`.
+int32_t BoundedDistance(const char* a, size_t n, const char* b, int32_t limit) {
+  const size_t m = std::strlen(b);
+  if (n > kLongestWord || m > kLongestWord) return limit + 1;
+  if ((n > m ? n - m : m - n) > static_cast<size_t>(limit)) return limit + 1;
+  // Three rows of the distance table: the two before the current one, for transpositions.
+  int32_t rows[3][kLongestWord + 1];
+  int32_t* older = rows[0];
+  int32_t* previous = rows[1];
+  int32_t* current = rows[2];
+  for (size_t j = 0; j <= m; ++j) previous[j] = static_cast<int32_t>(j);
+  for (size_t i = 1; i <= n; ++i) {
+    current[0] = static_cast<int32_t>(i);
+    int32_t rowBest = current[0];
+    const char ai = Upper(a[i - 1]);
+    for (size_t j = 1; j <= m; ++j) {
+      const bool same = ai == Upper(b[j - 1]);
+      int32_t d = std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + (same ? 0 : 1)});
+      if (i > 1 && j > 1 && ai == Upper(b[j - 2]) && Upper(a[i - 2]) == Upper(b[j - 1]))
+        d = std::min(d, older[j - 2] + 1);
+      current[j] = d;
+      rowBest = std::min(rowBest, d);
+    }
+    if (rowBest > limit) return limit + 1;
+    int32_t* spare = older;
+    older = previous;
+    previous = current;
+    current = spare;
+  }
+  return previous[m];
+}
+
 }  // namespace
 
 int32_t KeywordDistance(const char* a, const char* b) {
-  const size_t n = std::strlen(a);
-  const size_t m = std::strlen(b);
-  if (n > kLongestWord || m > kLongestWord) return 1 << 20;
-  int32_t row[kLongestWord + 1];
-  for (size_t j = 0; j <= m; ++j) row[j] = static_cast<int32_t>(j);
-  for (size_t i = 1; i <= n; ++i) {
-    int32_t diagonal = row[0];
-    row[0] = static_cast<int32_t>(i);
-    for (size_t j = 1; j <= m; ++j) {
-      const int32_t above = row[j];
-      const int32_t replace = diagonal + (Upper(a[i - 1]) == Upper(b[j - 1]) ? 0 : 1);
-      row[j] = std::min({above + 1, row[j - 1] + 1, replace});
-      diagonal = above;
-    }
-  }
-  return row[m];
+  return BoundedDistance(a, std::strlen(a), b, 1 << 20);
 }
 
 uint32_t SuggestKeywords(const ParseState& ps, int32_t code, const char* word,
@@ -86,7 +106,7 @@ uint32_t SuggestKeywords(const ParseState& ps, int32_t code, const char* word,
   for (int32_t index = 0; index < kKeywordCount; ++index) {
     if (!IsCandidate(index, classes, lineKeywords)) continue;
     const char* name = TokenContextAt(index)->m_pszName;
-    const int32_t d = KeywordDistance(word, name);
+    const int32_t d = BoundedDistance(word, length, name, limit);
     if (d == 0 || d > limit) continue;  // the word itself is no suggestion
     if (count == ZEL_MAX_SUGGESTIONS && d >= distances[count - 1]) continue;
     uint32_t at = count < ZEL_MAX_SUGGESTIONS ? count++ : count - 1;
@@ -98,6 +118,8 @@ uint32_t SuggestKeywords(const ParseState& ps, int32_t code, const char* word,
     distances[at] = d;
     out[at] = name;
   }
+  // Only the nearest are worth showing: a farther keyword beside them is noise.
+  while (count > 1 && distances[count - 1] > distances[0]) --count;
   return count;
 }
 

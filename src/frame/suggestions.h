@@ -21,8 +21,9 @@ constexpr uint32_t kElementClassBits = 0x3FF00u;
 uint32_t SuggestKeywords(const ParseState& ps, int32_t code, const char* word,
                          const char** out);
 
-// The edit distance (insertions, deletions, replacements) of two words, letters compared
-// without regard to ASCII case; words longer than 32 characters count as unlike anything.
+// The edit distance of two words: insertions, deletions, replacements and swaps of two
+// neighbouring letters, each one edit; letters compared without regard to ASCII case. Words
+// longer than 32 characters count as unlike anything.
 int32_t KeywordDistance(const char* a, const char* b);
 
 }  // namespace zel

@@ -39,7 +39,27 @@ std::string TextReportOf(const std::vector<Record>& records) {
   return text;
 }
 
-std::string DumpOf(const std::vector<Record>& records) {
+namespace {
+
+// A text of the file with every byte outside ASCII as \xNN, so that the dumps are ASCII
+// apart from their messages.
+std::string Escaped(const std::string& text) {
+  std::string out;
+  for (unsigned char c : text) {
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02X", c);
+      out += hex;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string DumpOf(const std::vector<Record>& records, bool utf8) {
   static const char* const kKinds[] = {"", " first-definition", " rejected-station"};
   std::string dump;
   for (const Record& r : records) {
@@ -47,13 +67,13 @@ std::string DumpOf(const std::vector<Record>& records) {
             std::to_string(r.endColumn) + (r.severity == ZEL_SEVERITY_ERROR ? " error " : " warning ") +
             std::to_string(r.code);
     if (r.relatedLine != 0) dump += " related " + std::to_string(r.relatedLine) + kKinds[r.relatedKind];
-    dump += " field \"" + r.field + "\"";
+    dump += " field \"" + Escaped(r.field) + "\"";
     if (!r.suggestions.empty()) {
       dump += " suggest";
       for (const std::string& s : r.suggestions) dump += " " + s;
     }
-    if (r.limit != 0) dump += " limit " + std::to_string(r.limit) + " kept \"" + r.kept + "\"";
-    dump += " | " + r.message + "\n";
+    if (r.limit != 0) dump += " limit " + std::to_string(r.limit) + " kept \"" + Escaped(r.kept) + "\"";
+    dump += " | " + (utf8 ? r.messageUtf8 : r.message) + "\n";
   }
   return dump;
 }
@@ -61,31 +81,17 @@ std::string DumpOf(const std::vector<Record>& records) {
 std::vector<Record> ExamineRecords(const std::string& fileClass, const std::string& path,
                                    int32_t* result) {
   std::vector<Record> records;
-  if (fileClass == "target") {
-    ZelTgtStnInfo file;
-    *result = file.ExamineFaults(path.c_str(), CollectRecord, &records);
-  } else if (fileClass == "list") {
-    ZelStnInfo file;
-    *result = file.ExamineFaults(path.c_str(), CollectRecord, &records);
-  } else {
-    ZelStnTypeInfo file;
-    *result = file.ExamineFaults(path.c_str(), CollectRecord, &records);
-  }
+  *result = WithFileClass(fileClass, [&](auto& file) {
+    return file.ExamineFaults(path.c_str(), CollectRecord, &records);
+  });
   return records;
 }
 
 std::string ExamineText(const std::string& fileClass, const std::string& path, int32_t* result) {
   const std::string report = zel_test::TempPath("examine_report.txt");
-  if (fileClass == "target") {
-    ZelTgtStnInfo file;
+  return WithFileClass(fileClass, [&](auto& file) {
     return zel_test::ExamineOutput(file, path, report, result);
-  }
-  if (fileClass == "list") {
-    ZelStnInfo file;
-    return zel_test::ExamineOutput(file, path, report, result);
-  }
-  ZelStnTypeInfo file;
-  return zel_test::ExamineOutput(file, path, report, result);
+  });
 }
 
 }  // namespace diagnostics_test

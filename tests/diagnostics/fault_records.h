@@ -26,8 +26,23 @@ void ZEL_STDCALL CollectRecord(const ZELFAULT* fault, void* context);
 std::string TextReportOf(const std::vector<Record>& records);
 
 // One line per record, for golden files: place, code, related line, field, suggestions,
-// kept text and the message.
-std::string DumpOf(const std::vector<Record>& records);
+// kept text and the message (the library's bytes, or with `utf8` its UTF-8 copy).
+std::string DumpOf(const std::vector<Record>& records, bool utf8 = false);
+
+// Calls `use` with a new object of the file class named "target", "list" or "types".
+template <typename Use>
+auto WithFileClass(const std::string& fileClass, Use use) {
+  if (fileClass == "target") {
+    ZelTgtStnInfo file;
+    return use(file);
+  }
+  if (fileClass == "list") {
+    ZelStnInfo file;
+    return use(file);
+  }
+  ZelStnTypeInfo file;
+  return use(file);
+}
 
 // The records of ExamineFaults of `path` by file class ("target", "list", "types"), with the
 // result in `*result`.

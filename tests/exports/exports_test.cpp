@@ -85,6 +85,41 @@ TEST_F(ExportsTest, MessageOfInvalidArgumentInUserLanguage) {
   EXPECT_EQ(errMsg(1), nullptr);
 }
 
+// The parse table, unlike ZelErrMsg's: -12 is a line fault here, and -16 has a text.
+TEST_F(ExportsTest, ParseMessagesInBothEncodings) {
+  using ParseMsg = const char*(ZEL_STDCALL*)(int32_t);
+  ParseMsg parseMsg = Find<ParseMsg>("ZelParseMsg");
+  ParseMsg parseMsgUtf8 = Find<ParseMsg>("ZelParseMsgUtf8");
+  ASSERT_NE(parseMsg, nullptr);
+  ASSERT_NE(parseMsgUtf8, nullptr);
+  struct Case {
+    int32_t code;
+    const char* english;
+    const char* japanese;      // Shift-JIS
+    const char* japaneseUtf8;
+  };
+  const Case cases[] = {
+      {-12, "ICS is not possible in this group.",
+       "\x82\xb1\x82\xcc\x83\x4f\x83\x8b\x81\x5b\x83\x76\x82\xc9ICS\x82\xcd\x97\x4c\x82\xe8"
+       "\x93\xbe\x82\xc8\x82\xa2\x81\x42",
+       "\xe3\x81\x93\xe3\x81\xae\xe3\x82\xb0\xe3\x83\xab\xe3\x83\xbc\xe3\x83\x97\xe3\x81\xab"
+       "ICS\xe3\x81\xaf\xe6\x9c\x89\xe3\x82\x8a\xe5\xbe\x97\xe3\x81\xaa\xe3\x81\x84\xe3\x80\x82"},
+      {-16, "Wrong DUAL designation.", "\x95\x73\x90\xb3\x82\xc8" "DUAL\x82\xcc\x8e\x77\x92\xe8\x81\x42",
+       "\xe4\xb8\x8d\xe6\xad\xa3\xe3\x81\xaa" "DUAL\xe3\x81\xae\xe6\x8c\x87\xe5\xae\x9a\xe3\x80\x82"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    ASSERT_NE(parseMsg(c.code), nullptr);
+    ASSERT_NE(parseMsgUtf8(c.code), nullptr);
+    EXPECT_STREQ(parseMsg(c.code), JapaneseExpected() ? c.japanese : c.english);
+    EXPECT_STREQ(parseMsgUtf8(c.code), JapaneseExpected() ? c.japaneseUtf8 : c.english);
+  }
+  for (int32_t code : {1, -44}) {
+    EXPECT_EQ(parseMsg(code), nullptr);
+    EXPECT_EQ(parseMsgUtf8(code), nullptr);
+  }
+}
+
 TEST_F(ExportsTest, HkuNameThroughCallerCleansPointer) {
   using QueryHkuName = const char*(ZEL_CDECL*)(int32_t, int32_t);
   QueryHkuName queryHkuName = Find<QueryHkuName>("ZelQueryHkuName");

@@ -53,9 +53,25 @@ TEST(MessagesTest, ParseTableHasEveryText) {
   }
 }
 
+// The UTF-8 copy of the parse table, against the list the Shift-JIS one was converted from.
+TEST(MessagesTest, ParseTableInUtf8) {
+  const std::string name = zel_test::ExpectJapanese() ? "texts/messages_parse_ja.utf8.txt"
+                                                      : "texts/messages_parse_en.txt";
+  const std::vector<std::string> expected = frame_test::ReadLines(zel_test::DataPath(name));
+  ASSERT_EQ(expected.size(), 44u);
+  for (int32_t i = 0; i < 44; ++i) {
+    ASSERT_NE(ZelParseMsgUtf8(-i), nullptr) << "code " << -i;
+    EXPECT_EQ(std::string(ZelParseMsgUtf8(-i)), expected[i]) << "code " << -i;
+    EXPECT_EQ(ZelParseMsg(-i), zel::ParseMessage(-i));
+  }
+}
+
 TEST(MessagesTest, CodesOutsideTheTablesHaveNoText) {
   for (int32_t code : {1, -16, 2147483647, -2147483647 - 1}) EXPECT_EQ(ZelErrMsg(code), nullptr);
-  for (int32_t code : {1, -44, -2147483647 - 1}) EXPECT_EQ(zel::ParseMessage(code), nullptr);
+  for (int32_t code : {1, -44, -2147483647 - 1}) {
+    EXPECT_EQ(zel::ParseMessage(code), nullptr);
+    EXPECT_EQ(ZelParseMsgUtf8(code), nullptr);
+  }
 }
 
 TEST(QueryErrMsgTest, CopiesTheTextCutToTheBuffer) {

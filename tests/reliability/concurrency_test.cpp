@@ -26,8 +26,14 @@ struct Outcome {
   std::string fault;
 };
 
-// Loads the target file, examines the faulty one, saves a copy under a name of its own,
-// loads that again and compares; every step must give what a single thread gets.
+// Counts the error records of a check; the sink's context is an int32_t.
+void ZEL_STDCALL CountErrors(const ZELFAULT* fault, void* context) {
+  if (fault->lSeverity == ZEL_SEVERITY_ERROR) ++*static_cast<int32_t*>(context);
+}
+
+// Loads the target file, examines the faulty one (as a report and as records), saves a copy
+// under a name of its own, loads that again and compares; every step must give what a single
+// thread gets.
 void TargetWork(int thread, const ZelTgtStnInfo& expected, int32_t expectedFaults,
                 const std::string& expectedReport, Outcome* outcome) {
   const std::string saved = "concurrent_target_" + std::to_string(thread) + ".cfg";
@@ -44,6 +50,13 @@ void TargetWork(int thread, const ZelTgtStnInfo& expected, int32_t expectedFault
             expectedFaults ||
         report.Text() != expectedReport) {
       outcome->fault = "examination of target_with_faults.cfg";
+      return;
+    }
+    int32_t records = 0;
+    if (examined.ExamineFaults(Example("target_with_faults.cfg").c_str(), CountErrors,
+                               &records) != expectedFaults ||
+        records != expectedFaults) {
+      outcome->fault = "fault records of target_with_faults.cfg";
       return;
     }
     if (info.Save(saved.c_str(), nullptr) != 0) {

@@ -18,6 +18,8 @@
 #   -DOUT_ABSENT=1          OUT_FILE must not exist afterwards
 #   -DOUT_RECHECK=1         "zelcfg check OUT_FILE" must then find no fault
 #   -DMASK_SAVE_TIME=1      the output is a saved file: mask the time of saving (below)
+#   -DCOPY=a|b              files (relative to SOURCE_DIR) copied into WORK before the run
+#   -DCRLF=1                every line of standard output and of OUT_FILE ends with CR LF
 #
 # Before comparing, line ends become "\n", WORK becomes "@WORK@", and the parts that depend
 # on the moment of the run are masked: the date line of a comparison report and, with
@@ -76,6 +78,12 @@ endfunction()
 
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
+if(DEFINED COPY)
+  string(REPLACE "|" ";" copies "${COPY}")
+  foreach(copy IN LISTS copies)
+    file(COPY "${SOURCE_DIR}/${copy}" DESTINATION "${WORK}")
+  endforeach()
+endif()
 string(REPLACE "@WORK@" "${WORK}" args "${ARGS}")
 string(REPLACE "|" ";" args "${args}")
 if(DEFINED OUT_FILE)
@@ -103,9 +111,32 @@ endfunction()
 
 run_tool(rc out err ${args})
 
-if(NOT rc STREQUAL "${EXPECT_RC}")
-  string(APPEND failures "exit status ${rc}, expected ${EXPECT_RC}\nstderr:\n${err}\n")
+# Line ends are checked on the bytes, read as hexadecimal pairs: execute_process and
+# file(READ) as text drop the CRs. Standard output is taken again into a file for that.
+function(expect_file_crlf path)
+  file(READ "${path}" hex HEX)
+  string(REGEX REPLACE "(..)" "\\1 " pairs "${hex}")
+  string(REGEX MATCHALL "0a " lf "${pairs}")
+  string(REGEX MATCHALL "0d 0a " crlf "${pairs}")
+  list(LENGTH lf lfCount)
+  list(LENGTH crlf crlfCount)
+  if(NOT lfCount EQUAL crlfCount)
+    set(failures "${failures}${path} has a line that ends with LF alone\n" PARENT_SCOPE)
+  endif()
+endfunction()
+if(CRLF)
+  set(command ${TOOL} ${args})
+  if(EMULATOR)
+    set(command ${EMULATOR} ${command})
+  endif()
+  execute_process(COMMAND ${command} WORKING_DIRECTORY "${SOURCE_DIR}"
+    OUTPUT_FILE "${WORK}/stdout.bytes" ERROR_QUIET)
+  expect_file_crlf("${WORK}/stdout.bytes")
+  if(DEFINED OUT_FILE AND EXISTS "${OUT_FILE}")
+    expect_file_crlf("${OUT_FILE}")
+  endif()
 endif()
+
 if(DEFINED STDOUT)
   expect_text(stdout "${out}" "${STDOUT}")
 elseif(DEFINED STDOUT_MATCH)

@@ -1,48 +1,127 @@
-// zelcfg fmt: a file loaded and saved again, in the form the library's writer gives it.
-#include <memory>
+// zelcfg fmt: files in the canonical form of the library's writers, comments kept; or which
+// files are not, and what formatting would change.
+#include <cstdio>
+#include <string>
+#include <vector>
 
+#include "binary_stdout.h"
 #include "commands.h"
 #include "config_files.h"
+#include "fmt_core.h"
 #include "input_file.h"
-#include "temp_file.h"
+#include "line_diff.h"
+#include "output_file.h"
 #include "tool_error.h"
 #include "zelcfg.h"
 
 namespace zelcfg_tool {
 
-// Loads the file into the object of its class and saves it at `outPath`. 0 when saved, 1 when
-// the file has faults (their report is on standard error).
-static int LoadAndSave(const InputFile& file, const std::string& outPath) {
-  int32_t saved = 0;
-  if (file.kind == FileKind::kTarget) {
-    ZelTgtStnInfo info;
-    if (ReportLoadFailure(file, info.Load(file.path.c_str()))) return kExitFaults;
-    saved = info.Save(outPath.c_str(), nullptr);
-  } else {
-    ZelStnInfo info;
-    if (ReportLoadFailure(file, info.Load(file.path.c_str()))) return kExitFaults;
-    saved = info.Save(outPath.c_str());
+namespace {
+
+struct FormattedFile {
+  InputFile file;
+  std::string bytes;    // as read
+  FormatResult result;
+  bool usable = false;  // loaded, and nothing would be lost (or loss allowed)
+};
+
+bool WritesFiles(const FmtOptions& o) { return !o.check && !o.diff; }
+
+void CheckCall(const FmtOptions& o) {
+  if (o.inPlace && (o.check || o.diff))
+    throw ToolError("fmt: -i cannot be combined with --check or --diff");
+  if (!o.out.empty() && (o.inPlace || o.check || o.diff))
+    throw ToolError("fmt: -o cannot be combined with -i, --check or --diff");
+  if (o.files.size() > 1 && WritesFiles(o) && !o.inPlace)
+    throw ToolError("fmt: several files need -i, --check or --diff");
+}
+
+// Names every loss on standard error: "PATH(LINE): MESSAGE: FIELD".
+void ReportLosses(const FormattedFile& f) {
+  for (const FormatLoss& loss : f.result.losses)
+    std::fprintf(stderr, "%s(%d): %s: %s\n", f.file.path.c_str(), static_cast<int>(loss.line),
+                 loss.message.c_str(), loss.field.c_str());
+  unsigned long n = static_cast<unsigned long>(f.result.losses.size());
+  std::fprintf(stderr,
+               "%s: formatting would lose what %lu warning%s name%s; nothing written "
+               "(--allow-loss formats it anyway)\n",
+               f.file.path.c_str(), n, n == 1 ? "" : "s", n == 1 ? "s" : "");
+}
+
+FormattedFile FormatOne(const std::string& path, const FmtOptions& o) {
+  FormattedFile f{OpenInput(path, o.kind), std::string(), FormatResult(), false};
+  if (f.file.kind == FileKind::kTypes)
+    throw FileError(path, "is a station type file, which the library only reads");
+  f.bytes = ReadInputFile(path);
+  f.result = FormatConfig(path, f.bytes, f.file.kind);
+  if (ReportLoadFailure(f.file, f.result.loadResult)) return f;
+  if (!f.result.losses.empty() && !o.allowLoss) {
+    ReportLosses(f);
+    return f;
   }
-  if (saved != 0) throw FileError(outPath, "cannot be written: " + ResultText(saved));
+  f.usable = true;
+  return f;
+}
+
+bool Canonical(const FormattedFile& f) { return f.result.text == f.bytes; }
+
+// True when a line of `bytes` ends with a bare LF (or the last line has no line end), so
+// that formatting changes its line end to CR LF.
+bool HasOtherLineEnds(const std::string& bytes) {
+  for (size_t i = 0; i < bytes.size(); ++i)
+    if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) return true;
+  return !bytes.empty() && bytes.back() != '\n';
+}
+
+// --check and --diff: the names or the diffs of the files that are not canonical.
+int Report(const std::vector<FormattedFile>& files, const FmtOptions& o, bool anyFailed) {
+  bool anyChange = false;
+  for (const FormattedFile& f : files) {
+    if (f.result.loadResult != 0 || Canonical(f)) continue;
+    anyChange = true;
+    if (o.diff) {
+      const std::string& path = f.file.path;
+      WriteStdoutBytes(UnifiedDiff(f.bytes, f.result.text, "a/" + path, "b/" + path));
+      // A diff shows a changed line end only as a changed line; say it once in words.
+      if (HasOtherLineEnds(f.bytes))
+        std::fprintf(stderr, "%s: the line ends become CR LF\n", path.c_str());
+    } else {
+      WriteStdoutBytes(f.file.path + "\n");
+    }
+  }
+  if (anyFailed || (o.check && anyChange)) return kExitFaults;
   return kExitClean;
 }
 
-int RunFmt(const FmtOptions& options) {
-  InputFile file = OpenInput(options.file, options.kind);
-  if (file.kind == FileKind::kTypes)
-    throw FileError(file.path, "is a station type file, which the library only reads");
-
-  std::unique_ptr<TempFile> temp;
-  std::string outPath = options.out;
-  if (outPath.empty()) {
-    temp.reset(new TempFile(".txt"));
-    outPath = temp->path();
-  } else {
-    CheckOutputPath(outPath);
+// Writing: all files are formatted before the first is written, so a refused one leaves
+// every file as it was.
+int Write(const std::vector<FormattedFile>& files, const FmtOptions& o) {
+  for (const FormattedFile& f : files) {
+    if (o.inPlace) {
+      if (!Canonical(f)) ReplaceFileContents(f.file.path, f.result.text);
+    } else if (!o.out.empty()) {
+      ReplaceFileContents(o.out, f.result.text);
+    } else {
+      WriteStdoutBytes(f.result.text);
+    }
   }
-  int status = LoadAndSave(file, outPath);
-  if (status == kExitClean && temp) temp->CopyToStdout();
-  return status;
+  return kExitClean;
+}
+
+}  // namespace
+
+int RunFmt(const FmtOptions& options) {
+  CheckCall(options);
+  if (!options.out.empty()) CheckOutputPath(options.out);
+  std::vector<FormattedFile> files;
+  bool anyFailed = false;
+  for (const std::string& path : options.files) {
+    files.push_back(FormatOne(path, options));
+    anyFailed = anyFailed || !files.back().usable;
+  }
+  if (!WritesFiles(options)) return Report(files, options, anyFailed);
+  if (anyFailed) return kExitFaults;
+  return Write(files, options);
 }
 
 }  // namespace zelcfg_tool

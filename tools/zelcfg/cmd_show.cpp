@@ -7,8 +7,10 @@
 #include "commands.h"
 #include "config_files.h"
 #include "station_names.h"
+#include "show_listing.h"
 #include "station_units.h"
 #include "text_table.h"
+#include "time_text.h"
 #include "tool_error.h"
 #include "zelcfg.h"
 
@@ -17,17 +19,6 @@ namespace zelcfg_tool {
 namespace {
 
 using json = nlohmann::ordered_json;
-
-std::string BusAddress(unsigned domain, unsigned station) {
-  return std::to_string(domain) + "/" + std::to_string(station);
-}
-
-std::string TimeText(const SYSTEMTIME& t, char dateTimeSeparator) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%04u-%02u-%02u%c%02u:%02u:%02u.%03u", t.wYear, t.wMonth,
-                t.wDay, dateTimeSeparator, t.wHour, t.wMinute, t.wSecond, t.wMilliseconds);
-  return buf;
-}
 
 std::string Plural(long n, const char* word) {
   return std::to_string(n) + " " + word + (n == 1 ? "" : "s");
@@ -45,15 +36,6 @@ json UnitsJson(const std::vector<UnitElements>& units) {
   for (const UnitElements& u : units)
     list.push_back({{"hku", u.hku}, {"unit", u.unit}, {"elements", u.elements}});
   return list;
-}
-
-// The units of a station as lines under its row of the table.
-void AddUnitNotes(const std::vector<UnitElements>& units, TextTable* table) {
-  for (const UnitElements& u : units) {
-    std::string line = "    " + u.unit;
-    line.append(u.unit.size() < 8 ? 8 - u.unit.size() : 1, ' ');
-    table->AddNote(line + Join(u.elements, " "));
-  }
 }
 
 json TgtStnJson(const ZelTgtStn& s) {
@@ -74,21 +56,6 @@ json TgtStnJson(const ZelTgtStn& s) {
               {"units", UnitsJson(DesignatedElements(s))}};
 }
 
-// The cells that target stations and station list stations share.
-std::vector<std::string> TgtStnCells(const ZelTgtStn& s) {
-  return {BusAddress(s.DomainNo(), s.StnNo()), s.StnType(), std::to_string(s.StnTypeId()),
-          s.QueryGroupName(), Join(SubGroupNames(s.m_wSubGroup), ","), s.QueryStnKindName(),
-          s.QueryRedundancyName(), s.StnName()};
-}
-
-const std::vector<std::string> kTgtStnHeading = {"ADDRESS", "TYPE", "TYPE ID", "GROUP",
-                                                 "SUB-GROUPS", "KIND", "REDUNDANCY", "NAME"};
-
-void PrintTableOrNone(const TextTable& table, long count) {
-  std::printf("\n");
-  if (count == 0) std::printf("no stations\n"); else table.Print(stdout);
-}
-
 int ShowTarget(const InputFile& file, bool asJson) {
   ZelTgtStnInfo info;
   if (ReportLoadFailure(file, info.Load(file.path.c_str()))) return kExitFaults;
@@ -107,24 +74,8 @@ int ShowTarget(const InputFile& file, bool asJson) {
                {"remote", info.m_szRemote}, {"stations", list}});
     return kExitClean;
   }
-  std::printf("%s: %s, project \"%s\", format version %d, created %s, %s\n", file.path.c_str(),
-              FileKindTitle(file.kind), info.QueryProjectName(), static_cast<int>(info.m_lVersion),
-              TimeText(info.m_CreateTime, ' ').c_str(),
-              Plural(static_cast<long>(stations.size()), "station").c_str());
-  if (info.m_szPath[0] != '\0') std::printf("  log path: %s\n", info.m_szPath);
-  if (info.m_szRemote[0] != '\0') std::printf("  remote: %s\n", info.m_szRemote);
-  TextTable table(kTgtStnHeading);
-  for (const ZelTgtStn* s : stations) {
-    table.AddRow(TgtStnCells(*s));
-    AddUnitNotes(DesignatedElements(*s), &table);
-  }
-  PrintTableOrNone(table, static_cast<long>(stations.size()));
+  PrintTargetListing(info, stdout);
   return kExitClean;
-}
-
-std::string MonitorText(const ZelStn& s) {
-  if (s.m_wMonitorDomainNo == 0 && s.m_wMonitorStnNo == 0) return std::string();
-  return BusAddress(s.m_wMonitorDomainNo, s.m_wMonitorStnNo);
 }
 
 json StnJson(const ZelStn& s) {
@@ -154,26 +105,7 @@ int ShowStations(const InputFile& file, bool asJson) {
                {"comment", comment != nullptr ? comment : ""}, {"stations", list}});
     return kExitClean;
   }
-  std::printf("%s: %s, project \"%s\", format version %d, modified %s, %s\n",
-              file.path.c_str(), FileKindTitle(file.kind), info.QueryProjectName(),
-              static_cast<int>(info.m_lVersion), TimeText(info.m_ModifyTime, ' ').c_str(),
-              Plural(count, "station").c_str());
-  if (comment != nullptr) std::printf("  comment: %s\n", comment);
-  std::vector<std::string> heading = kTgtStnHeading;
-  heading.insert(heading.end(), {"STATE", "MONITOR", "COMPUTER"});
-  TextTable table(heading);
-  for (long i = 0; i < count; ++i) {
-    const ZelStn& s = *slot.m_ppStn[i];
-    std::vector<std::string> cells = TgtStnCells(s.m_TgtStn);
-    cells.insert(cells.end(), {s.QueryDisable() ? "DISABLE" : "ENABLE", MonitorText(s),
-                               s.m_szComputerName});
-    table.AddRow(cells);
-    const char* log = s.QueryLogPath();
-    if (log != nullptr) table.AddNote(std::string("    log path: ") + log);
-    if (s.m_Remote[0] != '\0') table.AddNote(std::string("    remote: ") + s.m_Remote);
-    AddUnitNotes(DesignatedElements(s.m_TgtStn), &table);
-  }
-  PrintTableOrNone(table, count);
+  PrintStationListListing(info, stdout);
   return kExitClean;
 }
 
@@ -213,7 +145,9 @@ int ShowTypes(const InputFile& file, bool asJson) {
     PrintJson({{"file", file.path}, {"kind", FileKindWord(file.kind)}, {"types", list}});
     return kExitClean;
   }
-  std::printf("%s: %s, %s\n\n", file.path.c_str(), FileKindTitle(file.kind),
+  // No file name: the text form is also read by git as a textconv driver, which passes
+  // the path of a temporary file.
+  std::printf("%s, %s\n\n", FileKindTitle(file.kind),
               Plural(static_cast<long>(types.size()), "station type").c_str());
   if (types.empty()) {
     std::printf("no station types\n");

@@ -17,6 +17,9 @@ struct CompareOptions {
   std::string local;
   std::string remote;
   std::string report;  // empty: standard output
+  bool brief = false;  // one line per difference instead of the library's report
+  bool json = false;   // the differences as JSON
+  std::string html;    // write the differences as an HTML page to this file
 };
 
 struct ShowOptions {
@@ -26,9 +29,13 @@ struct ShowOptions {
 };
 
 struct FmtOptions {
-  std::string file;
+  std::vector<std::string> files;
   std::string out;  // empty: standard output
   std::string kind;
+  bool check = false;      // name the files that are not in canonical form
+  bool diff = false;       // print what formatting would change
+  bool inPlace = false;    // replace each file that is not in canonical form
+  bool allowLoss = false;  // write even when a text would be cut or a designation dropped
 };
 
 struct ElementsOptions {
@@ -42,11 +49,13 @@ struct ElementsOptions {
 // Examines every file and prints the library's fault report and one summary line per file.
 // 0 all clean, 1 faults found.
 int RunCheck(const CheckOptions& options);
-// Writes the comparison report. 0 identical, 1 different, 2 not compared.
+// Writes the comparison report, or one of the views of the differences. 0 identical,
+// 1 different, 2 not compared.
 int RunCompare(const CompareOptions& options);
 // Prints the stations of a file as a table or as JSON. 0, or 1 when the file has faults.
 int RunShow(const ShowOptions& options);
-// Writes a file in the writer's canonical form. 0, or 1 when the file has faults.
+// Writes files in the writers' canonical form, or checks or shows what that would change.
+// 0; 1 when a file has faults, would lose something, or (with check) is not canonical.
 int RunFmt(const FmtOptions& options);
 // Prints which elements may be designated on which units of such a station. 0.
 int RunElements(const ElementsOptions& options);

@@ -45,16 +45,26 @@ void AddCompare(CLI::App& app, CompareOptions& o, std::function<int()>* run) {
   cmd->add_option("REMOTE", o.remote, "The remote target station file")->required();
   cmd->add_option("--report", o.report,
                   "Write the report to this file (replaced) instead of standard output");
+  cmd->add_flag("--brief", o.brief,
+                "Instead of the report: one line per differing header item, station or unit, "
+                "or \"identical\"");
+  cmd->add_flag("--json", o.json,
+                "Instead of the report: every difference as JSON (docs/compare-json.md)");
+  cmd->add_option("--html", o.html,
+                  "Instead of the report: write a page of the differences to this file");
   cmd->callback([run, &o] { *run = [&o] { return RunCompare(o); }; });
 }
 
 void AddShow(CLI::App& app, ShowOptions& o, std::function<int()>* run) {
   CLI::App* cmd = app.add_subcommand(
-      "show", "Print the stations of a file as a table or as JSON");
+      "show", "Print every stored field of a file, one per line, or as JSON");
   cmd->footer(
-      "Bus address, type, group, sub-groups, kind, redundancy and, per unit, the designated "
-      "elements (the station types of a station type file). A file with faults prints its "
-      "fault report on standard error, exit status 1.");
+      "The file header, then per station its names, type, group, sub-groups, kind, "
+      "redundancy, host names and IP texts, the monitoring attributes of a station list and, "
+      "per unit, the designated elements (a table of the station types of a station type "
+      "file). No file name and nothing that changes between runs: usable as git's textconv "
+      "driver (docs/git-diff.md). A file with faults prints its fault report on standard "
+      "error, exit status 1.");
   cmd->add_option("FILE", o.file, "The configuration file")->required();
   cmd->add_flag("--json", o.json, "Print JSON instead of a table");
   cmd->add_option("--kind", o.kind, kKindHelp)->check(CLI::IsMember(kKindWords));
@@ -63,14 +73,27 @@ void AddShow(CLI::App& app, ShowOptions& o, std::function<int()>* run) {
 
 void AddFmt(CLI::App& app, FmtOptions& o, std::function<int()>* run) {
   CLI::App* cmd = app.add_subcommand(
-      "fmt", "Load a file and save it again in the library's canonical form");
+      "fmt", "Write files in the canonical form of the library's writers, comments kept");
   cmd->footer(
-      "For target station files and station lists. Comment lines are dropped and the writer "
-      "stamps the time of saving. A file with faults is refused: its fault report goes to "
-      "standard error, exit status 1.");
-  cmd->add_option("FILE", o.file, "The configuration file")->required();
+      "For target station files and station lists. The records are written as the library "
+      "writes them (the INFO line keeps the file's own times), comment lines stay before the "
+      "record they preceded, and every line ends with CR LF, on standard output as in files. "
+      "A file with faults, or one that formatting would lose parts of (texts cut to their "
+      "fields, designations the writer drops, ignored fields, replaced values: the library's "
+      "warnings, each named), is refused: exit status 1 and nothing written.");
+  cmd->add_option("FILE", o.files, "The configuration files")->required();
   cmd->add_option("-o,--output", o.out,
                   "Write to this file (replaced) instead of standard output");
+  cmd->add_flag("-i,--in-place", o.inPlace,
+                "Replace each file that is not in canonical form (safely: a failed write "
+                "leaves it as it was)");
+  cmd->add_flag("--check", o.check,
+                "Write nothing; print the names of the files that are not in canonical form, "
+                "exit status 1 when there is any");
+  cmd->add_flag("--diff", o.diff,
+                "Write nothing; print a unified diff of what formatting would change");
+  cmd->add_flag("--allow-loss", o.allowLoss,
+                "Format also what the library's warnings say formatting would lose");
   cmd->add_option("--kind", o.kind, kKindHelp)->check(CLI::IsMember(std::vector<std::string>{"target", "stations"}));
   cmd->callback([run, &o] { *run = [&o] { return RunFmt(o); }; });
 }

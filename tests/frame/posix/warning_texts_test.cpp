@@ -1,0 +1,49 @@
+// The two Japanese copies of the warning texts (Shift-JIS and UTF-8) say the same: each
+// Shift-JIS text, converted by the system's converter, is its UTF-8 copy. English texts are
+// the same in both.
+#include <iconv.h>
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "frame/warning_messages.h"
+#include "support/test_files.h"
+#include "zelcfg.h"
+
+namespace {
+
+std::string Cp932ToUtf8(const std::string& text) {
+  iconv_t cd = iconv_open("UTF-8", "CP932");
+  if (cd == reinterpret_cast<iconv_t>(-1)) {
+    ADD_FAILURE() << "no CP932 converter";
+    return std::string();
+  }
+  std::string in = text;
+  std::string out(text.size() * 3 + 1, '\0');
+  char* inPtr = in.data();
+  size_t inLeft = in.size();
+  char* outPtr = out.data();
+  size_t outLeft = out.size();
+  const size_t rc = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+  iconv_close(cd);
+  EXPECT_NE(rc, static_cast<size_t>(-1)) << "not Shift-JIS: " << text;
+  out.resize(out.size() - outLeft);
+  return out;
+}
+
+TEST(WarningTextsTest, BothEncodingsSayTheSame) {
+  for (int32_t code = ZEL_WARN_TEXT_CUT; code <= ZEL_WARN_VALUE_REPLACED; ++code) {
+    SCOPED_TRACE(code);
+    ASSERT_NE(zel::WarningTemplate(code, false), nullptr);
+    EXPECT_EQ(Cp932ToUtf8(zel::WarningTemplate(code, false)), zel::WarningTemplate(code, true));
+  }
+  EXPECT_EQ(zel::WarningTemplate(0, false), nullptr);
+  EXPECT_EQ(zel::WarningTemplate(ZEL_WARN_VALUE_REPLACED + 1, true), nullptr);
+  for (int32_t f = 0; f <= static_cast<int32_t>(zel::TextField::kInfoText); ++f) {
+    const zel::TextField field = static_cast<zel::TextField>(f);
+    EXPECT_EQ(Cp932ToUtf8(zel::TextFieldName(field, false)), zel::TextFieldName(field, true));
+  }
+}
+
+}  // namespace
