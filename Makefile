@@ -4,6 +4,7 @@
 #   make test-win32    the 32-bit Windows DLL, cross-built and tested under Wine (build/win32)
 #   make deps          only check and install the packages
 #   make demo          build the zelcfg tool and run it on the example files
+#   make docs          the API reference of the public headers (build/docs/html/index.html)
 #   make clean         remove both build folders
 # Variables: JOBS (parallel jobs, default: all cores), BUILD_TYPE (default Debug).
 
@@ -21,7 +22,7 @@ PACKAGES := cmake g++ make pkg-config libgtest-dev googletest libbenchmark-dev \
   python3 python3-pytest python3-venv python3-setuptools python3-wheel python3-pip
 
 .PHONY: test test-native test-win32 build-native build-win32 configure-native \
-  configure-win32 deps clean demo
+  configure-win32 deps clean demo docs
 
 test: test-native test-win32 test-reliability
 
@@ -74,6 +75,14 @@ demo: configure-native
 test-win32: build-win32
 	status=0; ctest --test-dir $(WIN32_DIR) $(CTEST_FLAGS) || status=$$?; \
 	$(WIN32_DIR)/wine-run.sh --stop; exit $$status
+
+# Doxygen reads the headers' contract comments; any warning fails the build of the reference.
+DOCS_DIR := build/docs
+
+docs: deps
+	mkdir -p $(DOCS_DIR)
+	ZELCFG_SOURCE=$(CURDIR) ZELCFG_DOCS_OUT=$(CURDIR)/$(DOCS_DIR) doxygen docs/Doxyfile
+	@echo "API reference: $(DOCS_DIR)/html/index.html"
 
 clean:
 	rm -rf $(NATIVE_DIR) $(WIN32_DIR)

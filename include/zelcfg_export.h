@@ -1,4 +1,5 @@
-/* zelcfg_export.h: the export and calling-convention macros of ZelCfg, for C and C++.
+/** \file
+ * zelcfg_export.h: the export and calling-convention macros of ZelCfg, for C and C++.
  *
  * The product is a 32-bit Windows DLL whose plain-named functions use the Windows standard
  * calling convention (ZEL_STDCALL); other platforms build the same source as an ordinary
