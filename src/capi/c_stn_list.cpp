@@ -4,6 +4,7 @@
 #include "capi/handles.h"
 #include "capi/station_fields.h"
 #include "frame/result_codes.h"
+#include "model/bus_numbers.h"
 #include "platform/platform.h"
 #include "tgtfile/station_check.h"
 #include "zelcfg_c.h"
@@ -15,7 +16,9 @@ namespace parse = zel::parse;
 using zel::capi::IsInText;
 using zel::capi::IsLive;
 
-bool IsMonitorNumber(int32_t n) { return (n >= 0 && n <= 64) || n == 255; }
+bool IsMonitorValue(int32_t n) {
+  return n >= 0 && n <= 0xFFFF && zel::IsMonitorNumber(static_cast<uint16_t>(n));
+}
 
 // The station at `index` of a live handle: 0, -2 for a dead handle, -6 out of range.
 int32_t StationAt(ZelcStnList* list, uint32_t index, ZelStn** stn) {
@@ -73,11 +76,11 @@ int32_t GetMonitoringNumber(const ZelStn& stn, int32_t field, int32_t* value) {
 int32_t SetMonitoringNumber(ZelcStnList* list, ZelStn* stn, int32_t field, int32_t value) {
   switch (field) {
     case ZELC_FIELD_MONITOR_DOMAIN_NO:
-      if (!IsMonitorNumber(value)) return parse::kInvalidDomainNo;
+      if (!IsMonitorValue(value)) return parse::kInvalidDomainNo;
       stn->m_wMonitorDomainNo = static_cast<uint16_t>(value);
       break;
     case ZELC_FIELD_MONITOR_STN_NO:
-      if (!IsMonitorNumber(value)) return parse::kInvalidStnNo;
+      if (!IsMonitorValue(value)) return parse::kInvalidStnNo;
       stn->m_wMonitorStnNo = static_cast<uint16_t>(value);
       break;
     case ZELC_FIELD_DISABLE:

@@ -2,20 +2,16 @@
 #include "tgtfile/station_check.h"
 
 #include "frame/result_codes.h"
+#include "model/bus_numbers.h"
 #include "model/model_numbers.h"
 #include "model/station_header_rules.h"
 
 namespace zel {
 namespace {
 
-constexpr uint16_t kOffBus = 255;
-constexpr uint16_t kOffBusStnTypeId = 79;
 constexpr uint16_t kAllSubGroups = 0xFFFF;
 constexpr uint16_t kSubGroupBits = 0x003F;
 constexpr uint32_t kUnitBits = (1u << (kLastHkuNo + 1)) - 1;
-
-bool IsBusNumber(uint16_t n) { return n >= 1 && n <= 64; }
-bool IsBusOrOffBus(uint16_t n) { return IsBusNumber(n) || n == kOffBus; }
 
 int32_t CheckAddress(const ZelTgtStn& stn) {
   if (!IsBusOrOffBus(stn.m_wDomainNo)) return parse::kInvalidDomainNo;
