@@ -305,6 +305,10 @@ ZEL_CAPI int32_t ZEL_STDCALL ZelcListStnNextElement(ZelcStnList* list, uint32_t 
                                                     int32_t* hkuNo, uint32_t* elementNo);
 ZEL_CAPI int32_t ZEL_STDCALL ZelcListStnNextUnit(ZelcStnList* list, uint32_t index,
                                                  int32_t* hkuNo);
+ZEL_CAPI int32_t ZEL_STDCALL ZelcListStnAddUnit(ZelcStnList* list, uint32_t index,
+                                                int32_t hkuNo);
+ZEL_CAPI int32_t ZEL_STDCALL ZelcListStnRemoveUnit(ZelcStnList* list, uint32_t index,
+                                                   int32_t hkuNo);
 
 /** @} */
 

@@ -14,6 +14,9 @@ def test_monitoring_attributes_are_read_edited_and_saved(work):
     with pytest.raises(zelcfg.ZelcfgError) as raised:
         stn.monitor_domain = 65
     assert raised.value.code == zelcfg.Parse.INVALID_DOMAIN_NO
+    with pytest.raises(zelcfg.ZelcfgError) as raised:
+        stn.remove_unit(zelcfg.Unit.RIO2_8)          # not in use
+    assert raised.value.code == zelcfg.Result.INVALID_HKU_NO
     lst.save("edited_list.cfg")
     again = zelcfg.StationList("edited_list.cfg").station(*stn.address)
     assert again.disabled is True

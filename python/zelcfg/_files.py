@@ -170,6 +170,16 @@ class _StationBase:
                                      1 if on else 0), "%s at %s" % (
                                          Element(element).name, Unit(unit).name))
 
+    def add_unit(self, unit):
+        """Takes the unit into use (no element yet); ZelcfgError when the group refuses it."""
+        check(self._fn("AddUnit")(self._owner._h, self._index(), int(unit)), Unit(unit).name,
+              EDIT_GENERAL | {Result.INVALID_HKU_NO, Result.NOT_IN_THIS_GROUP})
+
+    def remove_unit(self, unit):
+        """Takes the unit out of use and clears its elements."""
+        check(self._fn("RemoveUnit")(self._owner._h, self._index(), int(unit)),
+              Unit(unit).name, EDIT_GENERAL | {Result.INVALID_HKU_NO, Result.NOT_IN_THIS_GROUP})
+
     def __repr__(self):
         return "<%s %d/%d %s>" % (type(self).__name__, self._address[0], self._address[1],
                                   self.name)
@@ -214,13 +224,6 @@ class Station(_StationBase):
     """A station of a TargetFile. Setting a field keeps the file one that loads: a value a
     load would refuse raises ZelcfgError with its parse code and changes nothing."""
     _prefix = "ZelcTgtStn"
-
-    def add_unit(self, unit):
-        check(lib.ZelcTgtStnAddUnit(self._owner._h, self._index(), int(unit)), Unit(unit).name)
-
-    def remove_unit(self, unit):
-        check(lib.ZelcTgtStnRemoveUnit(self._owner._h, self._index(), int(unit)),
-              Unit(unit).name)
 
 
 @_add_station_fields

@@ -80,6 +80,8 @@ for _prefix in ("ZelcTgtStn", "ZelcListStn"):
         _prefix + "SetElement": [_H, _U, _I, _U, _I],
         _prefix + "NextElement": [_H, _U, _PI, _PU],
         _prefix + "NextUnit": [_H, _U, _PI],
+        _prefix + "AddUnit": [_H, _U, _I],
+        _prefix + "RemoveUnit": [_H, _U, _I],
     })
 _PROTOTYPES.update({
     "ZelcTgtFileReport": [_H, _S, _S],
@@ -90,8 +92,6 @@ _PROTOTYPES.update({
     "ZelcTgtFileFindStn": [_H, _U16, _U16, _PU],
     "ZelcTgtFileAddStn": [_H, _U16, _U16, _U16, _I, _I, _PU],
     "ZelcTgtFileRemoveStn": [_H, _U],
-    "ZelcTgtStnAddUnit": [_H, _U, _I],
-    "ZelcTgtStnRemoveUnit": [_H, _U, _I],
     "ZelcStnListReport": [_H, _S, _S],
     "ZelcStnListSave": [_H, _S],
     "ZelcStnListInfo": [_H, _PI, _PT, _PT],

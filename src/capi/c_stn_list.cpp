@@ -276,3 +276,11 @@ int32_t ZEL_STDCALL ZelcListStnNextUnit(ZelcStnList* list, uint32_t index, int32
   const int32_t code = StationAt(list, index, &stn);
   return code != general::kOk ? code : zel::capi::NextRecordUnit(stn->m_TgtStn, hkuNo);
 }
+
+int32_t ZEL_STDCALL ZelcListStnAddUnit(ZelcStnList* list, uint32_t index, int32_t hkuNo) {
+  return ChangeRecord(list, index, [&](ZelTgtStn* stn) { return stn->AddUnit(hkuNo); });
+}
+
+int32_t ZEL_STDCALL ZelcListStnRemoveUnit(ZelcStnList* list, uint32_t index, int32_t hkuNo) {
+  return ChangeRecord(list, index, [&](ZelTgtStn* stn) { return stn->RemoveUnit(hkuNo); });
+}

@@ -183,6 +183,8 @@ static void StationList(const char* dir) {
   CHECK(ZelcListStnSetNumber(list, 0, ZELC_FIELD_DISABLE, 1) == 0);
   CHECK(ZelcListStnSetNumber(list, 0, ZELC_FIELD_MONITOR_DOMAIN_NO, 65) ==
         ZEL_PARSE_INVALID_DOMAIN_NO);
+  CHECK(ZelcListStnAddUnit(list, 0, 21) == ZEL_RESULT_INVALID_HKU_NO);
+  CHECK(ZelcListStnRemoveUnit(list, 0, ZEL_UNIT_RIO2_8) == ZEL_RESULT_INVALID_HKU_NO);
   CHECK(ZelcListStnSetText(list, 0, ZELC_FIELD_LOG_PATH, "D:\\LOGS\\ONE") == 0);
   CHECK(ZelcStnListSave(list, "c_caller_list.cfg") == 0);
   CHECK(ZelcStnListLoad(list, "c_caller_list.cfg") == 0);
