@@ -18,8 +18,11 @@ CTEST_FLAGS := --output-on-failure -j $(JOBS)
 # Debian packages that the builds, tests, tools, benchmarks and fuzzers need.
 PACKAGES := cmake g++ make pkg-config libgtest-dev googletest libbenchmark-dev \
   clang-14 libfuzzer-14-dev libclang-rt-14-dev nlohmann-json3-dev libcli11-dev \
-  g++-mingw-w64-i686 mingw-w64 wine wine32:i386 chromium git llvm-14 lld-14 doxygen \
-  python3 python3-pytest python3-venv python3-setuptools python3-wheel python3-pip
+  g++-mingw-w64-i686 mingw-w64 wine wine32:i386 chromium git python3 neovim nodejs \
+  llvm-14 lld-14 doxygen python3-pytest python3-venv python3-setuptools python3-wheel python3-pip
+# npm for the editor packages' tests: Debian's package only where no npm is installed yet (a
+# Node.js from another source brings its own, which Debian's npm would conflict with).
+NPM_PACKAGE := npm
 
 .PHONY: test test-native test-win32 build-native build-win32 configure-native \
   configure-win32 deps clean demo docs
@@ -29,16 +32,17 @@ test: test-native test-win32 test-reliability
 # Quick when everything is present: one dpkg query. As root the missing packages are
 # installed; otherwise the exact command is printed and the build stops.
 deps:
-	@if dpkg -s $(PACKAGES) >/dev/null 2>&1; then exit 0; fi; \
+	@npm=; command -v npm >/dev/null 2>&1 || npm=$(NPM_PACKAGE); \
+	if [ -z "$$npm" ] && dpkg -s $(PACKAGES) >/dev/null 2>&1; then exit 0; fi; \
 	if [ "$$(id -u)" != 0 ]; then \
 	  echo "Missing packages. Install them with:"; \
-	  echo "  sudo dpkg --add-architecture i386 && sudo apt-get update && sudo apt-get install -y $(PACKAGES)"; \
+	  echo "  sudo dpkg --add-architecture i386 && sudo apt-get update && sudo apt-get install -y $(PACKAGES) $$npm"; \
 	  exit 1; \
 	fi; \
 	set -e; \
 	dpkg --add-architecture i386; \
 	apt-get update; \
-	DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $(PACKAGES)
+	DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $(PACKAGES) $$npm
 
 configure-native: deps
 	cmake -S . -B $(NATIVE_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)

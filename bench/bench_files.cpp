@@ -159,6 +159,22 @@ bool ReadLine(FILE* in, std::string* line) {
   return !line->empty();
 }
 
+// Writes a faulty copy of every line of the valid file `validPath` but its comments to `path`.
+bool SpoilFile(const std::string& validPath, const std::string& path) {
+  File valid(std::fopen(validPath.c_str(), "r"));
+  File out(std::fopen(path.c_str(), "w"));
+  if (!valid || !out) return false;
+  std::string line;
+  int32_t stationIndex = -1;
+  while (ReadLine(valid.get(), &line)) {
+    if (line.empty() || line[0] == '#') continue;  // comments are no lines with a fault
+    if (line.compare(0, 4, "STN,") == 0) ++stationIndex;
+    std::fputs(SpoilLine(line, stationIndex).c_str(), out.get());
+    std::fputc('\n', out.get());
+  }
+  return std::ferror(out.get()) == 0;
+}
+
 }  // namespace
 
 bool WriteTargetFile(const std::string& path, int32_t stations, ElementSet elements) {
@@ -190,23 +206,25 @@ bool WriteStationList(const std::string& path, int32_t stations) {
 }
 
 bool WriteAllFaultsFile(const std::string& path, int32_t stations) {
-  File valid(std::tmpfile());
-  if (!valid) return false;
-  WriteTargetHeader(valid.get());
-  if (!WriteTargetStations(valid.get(), stations, ElementSet::kAll)) return false;
-  std::rewind(valid.get());
+  // The valid file is written beside the faulty one first and removed at the end (a
+  // scratch file of the C library's tmpfile lands in the root folder on Windows).
+  const std::string validPath = path + ".valid";
+  bool ok = WriteTargetFile(validPath, stations, ElementSet::kAll);
+  if (ok) ok = SpoilFile(validPath, path);
+  std::remove(validPath.c_str());
+  return ok;
+}
 
-  File out(std::fopen(path.c_str(), "w"));
-  if (!out) return false;
-  std::string line;
-  int32_t stationIndex = -1;
-  while (ReadLine(valid.get(), &line)) {
-    if (line.empty() || line[0] == '#') continue;  // comments are no lines with a fault
-    if (line.compare(0, 4, "STN,") == 0) ++stationIndex;
-    std::fputs(SpoilLine(line, stationIndex).c_str(), out.get());
-    std::fputc('\n', out.get());
+size_t ReadAndSplitLines(const char* path) {
+  File in(std::fopen(path, "r"));
+  if (!in) return 0;
+  char line[2048];
+  size_t fields = 0;
+  while (std::fgets(line, sizeof line, in.get()) != nullptr) {
+    for (char* p = line; (p = std::strchr(p, ',')) != nullptr; ++fields) *p++ = '\0';
+    ++fields;
   }
-  return std::ferror(out.get()) == 0;
+  return fields;
 }
 
 int64_t CountLines(const std::string& path) {

@@ -3,6 +3,7 @@
 #ifndef ZELCFG_BENCH_BENCH_FILES_H_
 #define ZELCFG_BENCH_BENCH_FILES_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -28,6 +29,10 @@ bool WriteStationList(const std::string& path, int32_t stations);
 // Writes a faulty copy of every line of WriteTargetFile(stations, kAll) but its comment: every
 // line has a fault, and none is left for the end of the file.
 bool WriteAllFaultsFile(const std::string& path, int32_t stations);
+
+// The floor of a load: reads the file line by line with the C library's fgets (a text
+// stream) and cuts every line at its commas. Returns the number of fields.
+size_t ReadAndSplitLines(const char* path);
 
 // The number of lines of a file, for per-line figures.
 int64_t CountLines(const std::string& path);

@@ -109,20 +109,6 @@ bool CheckFiles() {
 
 // ---- floors ----
 
-// Reads the file line by line with fgets and cuts every line at its commas.
-size_t ReadAndSplitLines(const char* path) {
-  FILE* in = std::fopen(path, "r");
-  if (in == nullptr) return 0;
-  char line[2048];
-  size_t fields = 0;
-  while (std::fgets(line, sizeof line, in) != nullptr) {
-    for (char* p = line; (p = std::strchr(p, ',')) != nullptr; ++fields) *p++ = '\0';
-    ++fields;
-  }
-  std::fclose(in);
-  return fields;
-}
-
 // The line loop that also prints a three-line report per line: message, echo and caret.
 size_t ReadSplitAndReport(const char* path, FILE* out) {
   FILE* in = std::fopen(path, "r");
@@ -182,7 +168,7 @@ void SetFileCounters(benchmark::State& state, const std::string& path) {
 
 void BM_LineFloor(benchmark::State& state) {
   const std::string path = g_files.Target(static_cast<int32_t>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(ReadAndSplitLines(path.c_str()));
+  for (auto _ : state) benchmark::DoNotOptimize(zelbench::ReadAndSplitLines(path.c_str()));
   SetFileCounters(state, path);
 }
 
@@ -197,7 +183,7 @@ void BM_TargetLoad(benchmark::State& state) {
 
 void BM_StationListLineFloor(benchmark::State& state) {
   const std::string path = g_files.StationList(static_cast<int32_t>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(ReadAndSplitLines(path.c_str()));
+  for (auto _ : state) benchmark::DoNotOptimize(zelbench::ReadAndSplitLines(path.c_str()));
   SetFileCounters(state, path);
 }
 
@@ -306,7 +292,7 @@ void LoadTarget(const std::string& path) {
 void BM_PairTargetLoadVsLineFloor(benchmark::State& state) {
   const std::string path = g_files.Target(kLargest);
   Paired(state, [&] { LoadTarget(path); },
-         [&] { benchmark::DoNotOptimize(ReadAndSplitLines(path.c_str())); }, 1);
+         [&] { benchmark::DoNotOptimize(zelbench::ReadAndSplitLines(path.c_str())); }, 1);
 }
 
 void BM_PairStationListVsTargetLoad(benchmark::State& state) {
@@ -470,20 +456,20 @@ void PrintGrowth(const RatioReporter& times, const char* family) {
 void PrintRatios(const RatioReporter& times) {
   const std::string big = std::to_string(kLargest);
   std::printf("\nRatios of this run (CPU time; Save in real time, it syncs the file):\n");
-  PrintRatio(times, "BM_TargetLoad/" + big, "BM_LineFloor/" + big, 1, 3.0, false);
-  PrintRatio(times, "BM_StationListLoad/" + big, "BM_TargetLoad/" + big, 1, 1.5, false);
+  PrintRatio(times, "BM_TargetLoad/" + big, "BM_LineFloor/" + big, 1, 1.5, false);
+  PrintRatio(times, "BM_StationListLoad/" + big, "BM_TargetLoad/" + big, 1, 1.1, false);
   PrintRatio(times, "BM_StationListLoad/" + big, "BM_StationListLineFloor/" + big, 1, 0, false);
-  PrintRatio(times, "BM_ExamineAllFaults", "BM_ExamineFloor", 1, 0, false);
-  PrintRatio(times, "BM_Save", "BM_SaveFloor", 1, 0, true);
-  PrintRatio(times, "BM_CompareIdentical", "BM_LoadBothIdentical", 1, 4.0, false);
+  PrintRatio(times, "BM_ExamineAllFaults", "BM_ExamineFloor", 1, 1.5, false);
+  PrintRatio(times, "BM_Save", "BM_SaveFloor", 1, 2.0, true);
+  PrintRatio(times, "BM_CompareIdentical", "BM_LoadBothIdentical", 1, 1.5, false);
   PrintRatio(times, "BM_CompareDifferent", "BM_LoadBothDifferent", 1, 0, false);
   std::printf("\nPaired in one benchmark (work and reference alternating; CPU time):\n");
-  PrintPaired(times, "BM_PairTargetLoadVsLineFloor", "target file Load / fgets line loop", 3.0);
+  PrintPaired(times, "BM_PairTargetLoadVsLineFloor", "target file Load / fgets line loop", 1.5);
   PrintPaired(times, "BM_PairStationListVsTargetLoad", "station list Load / target file Load",
-              1.5);
-  PrintPaired(times, "BM_PairCompareVsLoadBoth", "comparison report / loading both files", 4.0);
+              1.1);
+  PrintPaired(times, "BM_PairCompareVsLoadBoth", "comparison report / loading both files", 1.5);
   PrintPaired(times, "BM_PairGrowthTargetLoad/2048",
-              "target Load per station, 4095 / 2048 stations", 1.15);
+              "target Load per station, 4095 / 2048 stations", 1.03);
   std::printf("\nGrowth with the file size (target: at most x1.15 per station):\n");
   PrintGrowth(times, "BM_LineFloor");
   PrintGrowth(times, "BM_TargetLoad");

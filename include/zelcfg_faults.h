@@ -73,6 +73,11 @@
 ///   ZEL_WARN_VALUE_REPLACED: a later LOG or REMOTE line of the target station file replaces
 ///     the value of an earlier one ("This line replaces the value of line <n>."); the related
 ///     line is the earlier one.
+///   ZEL_WARN_VALUE_NOT_USED: a text of an STNI line that the station does not take because
+///     it keeps its own ("\<field\> of this line is not used; the station keeps
+///     "\<kept\>"."): the station type (always the STN line's), and the station name and
+///     Ethernet host name once set (by the STN line of a station list, or an earlier STNI
+///     line). Given only when the texts differ; pszKept is the station's text.
 #define ZEL_WARN_TEXT_CUT 1
 #define ZEL_WARN_NOT_SAVED 2
 #define ZEL_WARN_UNIT_NOT_KEPT 3
@@ -80,6 +85,7 @@
 #define ZEL_WARN_LINE_SPLIT 5
 #define ZEL_WARN_NUMBER_CHANGED 6
 #define ZEL_WARN_VALUE_REPLACED 7
+#define ZEL_WARN_VALUE_NOT_USED 8
 
 /// At most this many suggestions are given for an unknown or misplaced keyword.
 #define ZEL_MAX_SUGGESTIONS 4

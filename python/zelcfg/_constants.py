@@ -280,6 +280,7 @@ class WarningCode(enum.IntEnum):
     LINE_SPLIT = 5
     NUMBER_CHANGED = 6
     VALUE_REPLACED = 7
+    VALUE_NOT_USED = 8
 
 
 class Limit(enum.IntEnum):

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "compare/report_words.h"
+#include "frame/text_buffer.h"
 #include "zelcfg.h"
 
 namespace zel {
@@ -104,6 +105,13 @@ int StationsIn(const StationPair& pair) {
   return (pair.local != nullptr ? 1 : 0) + (pair.remote != nullptr ? 1 : 0);
 }
 
+// "Domain#  : %2d", "Station# : %2d" and an empty line ahead of a station's tables.
+void WriteStationHeading(FILE* out, int domain, int stn) {
+  TextBuffer text(out);
+  text.Text("Domain#  : ").Number(domain, 2, ' ').Char('\n');
+  text.Text("Station# : ").Number(stn, 2, ' ').Text("\n\n");
+}
+
 // Walks the cells of domain `domain` (1-based) in ascending station order, stopping once
 // every station counted for the domain has been seen.
 int CompareDomain(const StationGrid& grid, int domain, FILE* out) {
@@ -113,9 +121,7 @@ int CompareDomain(const StationGrid& grid, int domain, FILE* out) {
   for (int stn = 1; stn <= kMaxStnNo && seen < count; ++stn) {
     const StationPair& pair = grid.cells[domain - 1][stn - 1];
     if (StationsIn(pair) == 0) continue;
-    std::fprintf(out, "Domain#  : %2d\n", domain);
-    std::fprintf(out, "Station# : %2d\n", stn);
-    std::fputs("\n", out);
+    WriteStationHeading(out, domain, stn);
     if (ComparePair(pair, out) == 0) result = 0;
     seen += StationsIn(pair);
   }

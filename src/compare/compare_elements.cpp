@@ -1,14 +1,15 @@
-// Comparison of the element bits of two target stations, unit by unit.
+// Comparison of the element bits of two target stations, unit by unit. The bits of a unit
+// are compared in whole words; only the elements whose bits differ are looked at one by one.
 #include <cstring>
 
 #include "compare/report_words.h"
+#include "frame/text_buffer.h"
+#include "model/element_bits.h"
 #include "zelcfg.h"
 
 namespace zel {
 namespace {
 
-constexpr int kLastHkuNo = 20;
-constexpr uint32_t kLastElementNo = 88;
 constexpr size_t kElementNameWidth = 24;
 const char kInvalid[] = "(Invalid)";
 
@@ -29,11 +30,29 @@ const char* PaddedElementName(uint32_t elementNo, char (&buf)[kElementNameWidth 
   return buf;
 }
 
-void WriteElementTableHead(FILE* out) {
-  std::fputs("        Element Details                         Local          Remote\n", out);
-  std::fputs("        D# S# Unit     Element(s)               Configuration  Configuration\n",
-             out);
-  std::fputs(kElementRule, out);
+void WriteElementTableHead(TextBuffer& out) {
+  out.Text("        Element Details                         Local          Remote\n");
+  out.Text("        D# S# Unit     Element(s)               Configuration  Configuration\n");
+  out.Text(kElementRule);
+}
+
+// Whether any unit holds other bits on the two sides.
+bool AnyElementBitDiffers(const ZelTgtStn& a, const ZelTgtStn& b) {
+  for (int hku = 0; hku <= kLastHkuNo; ++hku) {
+    if (!(UnitElementBits(a, hku) == UnitElementBits(b, hku))) return true;
+  }
+  return false;
+}
+
+// "     !! DD-SS UNIT     ELEMENT ...... LOCAL          REMOTE        "
+void WriteElementLine(TextBuffer& out, const ZelTgtStn& local, int hku, uint32_t element,
+                      const char* localValue, const char* otherValue) {
+  char name[kElementNameWidth + 1];
+  out.Text("     ").Text(Marker(false)).Char(' ').Number(local.DomainNo(), 2, '0').Char('-');
+  out.Number(local.StnNo(), 2, '0').Char(' ');
+  out.LeftAligned(ZelQueryHkuName(local.QueryStnKind(), hku), 8).Char(' ');
+  out.LeftAligned(PaddedElementName(element, name), kElementNameWidth).Char(' ');
+  out.LeftAligned(localValue, 14).Char(' ').LeftAligned(otherValue, 14).Char('\n');
 }
 
 const char* ElementValue(bool valid, bool set) { return valid ? OnOff(set) : kInvalid; }
@@ -46,6 +65,8 @@ const char* ElementValue(bool valid, bool set) { return valid ? OnOff(set) : kIn
 // written to (they stay valid for other readers while the comparison runs).
 int ZelTgtStn::CompareElements(const ZelTgtStn& remote, FILE* out) const {
   using namespace zel;
+  // Bits that agree everywhere give no line, whatever the designation rules say.
+  if (!AnyElementBitDiffers(*this, remote)) return 1;
   ZelTgtStn local;
   local = *this;
   local.SetEditableDevMap();
@@ -53,29 +74,30 @@ int ZelTgtStn::CompareElements(const ZelTgtStn& remote, FILE* out) const {
   other = remote;
   other.SetEditableDevMap();
 
+  TextBuffer text(out);
   int result = 1;
   for (int hku = 0; hku <= kLastHkuNo; ++hku) {
-    for (uint32_t element = 0; element <= kLastElementNo; ++element) {
-      // The bits first: they are cheap to read and mostly agree, and only a difference needs
-      // the designation rules, which decide whether it is shown.
-      bool localSet = local.QueryElementBit(hku, element) != 0;
-      bool otherSet = other.QueryElementBit(hku, element) != 0;
-      if (localSet == otherSet) continue;
-      bool localValid = local.IsValidElement(hku, element) != 0;
-      bool otherValid = other.IsValidElement(hku, element) != 0;
-      if (!localValid && !otherValid) continue;
-      if (result != 0) WriteElementTableHead(out);
+    const ElementBits localBits = UnitElementBits(local, hku);
+    const ElementBits otherBits = UnitElementBits(other, hku);
+    // Only a difference needs the designation rules, which decide whether it is shown.
+    const ElementBits differ = localBits ^ otherBits;
+    if (differ.Empty()) continue;
+    const ElementBits localValidBits = ValidElementBits(local, hku);
+    const ElementBits otherValidBits = ValidElementBits(other, hku);
+    ForEachElement(differ, [&](uint32_t element) {
+      const bool localValid = localValidBits.Has(element);
+      const bool otherValid = otherValidBits.Has(element);
+      if (!localValid && !otherValid) return;
+      if (result != 0) WriteElementTableHead(text);
       result = 0;
-      char name[kElementNameWidth + 1];
-      std::fprintf(out, "     %s %02d-%02d %-8s %-24s %-14s %-14s\n", Marker(false),
-                   local.DomainNo(), local.StnNo(), ZelQueryHkuName(local.QueryStnKind(), hku),
-                   PaddedElementName(element, name), ElementValue(localValid, localSet),
-                   ElementValue(otherValid, otherSet));
-    }
+      WriteElementLine(text, local, hku, element,
+                       ElementValue(localValid, localBits.Has(element)),
+                       ElementValue(otherValid, otherBits.Has(element)));
+    });
   }
   if (result == 0) {
-    std::fputs(kElementRule, out);
-    std::fputs("\n", out);
+    text.Text(kElementRule);
+    text.Text("\n");
   }
   return result;
 }

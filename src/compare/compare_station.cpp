@@ -165,19 +165,15 @@ int ZelTgtStn::CompareHeader(const ZelTgtStn& remote, FILE* out) const {
 int ZelTgtStn::CompareTgtStn(const ZelTgtStn& remote, FILE* out) const {
   if (CompareHeader(remote, out) == 0) {
     std::fputs(
-        "        !!!! Station Headers are different. Element details are omitted. !!!!\n",
+        "        !!!! Station Headers are different. Element details are omitted. !!!!\n\n",
         out);
-    std::fputs("\n", out);
     return 0;
   }
-  std::fputs("        ==== Station Headers are the same. ====\n", out);
-  std::fputs("\n", out);
+  std::fputs("        ==== Station Headers are the same. ====\n\n", out);
   if (CompareElements(remote, out) == 0) {
-    std::fputs("        !!!! Element details are different as above. !!!!\n", out);
-    std::fputs("\n", out);
+    std::fputs("        !!!! Element details are different as above. !!!!\n\n", out);
     return 0;
   }
-  std::fputs("        ==== Element details are the same. ====\n", out);
-  std::fputs("\n", out);
+  std::fputs("        ==== Element details are the same. ====\n\n", out);
   return 1;
 }

@@ -225,6 +225,16 @@ constexpr size_t LongestName() {
 }
 constexpr size_t kLongestName = LongestName();
 
+// The tokenizer takes a field that starts with a digit for no keyword without looking it up.
+constexpr bool SomeNameStartsWithDigit() {
+  for (int32_t i = 0; i < kKeywordCount; ++i) {
+    const char first = kKeywordTable[i].m_pszName[0];
+    if (first >= '0' && first <= '9') return true;
+  }
+  return false;
+}
+static_assert(!SomeNameStartsWithDigit(), "the tokenizer skips the lookup of digit fields");
+
 // Keyword indexes ordered by upper-cased name: neighbours in this order are compared to
 // prove at compile time that no two names are equal when case is ignored.
 using SortedIndex = std::array<int16_t, kKeywordCount>;

@@ -36,7 +36,7 @@ struct BlockReader {
   bool atEnd;
   size_t cr;   // the first CR at or after `pos` in the block, or `end`
   size_t nul;  // the first zero byte at or after the place it was last searched from, or `end`
-  char storage[8192];
+  char storage[32 * 1024];
 
   explicit BlockReader(const LoadSource& source)
       : in(source.stream), memory(source.data), memorySize(source.size), block(storage),
@@ -66,8 +66,8 @@ struct BlockReader {
   // The place of the first `c` at or after `from` in the block, or `end`.
   size_t Find(char c, size_t from) const {
     if (from >= end) return end;
-    const void* at = std::memchr(block + from, c, end - from);
-    return at != nullptr ? static_cast<size_t>(static_cast<const char*>(at) - block) : end;
+    const char* at = platform::FindByte(block + from, c, end - from);
+    return at != nullptr ? static_cast<size_t>(at - block) : end;
   }
 
   // Whether a zero byte lies among the next `n` characters.
@@ -91,7 +91,7 @@ bool ReadLinePiece(BlockReader& in, char* buf, size_t* length, bool* zeroRead) {
   while (len < kRoom && in.Available()) {
     const char* from = in.block + in.pos;
     const size_t n = std::min(in.end - in.pos, kRoom - len);
-    const char* newline = static_cast<const char*>(std::memchr(from, '\n', n));
+    const char* newline = platform::FindByte(from, '\n', n);
     const size_t upTo = newline != nullptr ? static_cast<size_t>(newline - from) + 1 : n;
     if (in.ZeroWithin(upTo)) zero = true;
     if (in.cr < in.pos + upTo) {
@@ -161,7 +161,7 @@ void ProcessLine(LoadClient& client, ParseState& ps, char* work, size_t pieceLen
   ResetLineDetails(ps);
   if (ps.m_bDetailed && ps.m_bSplitLine && !continued) WarnLineSplit(kLineSize - 1);
   if (IsBlankOrCommentLine(work)) return;
-  TokenizeLineOfLength(ps, work, length);
+  TokenizeWorkLine(ps, work, length);
   if (ps.m_bDetailed && ps.m_pSplitPos != nullptr) WarnFieldsIgnoredFrom(ps.m_pSplitPos);
   int32_t code = 0;
   try {
@@ -242,7 +242,7 @@ int32_t BeginParseTokenBuf(TokenItem* tokens, int32_t* keyword) {
 void LoadCfgInfo(LoadClient& client, const LoadSource& source, void** table) {
   ParseState& ps = CurrentParseState();
   ps.m_pFirstToken = ps.m_pTokens;
-  char work[kLineSize];
+  char work[kLineSize] = {};  // every byte holds a value: the tokenizer reads past a line
   BlockReader reader(source);
   size_t length = 0;
   bool zeroRead = false;

@@ -174,6 +174,21 @@ void WarnIfNumberCut16(const TokenItem* at) {
     WarnNumberChanged(at, static_cast<uint16_t>(at->m_lValue));
 }
 
+void WarnValueNotUsed(const TokenItem* at, TextField field, const char* kept) {
+  if (!Wanted()) return;
+  char keptUtf8[kMessageSize / 2];
+  CopyAsUtf8(kept, keptUtf8, sizeof keptUtf8);
+  char message[kMessageSize];
+  char utf8[kMessageSize];
+  std::snprintf(message, sizeof message, WarningTemplate(ZEL_WARN_VALUE_NOT_USED, false),
+                TextFieldName(field, false), kept);
+  std::snprintf(utf8, sizeof utf8, WarningTemplate(ZEL_WARN_VALUE_NOT_USED, true),
+                TextFieldName(field, true), keptUtf8);
+  ZELFAULT w = Warning(ZEL_WARN_VALUE_NOT_USED);
+  w.pszKept = kept;
+  Send(w, ColumnOf(at), TextOf(at), message, utf8);
+}
+
 void WarnValueReplaced(const TokenItem* at, int32_t line) {
   if (!Wanted() || line == 0) return;
   char message[kMessageSize];

@@ -30,6 +30,8 @@ void WarnLineSplit(int32_t length);
 void WarnNumberChanged(const TokenItem* at, int32_t value);
 // Numbers that a parser keeps as their low 16 bits: warns when `at` does not fit.
 void WarnIfNumberCut16(const TokenItem* at);
+// The text field `at` of the current line is not used: the station keeps `kept`.
+void WarnValueNotUsed(const TokenItem* at, TextField field, const char* kept);
 // The current line (its value at `at`) replaces the value of line `line`.
 void WarnValueReplaced(const TokenItem* at, int32_t line);
 

@@ -15,6 +15,7 @@
 #include "frame/parse_state.h"
 #include "frame/result_codes.h"
 #include "frame/suggestions.h"
+#include "frame/text_buffer.h"
 #include "frame/tokenizer.h"
 
 namespace zel {
@@ -22,9 +23,8 @@ namespace zel {
 namespace {
 
 // The caret line: one "-" per column before the current token, then "^".
-void WriteCaretLine(FILE* out, int32_t column) {
-  for (int32_t i = 0; i < column; ++i) std::fputc('-', out);
-  std::fputs("^\n", out);
+void WriteCaretLine(TextBuffer& out, int32_t column) {
+  out.Repeat('-', column > 0 ? static_cast<size_t>(column) : 0).Text("^\n");
 }
 
 // The file, line and line text of a record on the current line; columns 0 and no text for
@@ -52,20 +52,22 @@ void PlaceRecord(ZELFAULT& f, int32_t column, const char* field) {
   f.lEndColumn = f.lColumn + static_cast<int32_t>(std::strlen(field));
 }
 
-// The field under the caret: the current token's text when it lies in the line, "" for the
-// end marker or no token.
-const char* CaretField(const ParseState& ps, int32_t column) {
+// The 0-based column of the current token in a line of `length` characters; the end marker,
+// no token, or a token outside the line (made up by a caller) point past the line.
+int32_t CaretColumn(const ParseState& ps, int32_t length) {
   const TokenItem* cur = ps.m_pCurToken;
-  if (cur == nullptr || cur->m_lKind == kTokEnd || cur->m_pszText == nullptr) return "";
-  const int32_t length = static_cast<int32_t>(std::strlen(ps.m_szLineText));
-  return column < length ? cur->m_pszText : "";
+  if (cur == nullptr || cur->m_lKind == kTokEnd || cur->m_pszText == nullptr ||
+      ps.m_pWorkLine == nullptr)
+    return length;
+  const char* start = ps.m_pWorkLine;
+  if (cur->m_pszText < start || cur->m_pszText > start + length) return length;
+  return static_cast<int32_t>(cur->m_pszText - start);
 }
 
-// The column of the current token; the end marker (or no token) points past the line.
-int32_t CaretColumn(const ParseState& ps) {
-  const TokenItem* cur = ps.m_pCurToken;
-  if (cur == nullptr || cur->m_lKind == kTokEnd) return TokenColumn(nullptr);
-  return TokenColumn(cur);
+// The field under the caret: the current token's text when it lies in the line, "" for the
+// end marker or no token.
+const char* CaretField(const ParseState& ps, int32_t column, int32_t length) {
+  return column < length ? ps.m_pCurToken->m_pszText : "";
 }
 
 // What only a detailed sink receives: the UTF-8 message, the related line and suggestions.
@@ -85,15 +87,18 @@ bool WantsDetails(const ParseState& ps) { return ps.m_bDetailed; }
 
 void ZEL_STDCALL WriteFaultText(const ZELFAULT* f, void* context) {
   if (f->lSeverity != ZEL_SEVERITY_ERROR) return;
-  FILE* out = static_cast<FILE*>(context);
+  // The fault is put together in memory and written in one piece.
+  TextBuffer out(static_cast<FILE*>(context));
+  out.Char('"').Text(f->pszFile).Text("\"(").Int(f->lLine).Text("):Error ");
   if (f->pszMessage[0] != '\0') {
-    std::fprintf(out, "\"%s\"(%d):Error %s\n", f->pszFile, f->lLine, f->pszMessage);
+    out.Text(f->pszMessage);
   } else {
     // Codes outside the parse table are not expected; never index past it.
-    std::fprintf(out, "\"%s\"(%d):Error %d\n", f->pszFile, f->lLine, f->lCode);
+    out.Int(f->lCode);
   }
+  out.Char('\n');
   if (f->pszLineText[0] == '\0') return;  // the end-of-file checks have no line to show
-  std::fprintf(out, "%s\n", f->pszLineText);
+  out.Text(f->pszLineText).Char('\n');
   WriteCaretLine(out, f->lCaretColumn - 1);
 }
 
@@ -105,8 +110,13 @@ void ReportParseError(int32_t code) {
   ZELFAULT f = RecordOnLine(ps, ZEL_SEVERITY_ERROR, code);
   const char* text = ParseMessage(code);
   if (text != nullptr) f.pszMessage = text;
-  const int32_t column = CaretColumn(ps);
-  PlaceRecord(f, column, CaretField(ps, column));
+  if (f.pszLineText[0] != '\0') {
+    const int32_t length = static_cast<int32_t>(std::strlen(ps.m_szLineText));
+    const int32_t column = CaretColumn(ps, length);
+    f.lCaretColumn = column + 1;
+    // The text report prints only the caret; the field is placed for the other sinks.
+    if (ps.m_bDetailed) PlaceRecord(f, column, CaretField(ps, column, length));
+  }
   if (ps.m_bDetailed) AddDetails(ps, f);
   ps.m_pfnSink(&f, ps.m_pSinkContext);
 }

@@ -1,6 +1,7 @@
 // The bounded copy behind every fixed-width text field of the library.
 #include <cstring>
 
+#include "frame/field_copy.h"
 #include "platform/platform.h"
 #include "zelcfg.h"
 
@@ -10,9 +11,6 @@ char* StrSafeCopy(char* dst, const char* src, uint32_t capacity) {
   if (!zel::platform::IsReadableString(src)) return nullptr;
   if (!zel::platform::IsWritable(dst, capacity)) return nullptr;
   if (capacity == 0) return nullptr;
-  // strncpy pads the rest of the capacity with zero bytes, so a field never keeps stale
-  // bytes after its text; the last byte is forced to a terminator when the source is longer.
-  std::strncpy(dst, src, capacity);
-  dst[capacity - 1] = '\0';
+  zel::CopyIntoField(dst, src, capacity);
   return dst;
 }

@@ -6,6 +6,7 @@
 
 #include "frame/keywords.h"
 #include "frame/parse_state.h"
+#include "platform/platform.h"
 
 namespace zel {
 
@@ -111,6 +112,17 @@ int32_t StoreKind(TokenItem* item, char* text, int32_t keyword, bool decimal) {
 // The value of a field of digits, or false when the field holds anything else (an empty
 // field is the number 0): IsDecimalText and DecimalValue in one pass.
 bool TakeDecimal(const char* text, const char* end, int32_t* value) {
+  // Nine digits cannot reach the limit: no test of it per digit.
+  if (end - text <= 9) {
+    int32_t v = 0;
+    for (; text != end; ++text) {
+      const uint32_t digit = static_cast<uint32_t>(static_cast<unsigned char>(*text) - '0');
+      if (digit > 9) return false;
+      v = v * 10 + static_cast<int32_t>(digit);
+    }
+    *value = v;
+    return true;
+  }
   int32_t v = 0;
   bool saturated = false;
   for (; text != end; ++text) {
@@ -153,15 +165,24 @@ uint64_t FirstBytes(uint64_t w, size_t n) {
 // line's terminator, and the line holds no other. The next 16 characters (the rest of a
 // shorter line, padded with zeros) are read in two loads that find the comma and give the
 // keyword lookup its word; only a field longer than 15 characters is searched further.
-char* TakeField(char* field, char* lineEnd, TokenItem* item) {
+// `readable` is the end of the buffer that holds the line, all of whose bytes may be read:
+// when 16 bytes fit before it the rest of a short line is read in place and the bytes after
+// the line are masked off, instead of being copied out first.
+char* TakeField(char* field, char* lineEnd, const char* readable, TokenItem* item) {
   char* text = field;
-  while (IsBlank(*text)) ++text;
+  // Both blanks sort below every printing character: one test passes most fields.
+  if (static_cast<unsigned char>(*text) <= ' ') {
+    while (IsBlank(*text)) ++text;
+  }
   const size_t rest = static_cast<size_t>(lineEnd - text);
   uint64_t low;
   uint64_t high;
   if (rest >= 16) {
     low = LoadLittle64(text);
     high = LoadLittle64(text + 8);
+  } else if (readable - text >= 16) {
+    low = FirstBytes(LoadLittle64(text), rest);
+    high = rest > 8 ? FirstBytes(LoadLittle64(text + 8), rest - 8) : 0;
   } else {
     char tail[16] = {};
     std::memcpy(tail, text, rest);
@@ -175,7 +196,7 @@ char* TakeField(char* field, char* lineEnd, TokenItem* item) {
   if (at < 16) {
     comma = text + at;
   } else if (rest > 16) {
-    comma = static_cast<char*>(std::memchr(text + 16, ',', rest - 16));
+    comma = const_cast<char*>(platform::FindByte(text + 16, ',', rest - 16));
   }
   char* end = comma != nullptr ? comma : lineEnd;
   char* next = nullptr;
@@ -183,14 +204,19 @@ char* TakeField(char* field, char* lineEnd, TokenItem* item) {
     *comma = '\0';
     next = comma + 1;
   }
-  while (end > text && IsBlank(end[-1])) *--end = '\0';
+  if (end > text && static_cast<unsigned char>(end[-1]) <= ' ') {
+    while (end > text && IsBlank(end[-1])) *--end = '\0';
+  }
   item->m_pszText = text;
   const size_t length = static_cast<size_t>(end - text);
-  // A field of up to 16 characters lies whole in the two loads.
+  // A field of up to 16 characters lies whole in the two loads. No keyword starts with a
+  // digit (checked where the keywords are defined), so numbers skip the lookup.
+  const bool digitFirst = static_cast<unsigned>(static_cast<unsigned char>(*text) - '0') < 10u;
   const int32_t keyword =
-      length <= 16 ? FindKeywordOfPacked(FirstBytes(low, length),
-                                         length > 8 ? FirstBytes(high, length - 8) : 0)
-                   : FindKeywordOfLength(text, length);
+      digitFirst ? kNoKeyword
+      : length <= 16 ? FindKeywordOfPacked(FirstBytes(low, length),
+                                           length > 8 ? FirstBytes(high, length - 8) : 0)
+                     : FindKeywordOfLength(text, length);
   int32_t number = 0;
   if (keyword >= 0) {
     item->m_lKind = kTokKeyword;
@@ -218,7 +244,10 @@ int32_t TokenizeLine(char* line) {
   return TokenizeLineOfLength(CurrentParseState(), line, std::strlen(line));
 }
 
-int32_t TokenizeLineOfLength(ParseState& ps, char* line, size_t length) {
+namespace {
+
+// The tokenizer proper: the line lies in a buffer that may be read up to `readable`.
+int32_t TokenizeIn(ParseState& ps, char* line, size_t length, const char* readable) {
   TokenItem* tokens = ps.m_pTokens;
   ps.m_pWorkLine = line;
   char* const lineEnd = line + length;
@@ -226,7 +255,7 @@ int32_t TokenizeLineOfLength(ParseState& ps, char* line, size_t length) {
   char* next = line;
   // Fields after the 255th are dropped without a fault.
   do {
-    next = TakeField(next, lineEnd, &tokens[count++]);
+    next = TakeField(next, lineEnd, readable, &tokens[count++]);
   } while (next != nullptr && count < kMaxFields);
   // Where SplitField would go on: after the comma that ended the last field taken.
   ps.m_pSplitPos = next;
@@ -234,6 +263,16 @@ int32_t TokenizeLineOfLength(ParseState& ps, char* line, size_t length) {
   tokens[count].m_lValue = 0;
   tokens[count].m_pszText = nullptr;
   return 0;
+}
+
+}  // namespace
+
+int32_t TokenizeLineOfLength(ParseState& ps, char* line, size_t length) {
+  return TokenizeIn(ps, line, length, line + length + 1);  // the terminator is readable
+}
+
+int32_t TokenizeWorkLine(ParseState& ps, char* work, size_t length) {
+  return TokenizeIn(ps, work, length, work + kLineSize);
 }
 
 int32_t TokenColumn(const TokenItem* token) {

@@ -29,6 +29,10 @@ int32_t TokenizeLine(char* line);
 // token array of `ps`, the calling thread's parse state: for the load driver, which holds
 // both already.
 int32_t TokenizeLineOfLength(ParseState& ps, char* line, size_t length);
+// TokenizeLineOfLength of a line that starts a buffer of kLineSize bytes every one of which
+// holds a value (the load driver's working copy, cleared once per load): the bytes after the
+// line may be read, which spares the copy of the rest of a short line.
+int32_t TokenizeWorkLine(ParseState& ps, char* work, size_t length);
 // The 0-based column of a token in the current line.
 int32_t TokenColumn(const TokenItem* token);
 // The line text from the token's column to its end, commas included.

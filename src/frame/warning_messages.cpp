@@ -9,7 +9,7 @@
 namespace zel {
 namespace {
 
-constexpr int32_t kWarningCount = 7;  // codes 1 to 7
+constexpr int32_t kWarningCount = 8;  // codes 1 to 8
 constexpr int32_t kFieldCount = 11;
 
 const char* const kTemplatesEnglish[kWarningCount] = {
@@ -21,6 +21,7 @@ const char* const kTemplatesEnglish[kWarningCount] = {
     "The line is longer than %d characters; the rest is read as a line of its own.",  // 5
     "The number %s is read as %d.",  // 6 number changed: text, value
     "This line replaces the value of line %d.",  // 7 value replaced: line
+    "%s of this line is not used; the station keeps \"%s\".",  // 8 not used: field, kept
 };
 
 const char* const kTemplatesJapanese[kWarningCount] = {
@@ -31,6 +32,7 @@ const char* const kTemplatesJapanese[kWarningCount] = {
     "\x8Ds\x82\xAA%d\x95\xB6\x8E\x9A\x82\xF0\x92\xB4\x82\xA6\x82\xC4\x82\xA2\x82\xE9\x82\xBD\x82\xDF\x81" "A\x8E" "c\x82\xE8\x82\xCD\x95\xCA\x82\xCC\x8Ds\x82\xC6\x82\xB5\x82\xC4\x93\xC7\x82\xDC\x82\xEA\x82\xE9\x81" "B",  // 行が%d文字を超えているため、残りは別の行として読まれる。
     "\x90\x94\x92l%s\x82\xCD%d\x82\xC6\x82\xB5\x82\xC4\x93\xC7\x82\xDC\x82\xEA\x82\xE9\x81" "B",  // 数値%sは%dとして読まれる。
     "\x82\xB1\x82\xCC\x8Ds\x82\xCD%d\x8Ds\x96\xDA\x82\xCC\x92l\x82\xF0\x92u\x82\xAB\x8A\xB7\x82\xA6\x82\xE9\x81" "B",  // この行は%d行目の値を置き換える。
+    "\x82\xB1\x82\xCC\x8Ds\x82\xCC%s\x82\xCD\x8Eg\x82\xED\x82\xEA\x82\xB8\x81" "A\x83X\x83" "e\x81[\x83V\x83\x87\x83\x93\x82\xC9\x82\xCD\"%s\"\x82\xAA\x8E" "c\x82\xE9\x81" "B",  // この行の%sは使われず、ステーションには"%s"が残る。
 };
 
 const char* const kTemplatesJapaneseUtf8[kWarningCount] = {
@@ -41,6 +43,7 @@ const char* const kTemplatesJapaneseUtf8[kWarningCount] = {
     "行が%d文字を超えているため、残りは別の行として読まれる。",
     "数値%sは%dとして読まれる。",
     "この行は%d行目の値を置き換える。",
+    "この行の%sは使われず、ステーションには\"%s\"が残る。",
 };
 
 // In the order of TextField.

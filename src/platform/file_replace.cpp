@@ -13,6 +13,7 @@
 // temporary in the instant before it is locked (POSIX) or after it is closed (Windows).
 #include "platform/file_replace.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -287,7 +288,13 @@ FILE* TextStreamOver(HANDLE handle, int openFlags, const char* mode) {
     return nullptr;
   }
   FILE* stream = _fdopen(fd, mode);
-  if (!stream) _close(fd);
+  if (!stream) {
+    _close(fd);
+    return nullptr;
+  }
+  // A large buffer, so that a file of a few megabytes takes few writes (the C library keeps
+  // its own smaller one when this one cannot be had).
+  setvbuf(stream, nullptr, _IOFBF, 64 * 1024);
   return stream;
 }
 
@@ -474,6 +481,18 @@ bool FolderOf(const char* path, char* out, size_t size) {
   return true;
 }
 
+// The stream buffer and the widened output are large, so that a file of a few megabytes
+// takes few system calls, and small enough that the sink stays below the size from which
+// the C library maps each block from the system (and takes page faults on every save).
+constexpr size_t kStreamBufferSize = 32 * 1024;
+
+// The cookie of a CR LF stream over a descriptor: the descriptor and both buffers.
+struct CrLfSink {
+  int fd;
+  char out[kStreamBufferSize + kStreamBufferSize / 4];
+  char streamBuffer[kStreamBufferSize];  // the stream's own, released after its last write
+};
+
 // Writes all of `size` bytes, retrying after interruptions and short writes.
 bool WriteAll(int fd, const char* data, size_t size) {
   while (size > 0) {
@@ -488,27 +507,49 @@ bool WriteAll(int fd, const char* data, size_t size) {
   return true;
 }
 
-// The stream's write function: copies the buffer out with each "\n" widened to "\r\n".
-// Returns the number of bytes taken from `buf`, or 0 when the file could not be written
-// (the stream then reports an error on flush and on close).
+// The stream's write function: copies the buffer out with each "\n" widened to "\r\n". The
+// runs between line ends are copied whole. Returns the number of bytes taken from `buf`, or
+// 0 when the file could not be written (the stream then reports an error on flush and on
+// close).
 ssize_t CrLfWrite(void* cookie, const char* buf, size_t size) {
-  const int fd = static_cast<int>(reinterpret_cast<intptr_t>(cookie));
-  char out[2 * 1024];
+  CrLfSink* sink = static_cast<CrLfSink*>(cookie);
+  const int fd = sink->fd;
+  char* const out = sink->out;
+  constexpr size_t kOutSize = sizeof sink->out;
   size_t used = 0;
-  for (size_t i = 0; i < size; ++i) {
-    if (used + 2 > sizeof out) {
+  const char* const end = buf + size;
+  for (const char* p = buf; p < end;) {
+    const char* newline = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+    const char* runEnd = newline != nullptr ? newline : end;
+    // The run, then "\r\n" for its line end; the output is written out whenever it fills.
+    while (p < runEnd) {
+      if (used == kOutSize) {
+        if (!WriteAll(fd, out, used)) return 0;
+        used = 0;
+      }
+      const size_t n = std::min(static_cast<size_t>(runEnd - p), kOutSize - used);
+      std::memcpy(out + used, p, n);
+      used += n;
+      p += n;
+    }
+    if (newline == nullptr) break;
+    if (used + 2 > kOutSize) {
       if (!WriteAll(fd, out, used)) return 0;
       used = 0;
     }
-    if (buf[i] == '\n') out[used++] = '\r';
-    out[used++] = buf[i];
+    out[used++] = '\r';
+    out[used++] = '\n';
+    ++p;
   }
   if (used > 0 && !WriteAll(fd, out, used)) return 0;
   return static_cast<ssize_t>(size);
 }
 
 int CrLfClose(void* cookie) {
-  return close(static_cast<int>(reinterpret_cast<intptr_t>(cookie))) == 0 ? 0 : -1;
+  CrLfSink* sink = static_cast<CrLfSink*>(cookie);
+  const bool ok = close(sink->fd) == 0;
+  delete sink;
+  return ok ? 0 : -1;
 }
 
 // The write function of a stream into memory (StagedBytes), "\n" widened to "\r\n" as well.
@@ -586,11 +627,22 @@ void CloseInPlace(intptr_t file) { close(static_cast<int>(file)); }
 
 // Wraps an open descriptor in a CR LF stream that owns it; closes it when that fails.
 FILE* CrLfStreamOver(int fd) {
+  CrLfSink* sink = new (std::nothrow) CrLfSink;
+  if (!sink) {
+    close(fd);
+    return nullptr;
+  }
+  sink->fd = fd;
   cookie_io_functions_t functions = {};
   functions.write = CrLfWrite;
   functions.close = CrLfClose;
-  FILE* stream = fopencookie(reinterpret_cast<void*>(static_cast<intptr_t>(fd)), "w", functions);
-  if (!stream) close(fd);
+  FILE* stream = fopencookie(sink, "w", functions);
+  if (!stream) {
+    close(fd);
+    delete sink;
+    return nullptr;
+  }
+  setvbuf(stream, sink->streamBuffer, _IOFBF, sizeof sink->streamBuffer);
   return stream;
 }
 

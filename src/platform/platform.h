@@ -21,6 +21,11 @@ bool IsWritable(void* p, size_t size);
 // LC_MESSAGES, LANG: 0x0411 for Japanese, 0x0409 otherwise.
 uint16_t UserDefaultLangId();
 
+// memchr: the first `c` among the `n` bytes at `p`, or null. The loaders search every line
+// with it; the C runtime the Windows build links has a memchr that takes one byte per step,
+// so that build searches eight at a time itself.
+const char* FindByte(const char* p, char c, size_t n);
+
 // The local date and time with milliseconds and day of week.
 void LocalTime(SYSTEMTIME* out);
 

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <ctime>
 
+extern char** environ;  // the process environment, as getenv reads it
+
 namespace zel {
 namespace platform {
 
@@ -20,11 +22,29 @@ constexpr uint16_t kLangJapanese = 0x0411;
 constexpr uint16_t kLangEnglishUs = 0x0409;
 
 // The locale name that decides the message language: the first of LC_ALL, LC_MESSAGES and
-// LANG that is set and not empty, as the C library itself resolves LC_MESSAGES.
+// LANG that is set and not empty, as the C library itself resolves LC_MESSAGES. It is read
+// for every message, so the environment is walked once for all three names (getenv would
+// walk it once per name); as with getenv, the first entry of a name counts.
 const char* MessageLocaleName() {
-  static const char* const kVariables[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
-  for (const char* name : kVariables) {
-    const char* value = std::getenv(name);
+  struct Variable {
+    const char* prefix;  // the name and "="
+    size_t length;
+  };
+  static const Variable kVariables[] = {{"LC_ALL=", 7}, {"LC_MESSAGES=", 12}, {"LANG=", 5}};
+  constexpr size_t kCount = sizeof kVariables / sizeof kVariables[0];
+  const char* values[kCount] = {};
+  for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
+    const char* text = *entry;
+    if (text[0] != 'L') continue;  // all three names start so
+    for (size_t i = 0; i < kCount; ++i) {
+      if (values[i] == nullptr &&
+          std::strncmp(text, kVariables[i].prefix, kVariables[i].length) == 0) {
+        values[i] = text + kVariables[i].length;
+        break;
+      }
+    }
+  }
+  for (const char* value : values) {
     if (value != nullptr && value[0] != '\0') return value;
   }
   return nullptr;
@@ -49,6 +69,10 @@ bool IsReadable(const void* p, size_t size) {
 bool IsWritable(void* p, size_t size) {
   (void)size;
   return p != nullptr;
+}
+
+const char* FindByte(const char* p, char c, size_t n) {
+  return static_cast<const char*>(std::memchr(p, c, n));
 }
 
 uint16_t UserDefaultLangId() {

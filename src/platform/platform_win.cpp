@@ -24,6 +24,24 @@ bool IsWritable(void* p, size_t size) {
   return p != nullptr && !IsBadWritePtr(p, size);
 }
 
+const char* FindByte(const char* p, char c, size_t n) {
+  constexpr uint64_t kOnes = 0x0101010101010101ull;
+  constexpr uint64_t kHighs = 0x8080808080808080ull;
+  const uint64_t pattern = kOnes * static_cast<unsigned char>(c);
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t w;
+    std::memcpy(&w, p + i, sizeof w);
+    const uint64_t x = w ^ pattern;
+    // Nonzero exactly when some byte of x is zero, that is, some byte of w is c.
+    if (((x - kOnes) & ~x & kHighs) != 0) break;
+  }
+  for (; i < n; ++i) {
+    if (p[i] == c) return p + i;
+  }
+  return nullptr;
+}
+
 uint16_t UserDefaultLangId() { return GetUserDefaultLangID(); }
 
 void LocalTime(SYSTEMTIME* out) {

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "frame/fault_links.h"
+#include "frame/field_copy.h"
 #include "frame/keywords.h"
 #include "frame/load_driver.h"
 #include "frame/load_warnings.h"
@@ -13,6 +14,7 @@
 #include "model/bus_numbers.h"
 #include "frame/tokenizer.h"
 #include "stnlist/list_load_index.h"
+#include "stnlist/stn_memory.h"
 #include "tgtfile/station_parsers.h"
 #include "zelcfg.h"
 
@@ -160,7 +162,7 @@ int32_t ParseStationLine(ZelStnInfo* list, TokenItem* tokens) {
   int32_t code = TakeNumberPair(tokens, 5, zel::IsMonitorNumber, &monitorDomainNo, &monitorStnNo);
   if (code != 0) return code;
 
-  ZelStn* stn = new (std::nothrow) ZelStn();
+  ZelStn* stn = zel::NewListStation();
   if (stn == nullptr) return parse::kNoMemory;
   // The target station fields follow the six monitoring fields: field 6 stands where the
   // keyword STN stands in the target station file.
@@ -171,9 +173,10 @@ int32_t ParseStationLine(ZelStnInfo* list, TokenItem* tokens) {
   }
   stn->m_wMonitorDomainNo = monitorDomainNo;
   stn->m_wMonitorStnNo = monitorStnNo;
-  stn->m_TgtStn.SetStnName(name->m_pszText);
-  StrSafeCopy(stn->m_szComputerName, computer->m_pszText, sizeof stn->m_szComputerName);
-  stn->m_TgtStn.SetEtherHostName(host->m_pszText);
+  // Texts of the line: copied without the pointer probes of the public setters.
+  zel::CopyIntoField(stn->m_TgtStn.m_szStnName, name->m_pszText);
+  zel::CopyIntoField(stn->m_szComputerName, computer->m_pszText);
+  zel::CopyIntoField(stn->m_TgtStn.m_szEtherHostName, host->m_pszText);
   stn->m_dwFlags = entry->m_dwValue;  // ENABLE 0, DISABLE 1: only the Disable bit
   if (zel::CurrentParseState().m_bDetailed) WarnIfNamesCut(stn, tokens);
   // A station the slot array cannot take is a fault of this line, not a silent loss.

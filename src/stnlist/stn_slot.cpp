@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "stnlist/slot_bounds.h"
 #include "stnlist/slot_insert.h"
+#include "stnlist/stn_memory.h"
 #include "stnlist/stn_order.h"
 #include "zelcfg.h"
 
@@ -214,7 +215,7 @@ int32_t ZelStnSlot::DeleteAll() {
   if (m_ppStn == nullptr) return 0;
   for (int32_t i = 0; i < m_dwStnSize; ++i) {
     if (m_ppStn[i] == nullptr) continue;
-    delete m_ppStn[i];
+    zel::DestroyListStation(m_ppStn[i]);  // its block stays for the thread's next load
     m_ppStn[i] = nullptr;
     --m_lNumStn;
   }

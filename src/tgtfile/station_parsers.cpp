@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "frame/fault_links.h"
+#include "frame/field_copy.h"
 #include "frame/keywords.h"
 #include "frame/load_warnings.h"
 #include "frame/parse_state.h"
@@ -209,9 +210,15 @@ void TakeTbcElement(ParseState& ps, const TbcUnit& unit, TokenItem* t) {
 int32_t TakeText(ParseState& ps, TokenItem* t, char* out, uint32_t capacity, TextField field) {
   Caret(ps, t);
   if (IsEnd(t)) return parse::kKeywordMissing;
-  StrSafeCopy(out, t->m_pszText, capacity);
+  CopyIntoField(out, t->m_pszText, capacity);  // a token of the line: nothing to probe
   if (ps.m_bDetailed) WarnIfTextCut(t, t->m_pszText, out, capacity, field);
   return 0;
+}
+
+// A text `read` of an STNI line (field `at`) that the station does not take, as it keeps its
+// own `kept`: warns when the two differ.
+void WarnIfNotUsed(const TokenItem* at, const char* read, const char* kept, TextField field) {
+  if (kept[0] != '\0' && std::strcmp(read, kept) != 0) WarnValueNotUsed(at, field, kept);
 }
 
 // A station whose line was accepted: its line, and that of its primary unit when the line
@@ -351,15 +358,20 @@ int32_t ParseStniTokens(TokenItem* tokens, StationLookupFn lookup, void* context
     code = TakeText(ps, &tokens[4 + i], texts[i].buf, texts[i].size, texts[i].field);
     if (code != 0) return code;
   }
-  if (ps.m_bDetailed) WarnFieldsIgnored(&tokens[10]);
+  if (ps.m_bDetailed) {
+    WarnIfNotUsed(&tokens[4], stnName, stn->m_szStnName, TextField::kStnName);
+    WarnIfNotUsed(&tokens[5], stnType, stn->m_szStnType, TextField::kStnType);
+    WarnIfNotUsed(&tokens[6], etherHost, stn->m_szEtherHostName, TextField::kEtherHostName);
+    WarnFieldsIgnored(&tokens[10]);
+  }
 
   stn->SetSriSerial(serial);
   // Names that a station list's STN line set already are kept.
-  if (stn->m_szStnName[0] == '\0') stn->SetStnName(stnName);
-  if (stn->m_szEtherHostName[0] == '\0') stn->SetEtherHostName(etherHost);
-  stn->SetEtherIpAddress(etherIp);
-  stn->SetXnetHostName(xnetHost);
-  stn->SetXnetIpAddress(xnetIp);
+  if (stn->m_szStnName[0] == '\0') CopyIntoField(stn->m_szStnName, stnName);
+  if (stn->m_szEtherHostName[0] == '\0') CopyIntoField(stn->m_szEtherHostName, etherHost);
+  CopyIntoField(stn->m_szEtherIpAddress, etherIp);
+  CopyIntoField(stn->m_szXnetHostName, xnetHost);
+  CopyIntoField(stn->m_szXnetIpAddress, xnetIp);
   return 0;
 }
 

@@ -15,17 +15,6 @@ void DiscardTgtStnInfo(ZelTgtStnInfo* info) {
   info->Init0();
 }
 
-ZelTgtStn* NewTgtStnArray(int32_t count) {
-  const size_t n = count > 0 ? static_cast<size_t>(count) : 0;
-  void* block = std::malloc(n > 0 ? n * sizeof(ZelTgtStn) : 1);
-  if (block == nullptr) return nullptr;
-  ZelTgtStn* stations = static_cast<ZelTgtStn*>(block);
-  for (size_t i = 0; i < n; ++i) new (&stations[i]) ZelTgtStn();
-  return stations;
-}
-
-void DeleteTgtStnArray(ZelTgtStn* stations) { std::free(stations); }
-
 }  // namespace zel
 
 ZelTgtStnInfo::ZelTgtStnInfo() { Init0(); }

@@ -12,10 +12,19 @@ void DiscardTgtStnInfo(ZelTgtStnInfo* info);
 // The station array of a configuration is one block of the C heap holding plain records, so
 // that a load can grow its records in one block and hand that block over without a copy.
 // NewTgtStnArray gives `count` zeroed records (none for 0, but still a block), or null when
-// memory runs out; DeleteTgtStnArray releases a block (null is ignored). A record's
-// destructor only clears it, so it is not run on a block that is released.
+// memory runs out; DeleteTgtStnArray releases a block (null is ignored): the calling thread
+// keeps the largest block it released for its next load. A record's destructor only clears
+// it, so it is not run on a block that is released. Blocks come only from these functions.
 ZelTgtStn* NewTgtStnArray(int32_t count);
 void DeleteTgtStnArray(ZelTgtStn* stations);
+// The records a block has room for.
+int32_t TgtStnArrayCapacity(ZelTgtStn* stations);
+// Gives the block room for `capacity` records, keeping the records it holds up to that
+// number (a null block: a new one, its records not initialised). The block may move; null
+// when memory runs out, and the old block is then left as it was.
+ZelTgtStn* ResizeTgtStnArray(ZelTgtStn* stations, int32_t capacity);
+// The calling thread's spare block, now the caller's, or null when it has none.
+ZelTgtStn* TakeSpareTgtStnArray();
 
 // The station lookup of the target station file: the first station of the temporary table
 // (`context`, ended by a null entry) with exactly these numbers, or null.

@@ -1,5 +1,6 @@
 // Loading a target station file: the line handlers of ZelTgtStnInfo on the common load
 // driver.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -136,10 +137,13 @@ class TempRecordStore {
     for (int32_t i = 0; i < count; ++i) {
       if (table[i] != &m_pRecords[i]) return nullptr;
     }
-    // Cutting a block cannot really fail; if it does, the longer block serves as well.
-    void* cut = std::realloc(static_cast<void*>(m_pRecords),
-                             static_cast<size_t>(count) * sizeof(ZelTgtStn));
-    ZelTgtStn* stations = cut != nullptr ? static_cast<ZelTgtStn*>(cut) : m_pRecords;
+    // A block much larger than the records (a spare taken for a small file) is cut to them;
+    // cutting cannot really fail, and if it does, the longer block serves as well.
+    ZelTgtStn* stations = m_pRecords;
+    if (count < m_lCapacity / 2) {
+      ZelTgtStn* cut = ResizeTgtStnArray(m_pRecords, count);
+      if (cut != nullptr) stations = cut;
+    }
     m_pRecords = nullptr;
     m_lUsed = 0;
     m_lCapacity = 0;
@@ -150,20 +154,33 @@ class TempRecordStore {
  private:
   static constexpr int32_t kFirstCapacity = 16;
 
+  // The first records go to the thread's spare block when it has one; the block doubles
+  // whenever it is full.
   bool Grow() {
-    const int32_t capacity = m_lCapacity == 0 ? kFirstCapacity : 2 * m_lCapacity;
-    if (capacity > kTempTableSize) return false;
-    // The records are plain values and move with their bytes.
-    void* grown = std::realloc(static_cast<void*>(m_pRecords),
-                               static_cast<size_t>(capacity) * sizeof(ZelTgtStn));
-    if (grown == nullptr) return false;
-    ZelTgtStn* records = static_cast<ZelTgtStn*>(grown);
+    if (m_pRecords == nullptr) {
+      ZelTgtStn* spare = TakeSpareTgtStnArray();
+      if (spare != nullptr && TgtStnArrayCapacity(spare) >= kFirstCapacity) {
+        Adopt(spare, std::min(TgtStnArrayCapacity(spare), kTempTableSize));
+        return true;
+      }
+      DeleteTgtStnArray(spare);  // too small to be worth it: it stays the spare
+    }
+    if (m_lCapacity >= kTempTableSize) return false;
+    const int32_t capacity =
+        m_lCapacity == 0 ? kFirstCapacity : std::min(2 * m_lCapacity, kTempTableSize);
+    ZelTgtStn* records = ResizeTgtStnArray(m_pRecords, capacity);
+    if (records == nullptr) return false;
+    Adopt(records, capacity);
+    return true;
+  }
+
+  // Makes `records` (holding the records taken so far) the block of the store.
+  void Adopt(ZelTgtStn* records, int32_t capacity) {
     if (records != m_pRecords && m_pTable != nullptr) {
       for (int32_t i = 0; i < m_lUsed; ++i) m_pTable[i] = &records[i];
     }
     m_pRecords = records;
     m_lCapacity = capacity;
-    return true;
   }
 
   static thread_local TempRecordStore* t_pActive;

@@ -1,8 +1,11 @@
 // The line writers of ZelTgtStn: its STN, TBC and STNI lines, shared by the target station
-// file and the station list.
+// file and the station list. Each line is put together in memory and reaches the stream in
+// one piece; the elements of a unit are found from its bits in whole words.
 #include <cstdio>
 
 #include "frame/keywords.h"
+#include "frame/text_buffer.h"
+#include "model/element_bits.h"
 #include "model/model_numbers.h"
 #include "zelcfg.h"
 
@@ -18,55 +21,76 @@ const char* SubGroupFieldName(uint16_t subGroups, int field) {
   return TokenContextAt(index)->m_pszName;
 }
 
-}  // namespace
-}  // namespace zel
-
-int32_t ZelTgtStn::WriteTgtStn(FILE* out) const {
-  std::fputs("STN,", out);
-  return RawWriteTgtStn(out);
+// ",NAME" for every element of HKU `hkuNo` whose bit is set and that may be designated
+// there, in ascending element number.
+void PutUnitElements(const ZelTgtStn& stn, int hkuNo, TextBuffer& line) {
+  const ElementBits set = UnitElementBits(stn, hkuNo);
+  if (set.Empty()) return;
+  ForEachElement(set & ValidElementBits(stn, hkuNo), [&](uint32_t element) {
+    const ElementName& name = ElementNameOf(element);
+    if (name.length != 0) {
+      line.Padded(name.text, name.length);
+    } else {
+      line.Char(',').Text(name.keyword);
+    }
+  });
 }
 
-int32_t ZelTgtStn::RawWriteTgtStn(FILE* out) const {
-  std::fprintf(out, "%d,%d,%s,%d,%s,", m_wDomainNo, m_wStnNo, m_szStnType, m_wStnTypeId,
-               QueryGroupName());
-  for (int field = 0; field < zel::kSubGroupFields; ++field) {
-    std::fprintf(out, "%s,", zel::SubGroupFieldName(m_wSubGroup, field));
+// The STN line from the domain number on, and the TBC lines after it.
+void PutStationLines(const ZelTgtStn& stn, TextBuffer& line) {
+  line.Int(stn.m_wDomainNo).Char(',').Int(stn.m_wStnNo).Char(',').Text(stn.m_szStnType);
+  line.Char(',').Int(stn.m_wStnTypeId).Char(',').Text(stn.QueryGroupName()).Char(',');
+  for (int field = 0; field < kSubGroupFields; ++field) {
+    line.Text(SubGroupFieldName(stn.m_wSubGroup, field)).Char(',');
   }
-  std::fprintf(out, "%s,%s", QueryStnKindName(), QueryRedundancyName());
-  WriteUnitElements(out, 0);
+  line.Text(stn.QueryStnKindName()).Char(',').Text(stn.QueryRedundancyName());
+  PutUnitElements(stn, 0, line);
   // The reader files the elements of the STN line under the primary HKU. When that HKU is
   // not 0 (GROUP_A) and is absent from m_dwDevMap, no TBC line below carries its elements
   // (station-wide ones read from an STN line leave the DevMap alone), so they go here, where
   // they came from.
-  const int primary = QueryPrimaryHkuNo();
-  if (primary > 0 && zel::IsHkuNo(primary) && (m_dwDevMap & zel::HkuBit(primary)) == 0) {
-    WriteUnitElements(out, primary);
+  const int primary = stn.QueryPrimaryHkuNo();
+  if (primary > 0 && IsHkuNo(primary) && (stn.m_dwDevMap & HkuBit(primary)) == 0) {
+    PutUnitElements(stn, primary, line);
   }
-  std::fputs("\n", out);
-  for (int hku = 1; hku <= zel::kLastHkuNo; ++hku) {
-    if ((m_dwDevMap & zel::HkuBit(hku)) == 0) continue;
-    std::fprintf(out, "TBC,%d,%d,%s", m_wDomainNo, m_wStnNo, ZelQueryHkuName(QueryStnKind(), hku));
-    WriteUnitElements(out, hku);
-    std::fputs("\n", out);
+  line.Char('\n');
+  for (int hku = 1; hku <= kLastHkuNo; ++hku) {
+    if ((stn.m_dwDevMap & HkuBit(hku)) == 0) continue;
+    line.Text("TBC,").Int(stn.m_wDomainNo).Char(',').Int(stn.m_wStnNo).Char(',');
+    line.Text(ZelQueryHkuName(stn.QueryStnKind(), hku));
+    PutUnitElements(stn, hku, line);
+    line.Char('\n');
   }
+}
+
+}  // namespace
+}  // namespace zel
+
+int32_t ZelTgtStn::WriteTgtStn(FILE* out) const {
+  zel::TextBuffer line(out);
+  line.Text("STN,");
+  zel::PutStationLines(*this, line);
+  return 0;
+}
+
+int32_t ZelTgtStn::RawWriteTgtStn(FILE* out) const {
+  zel::TextBuffer line(out);
+  zel::PutStationLines(*this, line);
   return 0;
 }
 
 int32_t ZelTgtStn::WriteTgtStnSri(FILE* out) const {
-  std::fprintf(out, "STNI,%d,%d,%d,%s,%s,%s,%s,%s,%s\n", static_cast<int>(m_lSriSerial),
-               m_wDomainNo, m_wStnNo, m_szStnName, m_szStnType, m_szEtherHostName,
-               m_szEtherIpAddress, m_szXnetHostName, m_szXnetIpAddress);
+  zel::TextBuffer line(out);
+  line.Text("STNI,").Int(m_lSriSerial).Char(',').Int(m_wDomainNo).Char(',').Int(m_wStnNo);
+  const char* const texts[] = {m_szStnName,       m_szStnType,      m_szEtherHostName,
+                               m_szEtherIpAddress, m_szXnetHostName, m_szXnetIpAddress};
+  for (const char* text : texts) line.Char(',').Text(text);
+  line.Char('\n');
   return 0;
 }
 
 int32_t ZelTgtStn::WriteUnitElements(FILE* out, int hkuNo) const {
-  if (!zel::IsHkuNo(hkuNo)) return 0;
-  for (uint32_t e = 0; e <= zel::kLastElement; ++e) {
-    // The bit first: it is cheap to read, and only a set bit needs the designation rules.
-    if (QueryElementBit(hkuNo, e) && IsValidElement(hkuNo, e)) {
-      std::fputc(',', out);
-      std::fputs(zel::TokenContextAt(zel::ElementTokenIndex(e))->m_pszName, out);
-    }
-  }
+  zel::TextBuffer line(out);
+  zel::PutUnitElements(*this, hkuNo, line);
   return 0;
 }

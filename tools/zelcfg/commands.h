@@ -59,6 +59,9 @@ int RunShow(const ShowOptions& options);
 int RunFmt(const FmtOptions& options);
 // Prints which elements may be designated on which units of such a station. 0.
 int RunElements(const ElementsOptions& options);
+// Serves the language server protocol on standard input and output until the client's exit
+// notification or the end of input. 0 after an orderly shutdown, 1 otherwise.
+int RunLsp();
 
 }  // namespace zelcfg_tool
 

@@ -117,6 +117,16 @@ void AddElements(CLI::App& app, ElementsOptions& o, std::function<int()>* run) {
   cmd->callback([run, &o] { *run = [&o] { return RunElements(o); }; });
 }
 
+void AddLsp(CLI::App& app, std::function<int()>* run) {
+  CLI::App* cmd = app.add_subcommand(
+      "lsp", "Serve the language server protocol on standard input and output");
+  cmd->footer(
+      "For editors: diagnostics, hover, completion, formatting, outline and quick fixes for "
+      "the three kinds of configuration file. Ends on the client's exit notification or at "
+      "the end of input.");
+  cmd->callback([run] { *run = [] { return RunLsp(); }; });
+}
+
 }  // namespace
 
 int Main(int argc, char** argv) {
@@ -137,6 +147,7 @@ int Main(int argc, char** argv) {
   AddShow(app, show, &run);
   AddFmt(app, fmt, &run);
   AddElements(app, elements, &run);
+  AddLsp(app, &run);
 
   try {
     app.parse(argc, argv);

@@ -1,0 +1,56 @@
+// The formatting steps of TextBuffer that are too long to stay inline.
+#include "frame/text_buffer.h"
+
+namespace zel {
+
+TextBuffer& TextBuffer::LongBytes(const char* text, size_t length) {
+  Flush();
+  if (length <= kRoom) {
+    std::memcpy(m_buf, text, length);
+    m_used = length;
+  } else {
+    std::fwrite(text, 1, length, m_pOut);
+  }
+  return *this;
+}
+
+TextBuffer& TextBuffer::LeftAligned(const char* text, size_t width) {
+  const size_t length = std::strlen(text);
+  Bytes(text, length);
+  return length < width ? Repeat(' ', width - length) : *this;
+}
+
+TextBuffer& TextBuffer::Repeat(char c, size_t count) {
+  while (count > 0) {
+    if (m_used == kRoom) Flush();
+    const size_t n = count < kRoom - m_used ? count : kRoom - m_used;
+    std::memset(m_buf + m_used, c, n);
+    m_used += n;
+    count -= n;
+  }
+  return *this;
+}
+
+// As printf: the sign counts towards the width; zeros go between the sign and the digits,
+// blanks before the sign.
+TextBuffer& TextBuffer::Number(int32_t value, int width, char pad) {
+  char digits[16];
+  int n = 0;
+  // Through 64 bits, so that the most negative number has a magnitude too.
+  uint64_t magnitude = value < 0 ? static_cast<uint64_t>(-static_cast<int64_t>(value))
+                                 : static_cast<uint64_t>(value);
+  do {
+    digits[n++] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  const int shown = n + (value < 0 ? 1 : 0);
+  const size_t fill = width > shown ? static_cast<size_t>(width - shown) : 0;
+  if (pad != '0') Repeat(' ', fill);
+  if (value < 0) Char('-');
+  if (pad == '0') Repeat('0', fill);
+  char text[16];
+  for (int i = 0; i < n; ++i) text[i] = digits[n - 1 - i];
+  return Bytes(text, static_cast<size_t>(n));
+}
+
+}  // namespace zel

@@ -1,0 +1,75 @@
+// The element bits of one HKU of a target station as a set of element numbers, read in whole
+// words: the writers and the comparison visit only the elements whose bits are set (or
+// differ) instead of asking for each of the 89 elements in turn. The set holds exactly what
+// QueryElementBit gives for each element number 0 to 88.
+#ifndef ZELCFG_MODEL_ELEMENT_BITS_H_
+#define ZELCFG_MODEL_ELEMENT_BITS_H_
+
+#include <cstddef>
+#include <cstdint>
+
+#include "model/model_numbers.h"
+#include "zelcfg.h"
+
+namespace zel {
+
+struct ElementBits {
+  uint64_t low;   // bit e: element e, 0 to 63
+  uint64_t high;  // bit e - 64: element e, 64 to 88
+
+  bool Empty() const { return (low | high) == 0; }
+  bool Has(uint32_t elementNo) const {
+    return ((elementNo < 64 ? low >> elementNo : high >> (elementNo - 64)) & 1u) != 0;
+  }
+  ElementBits operator^(const ElementBits& other) const {
+    return ElementBits{low ^ other.low, high ^ other.high};
+  }
+  ElementBits operator&(const ElementBits& other) const {
+    return ElementBits{low & other.low, high & other.high};
+  }
+  bool operator==(const ElementBits& other) const {
+    return low == other.low && high == other.high;
+  }
+};
+
+// The bits of HKU number `hkuNo` (0 to 20; an empty set otherwise): the station-wide bits of
+// m_dwFlags below 32, whatever the HKU, and the HKU's block of m_wData from 32 on.
+inline ElementBits UnitElementBits(const ZelTgtStn& stn, int hkuNo) {
+  if (!IsHkuNo(hkuNo)) return ElementBits{0, 0};
+  const uint16_t* block = &stn.m_wData[kWordsPerBlock * HkuBlock(hkuNo)];
+  const uint64_t unit = static_cast<uint64_t>(block[0]) | static_cast<uint64_t>(block[1]) << 16 |
+                        static_cast<uint64_t>(block[2]) << 32 |
+                        static_cast<uint64_t>(block[3]) << 48;
+  constexpr uint32_t kHighCount = kLastElement - 64 + 1;
+  return ElementBits{static_cast<uint64_t>(stn.m_dwFlags) | unit << kFirstUnitElement,
+                     (unit >> (64 - kFirstUnitElement)) & ((uint64_t{1} << kHighCount) - 1)};
+}
+
+// The elements that may be designated at HKU `hkuNo` of `stn`: the set of IsValidElement. The
+// rules read only the group, sub-groups, flags and device map of the station, so the set is
+// remembered per thread for those values and the HKU; a writer or a comparison that meets the
+// same kind of station again finds it at once.
+ElementBits ValidElementBits(const ZelTgtStn& stn, int hkuNo);
+
+// The keyword of element `elementNo` (0 to 88), and "," with the keyword padded with zeros
+// for a copy of a fixed size: `length` bytes of `text` (the comma included) when it fits
+// there, else 0.
+struct ElementName {
+  const char* keyword;
+  char text[24];
+  size_t length;
+};
+const ElementName& ElementNameOf(uint32_t elementNo);
+
+// Calls visit(elementNo) for every element of `bits`, in ascending element number.
+template <typename Visit>
+void ForEachElement(ElementBits bits, Visit visit) {
+  for (uint64_t w = bits.low; w != 0; w &= w - 1)
+    visit(static_cast<uint32_t>(__builtin_ctzll(w)));
+  for (uint64_t w = bits.high; w != 0; w &= w - 1)
+    visit(static_cast<uint32_t>(64 + __builtin_ctzll(w)));
+}
+
+}  // namespace zel
+
+#endif  // ZELCFG_MODEL_ELEMENT_BITS_H_

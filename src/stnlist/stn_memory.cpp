@@ -1,0 +1,68 @@
+// Kept station blocks, as a list threaded through the blocks themselves and shared by the
+// threads of the process behind one lock (a thread's own list would be released by a
+// destructor at thread exit, whose order against the release of the thread's storage the
+// Windows runtime does not fix).
+#include "stnlist/stn_memory.h"
+
+#include <cstdint>
+#include <mutex>
+#include <new>
+
+namespace zel {
+namespace {
+
+constexpr int32_t kKeptMost = 4096;  // more than a station list holds
+
+struct KeptBlock {
+  KeptBlock* next;
+};
+static_assert(sizeof(ZelStn) >= sizeof(KeptBlock), "a kept block holds its link");
+
+struct KeptStations {
+  std::mutex lock;
+  KeptBlock* first = nullptr;
+  int32_t count = 0;
+};
+
+// Made once and never destroyed, so that stations destroyed while the process ends (by
+// static objects of a caller) still find it; the blocks it keeps stay reachable from it.
+KeptStations& Kept() {
+  static KeptStations* const kept = new KeptStations();
+  return *kept;
+}
+
+}  // namespace
+
+ZelStn* NewListStation() {
+  KeptStations& kept = Kept();
+  void* block = nullptr;
+  {
+    std::lock_guard<std::mutex> hold(kept.lock);
+    if (kept.first != nullptr) {
+      block = kept.first;
+      kept.first = kept.first->next;
+      --kept.count;
+    }
+  }
+  if (block == nullptr) block = ::operator new(sizeof(ZelStn), std::nothrow);
+  return block != nullptr ? new (block) ZelStn() : nullptr;
+}
+
+void DestroyListStation(ZelStn* stn) {
+  if (stn == nullptr) return;
+  stn->~ZelStn();
+  KeptStations& kept = Kept();
+  {
+    std::lock_guard<std::mutex> hold(kept.lock);
+    if (kept.count < kKeptMost) {
+      KeptBlock* block = reinterpret_cast<KeptBlock*>(stn);
+      block->next = kept.first;
+      kept.first = block;
+      ++kept.count;
+      return;
+    }
+  }
+  ::operator delete(static_cast<void*>(stn));
+}
+
+}  // namespace zel

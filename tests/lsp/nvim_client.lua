@@ -1,0 +1,54 @@
+-- Drives Neovim's built-in language server client (Neovim 0.7: start_client and
+-- buf_attach_client) against `zelcfg lsp`. Reads a plan from the JSON file named by
+-- $ZELCFG_NVIM_PLAN: {"command": [...], "file": path, "requests": [{"method", "line",
+-- "character"}]}, opens the file with the server attached, waits for the diagnostics, sends
+-- each request at its position and writes what the client received to $ZELCFG_NVIM_OUT.
+local function read_json(path)
+  local f = assert(io.open(path, "r"))
+  local text = f:read("*a")
+  f:close()
+  return vim.fn.json_decode(text)
+end
+
+local function write_json(path, value)
+  local f = assert(io.open(path, "w"))
+  f:write(vim.fn.json_encode(value))
+  f:close()
+end
+
+local plan = read_json(os.getenv("ZELCFG_NVIM_PLAN"))
+local out = { diagnostics = {}, responses = {} }
+local ok, err = pcall(function()
+  vim.cmd("edit " .. vim.fn.fnameescape(plan.file))
+  local bufnr = vim.api.nvim_get_current_buf()
+  local client_id = vim.lsp.start_client({
+    name = "zelcfg",
+    cmd = plan.command,
+    root_dir = vim.fn.fnamemodify(plan.file, ":h"),
+  })
+  assert(client_id, "the server did not start")
+  assert(vim.lsp.buf_attach_client(bufnr, client_id), "cannot attach the buffer")
+  local got = vim.wait(60000, function() return #vim.diagnostic.get(bufnr) > 0 end, 50)
+  assert(got, "no diagnostics arrived")
+  for _, d in ipairs(vim.diagnostic.get(bufnr)) do
+    table.insert(out.diagnostics, {
+      lnum = d.lnum, col = d.col, end_lnum = d.end_lnum, end_col = d.end_col,
+      severity = d.severity, message = d.message, source = d.source,
+    })
+  end
+  local client = vim.lsp.get_client_by_id(client_id)
+  for _, r in ipairs(plan.requests) do
+    local params = {
+      textDocument = vim.lsp.util.make_text_document_params(bufnr),
+      position = { line = r.line, character = r.character },
+    }
+    local response = client.request_sync(r.method, params, 60000, bufnr)
+    assert(response and not response.err, r.method .. " failed: " .. vim.inspect(response))
+    table.insert(out.responses, { method = r.method, result = response.result })
+  end
+  client.stop()
+  vim.wait(10000, function() return client.is_stopped() end, 50)
+end)
+if not ok then out.error = tostring(err) end
+write_json(os.getenv("ZELCFG_NVIM_OUT"), out)
+vim.cmd("qall!")
