@@ -4,6 +4,7 @@
 #   make test-win32    the 32-bit Windows DLL, cross-built and tested under Wine (build/win32)
 #   make deps          only check and install the packages
 #   make demo          build the zelcfg tool and run it on the example files
+#   make docs          the API reference of the public headers (build/docs/html/index.html)
 #   make clean         remove both build folders
 # Variables: JOBS (parallel jobs, default: all cores), BUILD_TYPE (default Debug).
 
@@ -18,13 +19,14 @@ CTEST_FLAGS := --output-on-failure -j $(JOBS)
 PACKAGES := cmake g++ make pkg-config libgtest-dev googletest libbenchmark-dev \
   clang-14 libfuzzer-14-dev libclang-rt-14-dev nlohmann-json3-dev libcli11-dev \
   g++-mingw-w64-i686 mingw-w64 wine wine32:i386 chromium git python3 neovim nodejs \
-  vim-nox python3-jsonschema
+  vim-nox python3-jsonschema llvm-14 lld-14 doxygen python3-pytest python3-venv \
+  python3-setuptools python3-wheel python3-pip
 # npm for the editor packages' tests: Debian's package only where no npm is installed yet (a
 # Node.js from another source brings its own, which Debian's npm would conflict with).
 NPM_PACKAGE := npm
 
 .PHONY: test test-native test-win32 build-native build-win32 configure-native \
-  configure-win32 deps clean demo
+  configure-win32 deps clean demo docs
 
 test: test-native test-win32 test-reliability
 
@@ -78,6 +80,14 @@ demo: configure-native
 test-win32: build-win32
 	status=0; ctest --test-dir $(WIN32_DIR) $(CTEST_FLAGS) || status=$$?; \
 	$(WIN32_DIR)/wine-run.sh --stop; exit $$status
+
+# Doxygen reads the headers' contract comments; any warning fails the build of the reference.
+DOCS_DIR := build/docs
+
+docs: deps
+	mkdir -p $(DOCS_DIR)
+	ZELCFG_SOURCE=$(CURDIR) ZELCFG_DOCS_OUT=$(CURDIR)/$(DOCS_DIR) doxygen docs/Doxyfile
+	@echo "API reference: $(DOCS_DIR)/html/index.html"
 
 clean:
 	rm -rf $(NATIVE_DIR) $(WIN32_DIR)

@@ -12,6 +12,11 @@ install(TARGETS zelcfg EXPORT ZelCfgTargets
   INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
         FILES_MATCHING PATTERN "*.h")
+# The export list and the import library of the C interface for other Windows compilers.
+if(WIN32 AND ZELCFG_PLAIN_DEF)
+  install(FILES ${ZELCFG_PLAIN_DEF} ${ZELCFG_MSVC_IMPORT_LIBRARY} OPTIONAL
+          DESTINATION ${CMAKE_INSTALL_LIBDIR})
+endif()
 install(EXPORT ZelCfgTargets NAMESPACE ZelCfg:: DESTINATION ${ZELCFG_CMAKE_DIR})
 
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/ZelCfgConfig.cmake.in

@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr int kRio1_1 = 1;          // HKU number of the unit RIO1_1
-constexpr uint32_t kFanD2 = 45;     // element number of FAN_D2
-
 // The station at a bus address, or null. The record stays owned by the configuration.
 ZelTgtStn* FindStation(ZelTgtStnInfo& cfg, uint16_t domain, uint16_t station) {
   ZelTgtStn* stn = nullptr;
@@ -41,8 +38,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   // The designation rules decide whether FAN_D2 may be watched on RIO1_1 of this station.
-  const int set = stn->SetElement(kRio1_1, kFanD2, 1);
-  if (set != 0) {
+  const int set = stn->SetElement(ZEL_UNIT_RIO1_1, ZEL_ELEMENT_FAN_D2, 1);
+  if (set != ZEL_RESULT_OK) {
     std::fprintf(stderr, "FAN_D2 on RIO1_1: %s\n", ZelErrMsg(set));
     return 1;
   }
@@ -54,7 +51,7 @@ int main(int argc, char** argv) {
   ZelTgtStnInfo again;
   int value = 0;
   if (again.Load(argv[2]) != 0 || FindStation(again, 1, 1) == nullptr ||
-      FindStation(again, 1, 1)->QueryElement(kRio1_1, kFanD2, &value) != 0 || value != 1) {
+      FindStation(again, 1, 1)->QueryElement(ZEL_UNIT_RIO1_1, ZEL_ELEMENT_FAN_D2, &value) != 0 || value != 1) {
     std::fprintf(stderr, "%s: the saved file does not hold FAN_D2 on RIO1_1\n", argv[2]);
     return 1;
   }

@@ -57,6 +57,26 @@ const char* const kGeneralJapanese[] = {
     "\x82\xB1\x82\xCC\x83\x4F\x83\x8B\x81\x5B\x83\x76\x82\xC5\x8F\x88\x97\x9D\x82\xC5\x82\xAB\x82\xC8\x82\xA2\x91\x80\x8D\xEC\x81\x42",  // -15: このグループで処理できない操作。
 };
 
+// The Japanese general texts as UTF-8, beside their Shift-JIS table above.
+const char* const kGeneralJapaneseUtf8[] = {
+    "正常終了。",  // 0
+    "メモリ確保失敗。",  // -1
+    "不正な引数。",  // -2
+    "構造体のメンバが期待した値を持っていない。",  // -3
+    "ファイルオープン失敗。",  // -4
+    "ファイルクローズ失敗。",  // -5
+    "インデックス範囲外。",  // -6
+    "エレメントの指定が不当。",  // -7
+    "入力ファイルフォーマットエラー。",  // -8
+    "GetComputerName()呼び出し失敗。",  // -9
+    "目的のオブジェクトが見つからない。",  // -10
+    "これ以上データが無い。",  // -11
+    "これ以上バッファに入らない。",  // -12
+    "特定できないエラー。",  // -13
+    "不正なHKU番号。",  // -14
+    "このグループで処理できない操作。",  // -15
+};
+
 const char* const kParseEnglish[] = {
     "Succeeded.",  // 0
     "Memory Allocation Failure.",  // -1
@@ -203,6 +223,8 @@ const char* const kParseJapaneseUtf8[] = {
 
 static_assert(sizeof kGeneralEnglish / sizeof *kGeneralEnglish == kGeneralCount, "general");
 static_assert(sizeof kGeneralJapanese / sizeof *kGeneralJapanese == kGeneralCount, "general");
+static_assert(sizeof kGeneralJapaneseUtf8 / sizeof *kGeneralJapaneseUtf8 == kGeneralCount,
+              "general");
 static_assert(sizeof kParseEnglish / sizeof *kParseEnglish == kParseCount, "parse");
 static_assert(sizeof kParseJapanese / sizeof *kParseJapanese == kParseCount, "parse");
 static_assert(sizeof kParseJapaneseUtf8 / sizeof *kParseJapaneseUtf8 == kParseCount, "parse");
@@ -223,6 +245,10 @@ int32_t IsJapaneseUser() {
 
 const char* GeneralMessage(int32_t code) {
   return LookUp(kGeneralEnglish, kGeneralJapanese, kGeneralCount, code);
+}
+
+const char* GeneralMessageUtf8(int32_t code) {
+  return LookUp(kGeneralEnglish, kGeneralJapaneseUtf8, kGeneralCount, code);
 }
 
 const char* ParseMessage(int32_t code) {

@@ -11,6 +11,8 @@ namespace zel {
 int32_t IsJapaneseUser();
 // Text of a general code in the user's language, or null outside 0 to -15.
 const char* GeneralMessage(int32_t code);
+// The same text as UTF-8 (English texts are ASCII and the same in both), or null.
+const char* GeneralMessageUtf8(int32_t code);
 // Text of a parse code in the user's language, or null outside 0 to -43.
 const char* ParseMessage(int32_t code);
 // The same text as UTF-8 (English texts are ASCII and the same in both), or null.

@@ -11,6 +11,7 @@
 #include "frame/reporter.h"
 #include "frame/result_codes.h"
 #include "frame/suggestions.h"
+#include "model/bus_numbers.h"
 #include "frame/tokenizer.h"
 #include "stnlist/list_load_index.h"
 #include "stnlist/stn_memory.h"
@@ -35,11 +36,6 @@ TokenItem* Field(TokenItem* tokens, int k) {
 
 bool IsMissing(const TokenItem* t) { return t->m_lKind == zel::kTokEnd; }
 bool IsNumber(const TokenItem* t) { return t->m_lKind == zel::kTokNumber; }
-
-// A domain or station number of a station read before: 1 to 64, or 255.
-bool IsBusNumber(uint16_t n) { return (n >= 1 && n <= 64) || n == 255; }
-// A monitoring domain or station number: as a bus number, or 0 for "none".
-bool IsMonitorNumber(uint16_t n) { return n <= 64 || n == 255; }
 
 // Reads a number field as a 16-bit value: -4 when it is no number, `rangeFault` when `valid`
 // rejects it.
@@ -69,7 +65,7 @@ ZelTgtStn* FindListStation(void* context, uint16_t domainNo, uint16_t stnNo) {
 int32_t FindNamedStation(ZelStnInfo* list, TokenItem* tokens, ZelStn** stn) {
   uint16_t domainNo = 0;
   uint16_t stnNo = 0;
-  const int32_t code = TakeNumberPair(tokens, 1, IsBusNumber, &domainNo, &stnNo);
+  const int32_t code = TakeNumberPair(tokens, 1, zel::IsBusOrOffBus, &domainNo, &stnNo);
   if (code != 0) return code;
   *stn = zel::ListLoadIndex::FindStation(list, domainNo, stnNo);
   if (*stn != nullptr) return parse::kOk;
@@ -163,7 +159,7 @@ int32_t ParseStationLine(ZelStnInfo* list, TokenItem* tokens) {
 
   uint16_t monitorDomainNo = 0;
   uint16_t monitorStnNo = 0;
-  int32_t code = TakeNumberPair(tokens, 5, IsMonitorNumber, &monitorDomainNo, &monitorStnNo);
+  int32_t code = TakeNumberPair(tokens, 5, zel::IsMonitorNumber, &monitorDomainNo, &monitorStnNo);
   if (code != 0) return code;
 
   ZelStn* stn = zel::NewListStation();

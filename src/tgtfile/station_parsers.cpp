@@ -12,6 +12,7 @@
 #include "frame/result_codes.h"
 #include "frame/suggestions.h"
 #include "frame/tokenizer.h"
+#include "model/bus_numbers.h"
 #include "model/model_numbers.h"
 #include "model/tbc_stat_rule.h"
 #include "model/tgt_stn_access.h"
@@ -19,9 +20,6 @@
 
 namespace zel {
 namespace {
-
-constexpr uint16_t kOutsideDomains = 255;   // domain or station number of a station off the bus
-constexpr uint16_t kOffBusStnTypeId = 79;   // the one station type admitted off the bus
 
 // Makes `token` the error caret and returns it. The parsers find the thread's parse state
 // once per line and hand it down.
@@ -36,8 +34,6 @@ bool IsKeyword(const TokenItem* t) { return t->m_lKind == kTokKeyword; }
 const TokenContext* EntryOf(const TokenItem* t) { return TokenContextAt(t->m_lValue); }
 int32_t ClassOf(const TokenItem* t) { return EntryOf(t)->m_lClass; }
 
-bool IsBusNumber(uint16_t n) { return n >= 1 && n <= 64; }
-bool IsBusOrOffBus(uint16_t n) { return IsBusNumber(n) || n == kOutsideDomains; }
 
 bool IsPerfClass(int32_t c) { return c >= kClassPerfMemory && c <= kClassPerfEcc; }
 bool IsStatClass(int32_t c) { return c >= kClassStatAir && c <= kClassStatPower; }

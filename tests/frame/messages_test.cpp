@@ -33,6 +33,16 @@ TEST(MessagesTest, GeneralTableHasEveryText) {
   }
 }
 
+// The UTF-8 texts are the same characters; English is ASCII in both.
+TEST(MessagesTest, GeneralTableInUtf8HasEveryText) {
+  const std::vector<std::string> expected = frame_test::ReadLines(zel_test::DataPath(
+      zel_test::ExpectJapanese() ? "texts/messages_general_ja.utf8.txt"
+                                 : "texts/messages_general_en.txt"));
+  ASSERT_EQ(expected.size(), 16u);
+  for (int32_t i = 0; i < 16; ++i) EXPECT_EQ(zel::GeneralMessageUtf8(-i), expected[i]) << -i;
+  EXPECT_EQ(zel::GeneralMessageUtf8(-16), nullptr);
+}
+
 TEST(MessagesTest, ParseTableHasEveryText) {
   const std::vector<std::string> expected = ExpectedTexts("parse");
   ASSERT_EQ(expected.size(), 44u);

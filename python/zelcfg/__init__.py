@@ -1,0 +1,24 @@
+"""ZelCfg for Python: load, check, edit, save and compare the configuration files of the
+Zelmont manager, over the library's plain C interface (libzelcfg.so or zelcfg.dll, found
+through ZELCFG_LIBRARY or the system's library search).
+
+    import zelcfg
+    plant = zelcfg.TargetFile("target_plant.cfg")
+    stn = plant.station(1, 3)
+    stn.add_unit(zelcfg.Unit.RIO1_2)
+    stn.set_element(zelcfg.Unit.RIO1_2, zelcfg.Element.FAN_D2)
+    plant.save("edited.cfg")
+"""
+from ._constants import (Element, Encoding, Field, Flag, Group, Kind, Limit, ListText,
+                         MessageTable, Parse, Redundancy, Related, Result, Severity, SubGroup,
+                         SysField, TargetText, Unit, WarningCode)
+from ._errors import FaultsFound, ZelcfgError, message
+from ._faults import Fault
+from ._files import ListStation, Station, StationList, TargetFile, compare
+
+__all__ = [
+    "Element", "Encoding", "Fault", "FaultsFound", "Field", "Flag", "Group", "Kind", "Limit",
+    "ListStation", "ListText", "MessageTable", "Parse", "Redundancy", "Related", "Result",
+    "Severity", "Station", "StationList", "SubGroup", "SysField", "TargetFile", "TargetText",
+    "Unit", "WarningCode", "ZelcfgError", "compare", "message",
+]

@@ -1,0 +1,23 @@
+// The tests a finished station record must pass to be taken into a configuration by a call
+// rather than by a load: the same tests, in the same order, that the STN and TBC lines the
+// writer makes of the record would meet when the file is loaded again.
+#ifndef ZELCFG_TGTFILE_STATION_CHECK_H_
+#define ZELCFG_TGTFILE_STATION_CHECK_H_
+
+#include <cstdint>
+
+#include "zelcfg.h"
+
+namespace zel {
+
+// 0, or the parse code that a load of the record's lines would reject the station with: -6 /
+// -7 a domain or station number outside 1 to 64 and 255 (-6 also off the bus with a type id
+// other than 79), -8 a group number that no keyword names, -9 sub-group bits that no
+// keywords give, -10 not exactly one kind bit, -12 to -17 a kind or redundancy the group does
+// not admit, -29 a unit bit above HKU 20, -28 a unit the group does not admit. Element bits
+// are not tested: the writer writes the designatable ones only.
+int32_t CheckStationRecord(const ZelTgtStn& stn);
+
+}  // namespace zel
+
+#endif  // ZELCFG_TGTFILE_STATION_CHECK_H_
