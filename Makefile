@@ -33,13 +33,13 @@ CTEST_FLAGS := --output-on-failure -j $(JOBS)
 # packages are not installed, so every package used is named or a dependency of one named;
 # `make check-packages` (part of `make test`) finds the owner of every file the builds used.
 PACKAGES := cmake g++ make pkg-config python3 libgtest-dev libgmock-dev googletest \
-  libbenchmark-dev clang-14 libfuzzer-14-dev libclang-rt-14-dev nlohmann-json3-dev \
+  libbenchmark-dev clang-14 libfuzzer-14-dev libclang-rt-14-dev llvm-14 nlohmann-json3-dev \
   libcli11-dev g++-mingw-w64-i686 mingw-w64 wine wine32:i386 chromium git neovim nodejs
 # npm for the editor packages' tests: Debian's package only where no npm is installed yet (a
 # Node.js from another source brings its own, which Debian's npm would conflict with).
 NPM_PACKAGE := npm
 # Programs that the Makefile and its scripts run besides those that CMake finds.
-PROGRAMS := cmake ctest python3 flock git nvim node
+PROGRAMS := cmake ctest python3 flock git nvim node llvm-symbolizer-14
 
 .PHONY: test test-native test-win32 test-release build-native build-win32 configure-native \
   configure-win32 configure-native-release configure-win32-release deps check-packages clean \

@@ -101,6 +101,11 @@ def paths_in_text(text):
             if word.startswith("/")}
 
 
+# CMake looks for many tools of its own (linkers, nm, strip, ...) and notes whichever it
+# finds, used or not; of its entries only these are programs that the builds and tests run.
+CMAKE_PROGRAMS = re.compile(r"CMAKE_(\w+_COMPILER|OBJDUMP|COMMAND|CTEST_COMMAND)$")
+
+
 def cache_files(build_dir):
     """The programs, libraries and package files that CMake found for a build folder."""
     found = set()
@@ -110,7 +115,10 @@ def cache_files(build_dir):
             if not m:
                 continue
             key, kind, value = m.groups()
-            if kind == "FILEPATH" or key in ("CMAKE_COMMAND", "CMAKE_CTEST_COMMAND"):
+            if key.startswith("CMAKE_"):
+                if CMAKE_PROGRAMS.match(key):
+                    found.add(value)
+            elif kind == "FILEPATH":
                 found.add(value)
             elif kind == "PATH" and key.endswith("_DIR"):
                 found.update(glob.glob(os.path.join(value, "*onfig.cmake")))
@@ -120,11 +128,15 @@ def cache_files(build_dir):
 def build_files(build_dir):
     """Every file outside the trees that compiling and linking in `build_dir` read."""
     used = cache_files(build_dir)
-    pattern = os.path.join(build_dir, "**", "CMakeFiles", "*.dir", "**")
-    for path in glob.glob(pattern, recursive=True):
-        if path.endswith((".d", "link.txt")):
-            with open(path, encoding="utf-8", errors="surrogateescape") as f:
-                used |= paths_in_text(f.read())
+    # Not following links: a Wine prefix in the build folder links its drive Z: to /.
+    for folder, _, files in os.walk(build_dir):
+        if f"{os.sep}CMakeFiles{os.sep}" not in folder + os.sep:
+            continue
+        for name in files:
+            if name.endswith(".d") or name == "link.txt":
+                with open(os.path.join(folder, name), encoding="utf-8",
+                          errors="surrogateescape") as f:
+                    used |= paths_in_text(f.read())
     return used
 
 
