@@ -45,8 +45,8 @@ PROGRAMS := cmake ctest python3 flock git nvim node llvm-symbolizer-14
   configure-win32 configure-native-release configure-win32-release deps check-packages clean \
   demo
 
-test: test-native test-win32 test-release test-reliability
-	@$(MAKE) check-packages
+# The package check comes last: it reads the build folders that the others made.
+test: test-native test-win32 test-release test-reliability check-packages
 
 # Quick when everything is present: one dpkg query. As root the missing packages are
 # installed; otherwise the exact command is printed and the build stops.
