@@ -6,7 +6,8 @@
 #   make test-win32    the 32-bit Windows DLL, cross-built and tested under Wine (build/win32,
 #                      BUILD_TYPE)
 #   make test-release  the Release DLL as it ships (build/win32-release) under Wine: its export
-#                      table, its C and C++ callers, one load, save and comparison
+#                      table, a caller that loads it by name, the C++ example caller (load,
+#                      edit, save) and the comparison suite
 #   make build-native  the library and the zelcfg tool as they are installed: Release, in
 #                      build/native-release (then cmake --install build/native-release)
 #   make build-win32   zelcfg.dll, its import library and zelcfg.exe as they ship: Release, in
@@ -45,7 +46,8 @@ PROGRAMS := cmake ctest python3 flock git nvim node llvm-symbolizer-14
   configure-win32 configure-native-release configure-win32-release deps check-packages clean \
   demo
 
-# The package check comes last: it reads the build folders that the others made.
+# The package check comes last (make takes prerequisites in order): it reads the build
+# folders that the others made, and still runs under make -k when a suite has failed.
 test: test-native test-win32 test-release test-reliability check-packages
 
 # Quick when everything is present: one dpkg query. As root the missing packages are
@@ -55,7 +57,7 @@ deps:
 	if [ -z "$$npm" ] && dpkg -s $(PACKAGES) >/dev/null 2>&1; then exit 0; fi; \
 	if [ "$$(id -u)" != 0 ]; then \
 	  echo "Missing packages. Install them with:"; \
-	  echo "  sudo dpkg --add-architecture i386 && sudo apt-get update && sudo apt-get install -y $(PACKAGES) $$npm"; \
+	  echo "  sudo dpkg --add-architecture i386 && sudo apt-get update && sudo apt-get install -y --no-install-recommends $(PACKAGES) $$npm"; \
 	  exit 1; \
 	fi; \
 	set -e; \
