@@ -14,6 +14,8 @@ FUZZ_DIR := build/fuzz
 FUZZ_SECONDS ?= 40
 FUZZ_TARGETS := tgt_stn_info stn_info stn_type_info sys_stn_info server_list \
   tgt_round_trip stn_round_trip fault_records
+# Crash reports of the clang builds name functions and lines only through llvm-symbolizer.
+FUZZ_ENV := ASAN_SYMBOLIZER_PATH=/usr/bin/llvm-symbolizer-14
 ASAN_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
 TSAN_FLAGS := -fsanitize=thread
 
@@ -45,7 +47,7 @@ fuzz-build: deps
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
 
 fuzz-corpus: fuzz-build
-	ctest --test-dir $(FUZZ_DIR)/fuzz $(CTEST_FLAGS)
+	$(FUZZ_ENV) ctest --test-dir $(FUZZ_DIR)/fuzz $(CTEST_FLAGS)
 
 # New inputs go to $(FUZZ_DIR)/corpus/<target> (the committed seeds are only read); a crash
 # leaves its input in $(FUZZ_DIR)/artifacts/ and fails the run.
@@ -54,7 +56,7 @@ fuzz-smoke: fuzz-corpus
 	@set -e; for t in $(FUZZ_TARGETS); do \
 	  mkdir -p $(FUZZ_DIR)/corpus/$$t; \
 	  echo "fuzzing $$t for $(FUZZ_SECONDS) s"; \
-	  $(FUZZ_DIR)/fuzz/zelcfg_fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
+	  $(FUZZ_ENV) $(FUZZ_DIR)/fuzz/zelcfg_fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
 	    -print_final_stats=1 -dict=fuzz/zelcfg.dict -artifact_prefix=$(FUZZ_DIR)/artifacts/$$t- \
 	    $(FUZZ_DIR)/corpus/$$t fuzz/corpus/$$t 2>$(FUZZ_DIR)/fuzz-$$t.log \
 	    || { tail -40 $(FUZZ_DIR)/fuzz-$$t.log; exit 1; }; \

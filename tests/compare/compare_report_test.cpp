@@ -92,9 +92,9 @@ TEST(CompareReport, ReplacesAnExistingReportWhole) {
   int32_t verdict = 99;
   ASSERT_EQ(0, ZelCompareTgtStnInfo(report.c_str(), GoldenPath("base.cfg").c_str(),
                                     GoldenPath("base.cfg").c_str(), &verdict));
-  const std::string text = ReadBytes(report);
-  EXPECT_EQ(0u, text.find("=====")) << "the old contents must be gone";
-  EXPECT_EQ(std::string::npos, text.find('x'));
+  // Nothing of the longer old file may remain after the new report: it is the report of two
+  // identical files and nothing else.
+  EXPECT_EQ(ReadBytes(GoldenPath("identical.report")), MaskReport(WithoutCr(ReadBytes(report))));
 }
 
 // A report path that names one of the compared files, under its own name or another, is

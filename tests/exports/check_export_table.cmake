@@ -3,6 +3,9 @@
 # only in their decorated form; each class has exported members.
 #   cmake -DOBJDUMP=... -DLIBRARY=zelcfg.dll -DNAMES=exported_names.txt -P this-file
 cmake_minimum_required(VERSION 3.25)
+# objdump translates its headings into the user's language; the ones read below are English.
+set(ENV{LC_ALL} C)
+unset(ENV{LANGUAGE})
 execute_process(COMMAND "${OBJDUMP}" -p "${LIBRARY}" OUTPUT_VARIABLE dump RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "objdump could not read ${LIBRARY}")

@@ -2,6 +2,7 @@
 #ifndef ZELCFG_TESTS_FRAME_FRAME_TEST_UTIL_H_
 #define ZELCFG_TESTS_FRAME_FRAME_TEST_UTIL_H_
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,10 @@ inline std::vector<std::string> ReadLines(const std::string& path) {
 inline std::string TempPath(const std::string& name) {
   return testing::TempDir() + "zelcfg_frame_" + name;
 }
+
+// The C runtime's broken-down local time of `t`, in the time zone of the system's own clock
+// (posix/ and win32/ each say how), for checking the library's clock against.
+std::tm RuntimeLocalTime(std::time_t t);
 
 }  // namespace frame_test
 

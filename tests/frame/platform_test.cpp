@@ -11,19 +11,25 @@
 namespace {
 
 namespace platform = zel::platform;
+using frame_test::RuntimeLocalTime;
 
 TEST(PlatformTest, LocalTimeAgreesWithTheRuntimeClock) {
-  SYSTEMTIME st = {};
-  platform::LocalTime(&st);
-  const std::time_t now = std::time(nullptr);
-  // The runtime's own broken-down local time; the fields compared change at most hourly.
-  const std::tm expected = *std::localtime(&now);
-  EXPECT_EQ(st.wYear, expected.tm_year + 1900);
-  EXPECT_EQ(st.wMonth, expected.tm_mon + 1);
-  EXPECT_EQ(st.wDay, expected.tm_mday);
-  EXPECT_EQ(st.wDayOfWeek, expected.tm_wday);
-  EXPECT_EQ(st.wHour, expected.tm_hour);
-  EXPECT_LT(st.wMilliseconds, 1000);
+  // The runtime's own broken-down local time; the fields compared change at most hourly, so
+  // the clock is read on both sides of the library's reading and the check is repeated when
+  // an hour turned in between.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const std::tm before = RuntimeLocalTime(std::time(nullptr));
+    SYSTEMTIME st = {};
+    platform::LocalTime(&st);
+    if (RuntimeLocalTime(std::time(nullptr)).tm_hour != before.tm_hour) continue;
+    EXPECT_EQ(st.wYear, before.tm_year + 1900);
+    EXPECT_EQ(st.wMonth, before.tm_mon + 1);
+    EXPECT_EQ(st.wDay, before.tm_mday);
+    EXPECT_EQ(st.wDayOfWeek, before.tm_wday);
+    EXPECT_EQ(st.wHour, before.tm_hour);
+    EXPECT_LT(st.wMilliseconds, 1000);
+    break;
+  }
   platform::LocalTime(nullptr);
 }
 
