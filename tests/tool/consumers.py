@@ -116,7 +116,19 @@ def terminal_output(args, files, **env_changes):
     return out
 
 
+# The exit status that tells CTest a test was skipped (SKIP_RETURN_CODE).
+SKIPPED = 77
+
+
 def check_terminal(args, files):
+    import pty
+    try:  # a container or chroot without /dev/pts has no terminals to lend
+        os.close(os.open("/dev/ptmx", os.O_RDWR | os.O_NOCTTY))
+        for fd in pty.openpty():
+            os.close(fd)
+    except OSError as e:
+        print("skipped: no pseudo-terminal can be opened here (%s)" % e)
+        sys.exit(SKIPPED)
     escape = b"\x1b["
     failures = []
     if escape not in terminal_output(args, files):
