@@ -3,12 +3,14 @@
 
 #include "commands.h"
 #include "lsp_server.h"
-#include "lsp_text_encoding.h"
+#include "platform/tool_platform.h"
 
 namespace zelcfg_tool {
 
 int RunLsp() {
-  UseBinaryStdio();
+  // The byte counts of the protocol's headers hold only without line-end translation.
+  platform::SetStdinBinary();
+  platform::SetStdoutBinary();
   return ServeLsp(stdin, stdout);
 }
 

@@ -3,7 +3,7 @@
 #include <unordered_map>
 
 #include "config_files.h"
-#include "lsp_text_encoding.h"
+#include "text_encoding.h"
 #include "zelcfg.h"
 
 namespace zelcfg_tool {
@@ -18,7 +18,7 @@ constexpr int kLspWarning = 2;
 // the server handed the library the document in it; converted together they give the
 // editor readable text, where pszMessageUtf8 would show the quoted bytes as \xNN.
 std::string MessageText(const ZELFAULT& f) {
-  if (f.pszMessage != nullptr && f.pszMessage[0] != '\0') return ShiftJisToUtf8(f.pszMessage);
+  if (f.pszMessage != nullptr && f.pszMessage[0] != '\0') return Utf8FromLibrary(f.pszMessage);
   if (f.pszMessageUtf8 != nullptr && f.pszMessageUtf8[0] != '\0') return f.pszMessageUtf8;
   return "fault " + std::to_string(f.lCode);
 }
@@ -119,7 +119,7 @@ std::vector<Fault> ExamineDocument(const Document& doc) {
   int32_t result = ExamineByKind(doc, &faults);
   if (result < 0 && faults.empty())
     faults.push_back(Fault{ZEL_SEVERITY_ERROR, result, 0, 1, 1, 0, ZEL_RELATED_NONE,
-                           ShiftJisToUtf8(ResultText(result)), {}});
+                           Utf8FromLibrary(ResultText(result)), {}});
   return faults;
 }
 

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "lsp_text_encoding.h"
+#include "text_encoding.h"
 
 namespace zelcfg_tool {
 
@@ -37,7 +37,7 @@ DocLine ConvertLine(const std::string& utf8) {
   for (size_t i = 0; i < utf8.size();) {
     size_t n = Utf8Length(utf8, i);
     size_t before = line.bytes.size();
-    if (n == 1 || !AppendShiftJisChar(&utf8[i], n, &line.bytes))
+    if (n == 1 || !AppendLibraryChar(&utf8[i], n, &line.bytes))
       line.bytes.append(utf8, i, n);
     line.utf16.resize(line.bytes.size(), column);
     for (size_t b = before; b < line.bytes.size(); ++b) line.utf16[b] = column;

@@ -5,7 +5,7 @@
 #include "config_files.h"
 #include "fmt_core.h"
 #include "lsp_features.h"
-#include "lsp_text_encoding.h"
+#include "text_encoding.h"
 
 namespace zelcfg_tool {
 
@@ -14,7 +14,7 @@ namespace {
 // The reason the document cannot be formatted, or "" when `result` holds its formatted text.
 std::string RefusalReason(const FormatResult& result) {
   if (result.loadResult < 0)
-    return "the document cannot be loaded: " + ShiftJisToUtf8(ResultText(result.loadResult));
+    return "the document cannot be loaded: " + Utf8FromLibrary(ResultText(result.loadResult));
   if (result.loadResult > 0)
     return "the document has " + std::to_string(result.loadResult) +
            (result.loadResult == 1 ? " fault" : " faults") +
@@ -22,7 +22,7 @@ std::string RefusalReason(const FormatResult& result) {
   if (!result.losses.empty()) {
     const FormatLoss& loss = result.losses.front();
     return "formatting would change the content: line " + std::to_string(loss.line) + ": " +
-           ShiftJisToUtf8(loss.message);
+           Utf8FromLibrary(loss.message);
   }
   return "";
 }
@@ -34,7 +34,7 @@ std::string EditorText(const std::string& text) {
   lf.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i)
     if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) lf += text[i];
-  return ShiftJisToUtf8(lf);
+  return Utf8FromLibrary(lf);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include "lsp_features.h"
 #include "lsp_line_layout.h"
-#include "lsp_text_encoding.h"
+#include "text_encoding.h"
 
 namespace zelcfg_tool {
 
@@ -35,8 +35,8 @@ json SymbolJson(const Document& doc, const std::string& name, const std::string&
   json range = {{"start", PositionJson(first, 0)},
                 {"end", PositionJson(last, doc.lines()[last].Utf16Length())}};
   // Names are the file's own bytes: Shift-JIS for Japanese ones.
-  return {{"name", name.empty() ? "(unnamed)" : ShiftJisToUtf8(name)},
-          {"detail", ShiftJisToUtf8(detail)},
+  return {{"name", name.empty() ? "(unnamed)" : Utf8FromLibrary(name)},
+          {"detail", Utf8FromLibrary(detail)},
           {"kind", kind},
           {"range", range}, {"selectionRange", LineRangeJson(doc, first)}};
 }

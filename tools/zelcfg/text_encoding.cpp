@@ -115,6 +115,14 @@ std::string Utf8FromLibrary(const std::string& libraryText) {
   return Converted(kLibraryCharset, kUtf8, libraryText);
 }
 
+bool AppendLibraryChar(const char* utf8, size_t size, std::string* out) {
+  std::string bytes;
+  if (!platform::ConvertCharsetExactly(kUtf8, kLibraryCharset, std::string(utf8, size), &bytes))
+    return false;
+  *out += bytes;
+  return true;
+}
+
 std::string Utf8FromUser(const std::string& userText) {
   std::string from = platform::ArgumentCharset();
   if (platform::IsAsciiCharset(from)) return userText;

@@ -24,6 +24,9 @@ std::string ShownUserText(FILE* stream, const std::string& userText);
 
 // Library bytes as UTF-8 (for JSON); bytes that start no Shift-JIS character become U+FFFD.
 std::string Utf8FromLibrary(const std::string& libraryText);
+// Appends to *out the library bytes (Shift-JIS) of the one character whose UTF-8 form is the
+// `size` bytes at `utf8`. False, nothing appended, when Shift-JIS has no such character.
+bool AppendLibraryChar(const char* utf8, size_t size, std::string* out);
 // A text of the user's as UTF-8.
 std::string Utf8FromUser(const std::string& userText);
 

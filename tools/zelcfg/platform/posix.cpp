@@ -8,6 +8,7 @@
 #include <clocale>
 #include <cstring>
 #include <cwchar>
+#include <vector>
 
 #include "platform/tool_platform.h"
 
@@ -41,13 +42,19 @@ bool IsAsciiCharset(const std::string& charset) {
   return charset == "ANSI_X3.4-1968" || charset == "ASCII" || charset == "US-ASCII";
 }
 
-bool ConvertCharset(const std::string& from, const std::string& to, const std::string& text,
-                    std::string* out) {
-  *out = text;
-  const std::string target = to + "//TRANSLIT";
-  iconv_t cd = iconv_open(target.c_str(), from.c_str());
-  if (cd == reinterpret_cast<iconv_t>(-1)) return false;
-  std::string result;
+namespace {
+
+// What a conversion does at a byte sequence that is no character of its source, or a
+// character its target lacks.
+enum class OnBadInput { kFail, kReplace, kKeepByte };
+
+// Runs converter `cd` over `text` into `*result` from its initial state. False when it
+// meets bad input and `onBad` is kFail; kReplace puts U+FFFD, kKeepByte the byte itself in
+// place of each byte that does not convert.
+bool RunConverter(iconv_t cd, const std::string& text, OnBadInput onBad,
+                  std::string* result) {
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  result->clear();
   char buf[4096];
   char* in = const_cast<char*>(text.data());
   size_t inLeft = text.size();
@@ -55,18 +62,57 @@ bool ConvertCharset(const std::string& from, const std::string& to, const std::s
     char* o = buf;
     size_t oLeft = sizeof buf;
     size_t rc = iconv(cd, &in, &inLeft, &o, &oLeft);
-    result.append(buf, o - buf);
+    result->append(buf, o - buf);
     if (rc != static_cast<size_t>(-1) || errno == E2BIG) continue;
-    // A byte that starts no character of `from` (or a character `to` lacks): pass it on.
-    if (IsUtf8Name(to)) result += kReplacementUtf8; else result += *in;
+    if (onBad == OnBadInput::kFail) return false;
+    if (onBad == OnBadInput::kReplace) *result += kReplacementUtf8; else *result += *in;
     ++in;
     --inLeft;
   }
   char* o = buf;
   size_t oLeft = sizeof buf;
   iconv(cd, nullptr, nullptr, &o, &oLeft);
-  result.append(buf, o - buf);
+  result->append(buf, o - buf);
+  return true;
+}
+
+// One converter per pair of charsets for exact conversions, kept for the process: the
+// language server converts a document character by character on each change.
+iconv_t ExactConverter(const std::string& from, const std::string& to) {
+  struct Cached {
+    std::string from, to;
+    iconv_t cd;
+  };
+  thread_local std::vector<Cached> cache;
+  for (const Cached& c : cache)
+    if (c.from == from && c.to == to) return c.cd;
+  iconv_t cd = iconv_open(to.c_str(), from.c_str());
+  cache.push_back({from, to, cd});
+  return cd;
+}
+
+}  // namespace
+
+bool ConvertCharset(const std::string& from, const std::string& to, const std::string& text,
+                    std::string* out) {
+  *out = text;
+  const std::string target = to + "//TRANSLIT";
+  iconv_t cd = iconv_open(target.c_str(), from.c_str());
+  if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+  std::string result;
+  RunConverter(cd, text, IsUtf8Name(to) ? OnBadInput::kReplace : OnBadInput::kKeepByte,
+               &result);
   iconv_close(cd);
+  *out = result;
+  return true;
+}
+
+bool ConvertCharsetExactly(const std::string& from, const std::string& to,
+                           const std::string& text, std::string* out) {
+  iconv_t cd = ExactConverter(from, to);
+  std::string result;
+  if (cd == reinterpret_cast<iconv_t>(-1) || !RunConverter(cd, text, OnBadInput::kFail, &result))
+    return false;
   *out = result;
   return true;
 }
@@ -80,6 +126,8 @@ void WriteText(FILE* stream, const std::string& text, const std::string&) {
 }
 
 void SetStdinBinary() {}
+
+void SetStdoutBinary() {}
 
 }  // namespace platform
 }  // namespace zelcfg_tool

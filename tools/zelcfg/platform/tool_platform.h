@@ -35,6 +35,12 @@ bool IsAsciiCharset(const std::string& charset);
 bool ConvertCharset(const std::string& from, const std::string& to, const std::string& text,
                     std::string* out);
 
+// Converts `text` from charset `from` to charset `to` only when every character of it has a
+// form in `to` (no "?" in place of one, no best-fit look-alike). False, with `out` left as
+// it is, when one has none, when `text` is no valid `from` text or a charset is unknown.
+bool ConvertCharsetExactly(const std::string& from, const std::string& to,
+                           const std::string& text, std::string* out);
+
 // The terminal columns of character `c` as the system's character tables give them; -1
 // when they do not know it.
 int CharWidth(char32_t c);
@@ -48,6 +54,8 @@ void WriteText(FILE* stream, const std::string& text, const std::string& charset
 
 // Standard input in binary mode (no CR LF translation).
 void SetStdinBinary();
+// Standard output in binary mode (no LF to CR LF translation), for the rest of the process.
+void SetStdoutBinary();
 
 }  // namespace platform
 }  // namespace zelcfg_tool

@@ -80,6 +80,33 @@ bool ConvertCharset(const std::string& from, const std::string& to, const std::s
   return true;
 }
 
+bool ConvertCharsetExactly(const std::string& from, const std::string& to,
+                           const std::string& text, std::string* out) {
+  UINT fromCp = CodePage(from);
+  UINT toCp = CodePage(to);
+  if (fromCp == 0 || toCp == 0 || !IsValidCodePage(fromCp) || !IsValidCodePage(toCp))
+    return false;
+  if (text.empty()) {
+    out->clear();
+    return true;
+  }
+  const int size = static_cast<int>(text.size());
+  int n = MultiByteToWideChar(fromCp, MB_ERR_INVALID_CHARS, text.data(), size, nullptr, 0);
+  if (n <= 0) return false;
+  std::wstring wide(static_cast<size_t>(n), L'\0');
+  MultiByteToWideChar(fromCp, MB_ERR_INVALID_CHARS, text.data(), size, &wide[0], n);
+  // UTF-8 holds every character, and takes neither flag nor default-character report.
+  const DWORD flags = toCp == CP_UTF8 ? 0 : WC_NO_BEST_FIT_CHARS;
+  BOOL usedDefault = FALSE;
+  BOOL* usedDefaultOut = toCp == CP_UTF8 ? nullptr : &usedDefault;
+  int m = WideCharToMultiByte(toCp, flags, wide.data(), n, nullptr, 0, nullptr, usedDefaultOut);
+  if (m <= 0 || usedDefault) return false;
+  std::string result(static_cast<size_t>(m), '\0');
+  WideCharToMultiByte(toCp, flags, wide.data(), n, &result[0], m, nullptr, usedDefaultOut);
+  *out = result;
+  return true;
+}
+
 int CharWidth(char32_t) { return -1; }
 
 bool IsTerminal(FILE* stream) { return ConsoleOf(stream) != nullptr; }
@@ -101,6 +128,8 @@ void WriteText(FILE* stream, const std::string& text, const std::string& charset
 }
 
 void SetStdinBinary() { _setmode(_fileno(stdin), _O_BINARY); }
+
+void SetStdoutBinary() { _setmode(_fileno(stdout), _O_BINARY); }
 
 }  // namespace platform
 }  // namespace zelcfg_tool
