@@ -36,7 +36,7 @@ ZelTgtStn StationFromOptions(const ElementsOptions& o) {
   }
   stn.SetGroup(group);
   // A GROUP_X station has every sub-group, as the station line parser gives it.
-  stn.m_wSubGroup = group == 0xFFFF ? 0xFFFF : subGroups;
+  stn.m_wSubGroup = group == ZEL_GROUP_X ? 0xFFFF : subGroups;
   stn.m_dwFlags = kind | redundancy;
   stn.SetEditableDevMap();
   return stn;

@@ -98,7 +98,7 @@ std::vector<ItemDiff> CompareStationHeader(const ZelTgtStn& l, const ZelTgtStn& 
 
 // --- elements ---
 
-constexpr int kUnitCount = 21;
+constexpr int kUnitCount = ZEL_UNIT_HKU3 + 1;
 
 // The elements on every unit the station's group allows, as the library's comparison sees
 // them: the record's device map widened to the editable one. Indexed by HKU number.

@@ -13,10 +13,8 @@ namespace {
 
 constexpr int kKeywordItem = 14;    // CompletionItemKind.Keyword
 constexpr int kEnumMemberItem = 20; // CompletionItemKind.EnumMember
-constexpr int kMaxHku = 20;
 constexpr uint32_t kHkuNameBit = 1;  // GroupHkuTypeMap: HKU0 to HKU3
 constexpr uint32_t kRioNameBit = 2;  // GroupHkuTypeMap: CPUHKU and RIO1_1 to RIO2_8
-constexpr int kFirstHkuName = 17;
 
 // Where the cursor stands in its line: the field's index and the bytes an item replaces.
 struct Place {
@@ -49,7 +47,7 @@ bool KindAdmitted(const StationHeader& h, const Word& w) {
 // The words the library writes for this kind (SINGLE for ICS and HIS, SINGLE_R and SINGLE_L
 // for FCS and BCV), and DUAL only where the group allows it; GROUP_X takes every word.
 bool RedundancyAdmitted(const StationHeader& h, const Word& w) {
-  if (!h.hasKind || (h.hasGroup && h.group == 0xFFFF)) return true;
+  if (!h.hasKind || (h.hasGroup && h.group == ZEL_GROUP_X)) return true;
   ZelTgtStn stn;
   stn.m_dwFlags = h.kindBit | w.value;
   if (w.name != stn.QueryRedundancyName()) return false;
@@ -61,7 +59,7 @@ bool RedundancyAdmitted(const StationHeader& h, const Word& w) {
 bool UnitAdmitted(const StationHeader& h, const Word& w) {
   if (!h.hasGroup) return true;
   const int hku = static_cast<int>(w.value);
-  const uint32_t nameBit = hku >= kFirstHkuName ? kHkuNameBit : kRioNameBit;
+  const uint32_t nameBit = hku >= ZEL_UNIT_HKU0 ? kHkuNameBit : kRioNameBit;
   return ZelTgtStn::CheckHkuInGroup(h.group, hku) == 0 &&
          (ZelTgtStn::GroupHkuTypeMap(h.group) & nameBit) != 0;
 }

@@ -11,8 +11,6 @@ namespace zelcfg_tool {
 
 namespace {
 
-constexpr int kMaxHku = 20;
-
 // The field whose text holds the byte (or ends at it), or null.
 const LineField* FieldAt(const std::vector<LineField>& fields, size_t byte) {
   for (const LineField& f : fields)
@@ -29,7 +27,7 @@ std::string JoinNames(const std::vector<std::string>& names) {
 // The units of `stn` at which the element may be designated, by the designation rules.
 std::vector<std::string> UnitsForElement(const ZelTgtStn& stn, uint32_t element) {
   std::vector<std::string> units;
-  for (int hku = 0; hku <= kMaxHku; ++hku)
+  for (int hku = 0; hku <= ZEL_UNIT_HKU3; ++hku)
     if (stn.TestElement(hku, element) == 0) units.push_back(ZelQueryHkuName(stn.QueryStnKind(), hku));
   return units;
 }
@@ -57,9 +55,9 @@ std::string GroupText(const Word& w) {
   std::vector<std::string> units;
   const uint32_t allowed = ZelTgtStn::GroupDevMaxMap(group);
   const uint32_t primary = ZelTgtStn::GroupPrimaryDevMap(group);
-  for (int hku = 0; hku <= kMaxHku; ++hku)
+  for (int hku = 0; hku <= ZEL_UNIT_HKU3; ++hku)
     if ((allowed >> hku) & 1u)
-      units.push_back(std::string(ZelQueryHkuName(1, hku)) + (((primary >> hku) & 1u) ? " (primary)" : ""));
+      units.push_back(std::string(ZelQueryHkuName(ZEL_KIND_FCS, hku)) + (((primary >> hku) & 1u) ? " (primary)" : ""));
   return text + "\n\nUnits: " + JoinNames(units);
 }
 

@@ -8,12 +8,6 @@ namespace zelcfg_tool {
 
 namespace {
 
-constexpr int kMaxHku = 20;
-constexpr uint32_t kMaxElement = 88;
-constexpr uint32_t kFcsBit = 0x40000000u;
-constexpr uint32_t kHisBit = 0x10000000u;
-constexpr int kRedundancyShift = 26;
-
 // The lines each kind of file may hold, in the order a file usually has them.
 struct LineWords {
   FileKind kind;
@@ -30,17 +24,15 @@ const LineWords kLineWords[] = {
 const char* const kSwitchWords[] = {"ENABLE", "DISABLE"};
 
 void AddGroups(std::vector<Word>* words) {
-  const uint16_t groups[] = {0xFFFF, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
-  ZelTgtStn stn;
-  for (uint16_t g : groups) {
-    stn.SetGroup(g);
-    words->push_back({stn.QueryGroupName(), WordClass::kGroup, g});
-  }
+  words->push_back({ZelGroupName(ZEL_GROUP_X), WordClass::kGroup, ZEL_GROUP_X});
+  for (uint16_t g = ZEL_GROUP_Z; g <= ZEL_GROUP_P; ++g)
+    words->push_back({ZelGroupName(g), WordClass::kGroup, g});
 }
 
 void AddSubGroups(std::vector<Word>* words) {
-  words->push_back({"SG_NNN", WordClass::kSubGroup, 0});
-  for (uint16_t bit = 1; bit < 0x40; bit <<= 1) {
+  words->push_back(
+      {ZelSubGroupName(ZEL_SUBGROUP_NNN), WordClass::kSubGroup, ZEL_SUBGROUP_NNN});
+  for (uint16_t bit = ZEL_SUBGROUP_ECC; bit <= ZEL_SUBGROUP_MEM; bit <<= 1) {
     std::vector<std::string> names = SubGroupNames(bit);
     if (names.size() == 1) words->push_back({"SG_" + names[0], WordClass::kSubGroup, bit});
   }
@@ -48,22 +40,23 @@ void AddSubGroups(std::vector<Word>* words) {
 
 void AddKindsAndRedundancies(std::vector<Word>* words) {
   ZelTgtStn stn;
-  for (int k = 0; k < 4; ++k) {
-    stn.m_dwFlags = 0x80000000u >> k;
+  for (uint32_t kind : {ZEL_FLAG_ICS, ZEL_FLAG_FCS, ZEL_FLAG_BCV, ZEL_FLAG_HIS}) {
+    stn.m_dwFlags = kind;
     words->push_back({stn.QueryStnKindName(), WordClass::kKind, stn.m_dwFlags});
   }
-  for (uint32_t r = 0; r < 4; ++r) {
-    stn.m_dwFlags = kFcsBit | (r << kRedundancyShift);
-    words->push_back({stn.QueryRedundancyName(), WordClass::kRedundancy, r << kRedundancyShift});
+  for (uint32_t r : {0u, ZEL_FLAG_LEFT, ZEL_FLAG_DUAL, ZEL_FLAG_DUAL | ZEL_FLAG_LEFT}) {
+    stn.m_dwFlags = ZEL_FLAG_FCS | r;
+    words->push_back({stn.QueryRedundancyName(), WordClass::kRedundancy, r});
   }
-  stn.m_dwFlags = kHisBit;  // the single redundancy's word of ICS and HIS stations
+  stn.m_dwFlags = ZEL_FLAG_HIS;  // the single redundancy's word of ICS and HIS stations
   words->push_back({stn.QueryRedundancyName(), WordClass::kRedundancy, 0});
 }
 
 void AddUnitsAndElements(std::vector<Word>* words) {
-  for (int hku = 0; hku <= kMaxHku; ++hku)
-    words->push_back({ZelQueryHkuName(1, hku), WordClass::kUnit, static_cast<uint32_t>(hku)});
-  for (uint32_t e = 0; e <= kMaxElement; ++e) {
+  for (int hku = ZEL_UNIT_CPUHKU; hku <= ZEL_UNIT_HKU3; ++hku)
+    words->push_back(
+        {ZelQueryHkuName(ZEL_KIND_FCS, hku), WordClass::kUnit, static_cast<uint32_t>(hku)});
+  for (uint32_t e = 0; e <= ZEL_ELEMENT_INPUT; ++e) {
     const char* name = ZelElementName(e);
     if (name != nullptr) words->push_back({name, WordClass::kElement, e});
   }

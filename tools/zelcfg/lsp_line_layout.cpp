@@ -96,7 +96,7 @@ ZelTgtStn StationRecord(const StationHeader& header) {
   ZelTgtStn stn;
   stn.SetGroup(header.group);
   // A GROUP_X station has every sub-group, as the station line parser gives it.
-  stn.m_wSubGroup = header.group == 0xFFFF ? 0xFFFF : header.subGroups;
+  stn.m_wSubGroup = header.group == ZEL_GROUP_X ? 0xFFFF : header.subGroups;
   stn.m_dwFlags = header.flags;
   stn.SetEditableDevMap();
   return stn;

@@ -13,8 +13,6 @@ namespace zelcfg_tool {
 
 namespace {
 
-constexpr int kMaxHku = 20;
-
 // The file's time and the day of week it carries (which the date alone does not fix).
 std::string TimeWithWeekday(const SYSTEMTIME& t) {
   return TimeText(t, ' ') + " (day of week " + std::to_string(t.wDayOfWeek) + ")";
@@ -31,7 +29,7 @@ std::string Text(const char* text) { return text != nullptr ? text : ""; }
 
 std::string UnitsInUse(const ZelTgtStn& s) {
   std::vector<std::string> units;
-  for (int hku = 0; hku <= kMaxHku; ++hku)
+  for (int hku = 0; hku <= ZEL_UNIT_HKU3; ++hku)
     if ((s.m_dwDevMap >> hku) & 1u) units.push_back(ZelQueryHkuName(s.QueryStnKind(), hku));
   return Join(units, " ");
 }

@@ -81,7 +81,8 @@ std::string GroupWords() {
   // GROUP_X and GROUP_Z, then the lettered groups from number 1 up.
   uint16_t last = 1;
   while (ZelGroupName(static_cast<uint16_t>(last + 1)) != nullptr) ++last;
-  return std::string(ZelGroupName(0xFFFF)) + ", " + ZelGroupName(0) + ", " + ZelGroupName(1) +
+  return std::string(ZelGroupName(ZEL_GROUP_X)) + ", " + ZelGroupName(ZEL_GROUP_Z) + ", " +
+         ZelGroupName(ZEL_GROUP_A) +
          " to " + ZelGroupName(last);
 }
 

@@ -12,9 +12,8 @@ constexpr uint32_t kElementNumberLimit = 256;
 // Whether `hku` is a unit number: its name for an FCS station, which names every unit,
 // leads back to it.
 bool IsHkuNumber(int hku) {
-  constexpr int32_t kFcs = 1;
   int32_t back = -1;
-  return ZelHkuFromName(ZelQueryHkuName(kFcs, hku), &back) == 0 && back == hku;
+  return ZelHkuFromName(ZelQueryHkuName(ZEL_KIND_FCS, hku), &back) == 0 && back == hku;
 }
 
 UnitElements NewUnit(const ZelTgtStn& stn, int hku) {
