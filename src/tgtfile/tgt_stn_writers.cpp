@@ -26,8 +26,9 @@ const char* SubGroupFieldName(uint16_t subGroups, int field) {
 void PutUnitElements(const ZelTgtStn& stn, int hkuNo, TextBuffer& line) {
   const ElementBits set = UnitElementBits(stn, hkuNo);
   if (set.Empty()) return;
+  const ElementName* const names = ElementNameTable();
   ForEachElement(set & ValidElementBits(stn, hkuNo), [&](uint32_t element) {
-    const ElementName& name = ElementNameOf(element);
+    const ElementName& name = names[element];
     if (name.length != 0) {
       line.Padded(name.text, name.length);
     } else {
