@@ -5,6 +5,7 @@
 
 #include "frame/keywords.h"
 #include "frame/text_buffer.h"
+#include "tgtfile/tgt_stn_info_internal.h"
 #include "model/element_bits.h"
 #include "model/model_numbers.h"
 #include "zelcfg.h"
@@ -65,12 +66,27 @@ void PutStationLines(const ZelTgtStn& stn, TextBuffer& line) {
 }
 
 }  // namespace
+
+void PutTgtStnLines(const ZelTgtStn& stn, TextBuffer& line) {
+  line.Text("STN,");
+  PutStationLines(stn, line);
+}
+
+void PutTgtStnSriLine(const ZelTgtStn& stn, TextBuffer& line) {
+  line.Text("STNI,").Int(stn.m_lSriSerial).Char(',').Int(stn.m_wDomainNo).Char(',');
+  line.Int(stn.m_wStnNo);
+  const char* const texts[] = {stn.m_szStnName,       stn.m_szStnType,
+                               stn.m_szEtherHostName, stn.m_szEtherIpAddress,
+                               stn.m_szXnetHostName,  stn.m_szXnetIpAddress};
+  for (const char* text : texts) line.Char(',').Text(text);
+  line.Char('\n');
+}
+
 }  // namespace zel
 
 int32_t ZelTgtStn::WriteTgtStn(FILE* out) const {
   zel::TextBuffer line(out);
-  line.Text("STN,");
-  zel::PutStationLines(*this, line);
+  zel::PutTgtStnLines(*this, line);
   return 0;
 }
 
@@ -82,11 +98,7 @@ int32_t ZelTgtStn::RawWriteTgtStn(FILE* out) const {
 
 int32_t ZelTgtStn::WriteTgtStnSri(FILE* out) const {
   zel::TextBuffer line(out);
-  line.Text("STNI,").Int(m_lSriSerial).Char(',').Int(m_wDomainNo).Char(',').Int(m_wStnNo);
-  const char* const texts[] = {m_szStnName,       m_szStnType,      m_szEtherHostName,
-                               m_szEtherIpAddress, m_szXnetHostName, m_szXnetIpAddress};
-  for (const char* text : texts) line.Char(',').Text(text);
-  line.Char('\n');
+  zel::PutTgtStnSriLine(*this, line);
   return 0;
 }
 
