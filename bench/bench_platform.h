@@ -25,7 +25,8 @@ intptr_t OpenRaw(const char* path);
 long ReadRaw(intptr_t file, char* buf, size_t size);
 void CloseRaw(intptr_t file);
 // Replaces `path` with `bytes` the safe way Save does: a temporary file beside it, written
-// with the system's own calls, synced to the disk, then moved over the target.
+// with the system's own calls, synced to the disk, then moved over the target, and the move
+// made durable as well (the folder synced on POSIX systems, a write-through move on Windows).
 bool ReplaceWithBytes(const std::string& path, const std::string& bytes);
 // A new empty folder for the files of one run, or "" when none can be made.
 std::string MakeScratchFolder();

@@ -20,6 +20,17 @@ double Seconds(clockid_t clock) {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+// Flushes the folder of `path` after a rename in it, as Save does, so that the move itself
+// is on the disk: the floor then has the same durability as the work it stands beside.
+void SyncFolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
 }  // namespace
 
 double WallSeconds() { return Seconds(CLOCK_MONOTONIC); }
@@ -47,7 +58,9 @@ bool ReplaceWithBytes(const std::string& path, const std::string& bytes) {
   bool ok = write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
   ok = fsync(fd) == 0 && ok;
   ok = close(fd) == 0 && ok;
-  return ok && std::rename(temp.c_str(), path.c_str()) == 0;
+  if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) return false;
+  SyncFolderOf(path);
+  return true;
 }
 
 std::string MakeScratchFolder() {

@@ -9,9 +9,26 @@ TextBuffer& TextBuffer::LongBytes(const char* text, size_t length) {
     std::memcpy(m_buf, text, length);
     m_used = length;
   } else {
-    std::fwrite(text, 1, length, m_pOut);
+    Emit(text, length);
   }
   return *this;
+}
+
+void TextBuffer::EmitWidened(const char* text, size_t length) {
+  // Widened into a piece twice the size taken, so that each piece is one write.
+  constexpr size_t kTake = 4096;
+  char piece[2 * kTake];
+  while (length > 0) {
+    const size_t take = length < kTake ? length : kTake;
+    size_t n = 0;
+    for (size_t i = 0; i < take; ++i) {
+      if (text[i] == '\n') piece[n++] = '\r';
+      piece[n++] = text[i];
+    }
+    std::fwrite(piece, 1, n, m_pOut);
+    text += take;
+    length -= take;
+  }
 }
 
 TextBuffer& TextBuffer::LeftAligned(const char* text, size_t width) {

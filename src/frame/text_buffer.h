@@ -18,7 +18,11 @@ class TextBuffer {
  public:
   // Collects output for `out`, an open stream the caller owns (not tested for errors here:
   // the stream's error flag reports a failed write, as for any other write to it).
-  explicit TextBuffer(FILE* out) : m_pOut(out), m_used(0) {}
+  explicit TextBuffer(FILE* out) : m_pOut(out), m_used(0), m_bWidenLineEnds(false) {}
+  // The same for a binary stream of lines that end with CR LF: each "\n" collected is
+  // handed on as "\r\n" when `widenLineEnds`.
+  TextBuffer(FILE* out, bool widenLineEnds)
+      : m_pOut(out), m_used(0), m_bWidenLineEnds(widenLineEnds) {}
   ~TextBuffer() { Flush(); }
   TextBuffer(const TextBuffer&) = delete;
   TextBuffer& operator=(const TextBuffer&) = delete;
@@ -66,7 +70,7 @@ class TextBuffer {
 
   // Hands what is collected to the stream.
   void Flush() {
-    if (m_used > 0) std::fwrite(m_buf, 1, m_used, m_pOut);
+    if (m_used > 0) Emit(m_buf, m_used);
     m_used = 0;
   }
 
@@ -74,9 +78,19 @@ class TextBuffer {
   static constexpr size_t kRoom = 8192;
 
   TextBuffer& LongBytes(const char* text, size_t length);
+  // Writes `length` bytes to the stream, line ends widened when asked.
+  void Emit(const char* text, size_t length) {
+    if (m_bWidenLineEnds) {
+      EmitWidened(text, length);
+    } else {
+      std::fwrite(text, 1, length, m_pOut);
+    }
+  }
+  void EmitWidened(const char* text, size_t length);
 
   FILE* m_pOut;
   size_t m_used;
+  bool m_bWidenLineEnds;
   char m_buf[kRoom];
 };
 

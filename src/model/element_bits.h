@@ -60,6 +60,9 @@ struct ElementName {
   size_t length;
 };
 const ElementName& ElementNameOf(uint32_t elementNo);
+// The names of all elements, indexed by element number (0 to 88): for a writer that looks up
+// many elements of the bits of a unit, which cannot hold a greater number.
+const ElementName* ElementNameTable();
 
 // Calls visit(elementNo) for every element of `bits`, in ascending element number.
 template <typename Visit>

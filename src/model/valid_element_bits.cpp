@@ -124,4 +124,6 @@ const ElementName& ElementNameOf(uint32_t elementNo) {
   return kElementNames.names[elementNo <= kLastElement ? elementNo : 0];
 }
 
+const ElementName* ElementNameTable() { return kElementNames.names; }
+
 }  // namespace zel

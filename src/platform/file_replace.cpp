@@ -443,6 +443,11 @@ FILE* OpenTextForWrite(const char* path) {
   return fopen(path, "w");
 }
 
+bool TakeOverLineEnds(FILE* stream) {
+  if (!stream || fflush(stream) != 0) return false;
+  return _setmode(_fileno(stream), _O_BINARY) != -1;
+}
+
 int32_t BeginReplace(const char* target, ReplacementFile* file) {
   if (!file) return kCannotOpen;
   ClearReplacement(file);
@@ -802,6 +807,8 @@ bool FinishReplacement(ReplacementFile* file, bool inPlace) {
 void RemoveTemp(const char* tempPath) { unlink(tempPath); }
 
 }  // namespace
+
+bool TakeOverLineEnds(FILE*) { return false; }  // the CR LF stream widens "\n" itself
 
 FILE* OpenTextForWrite(const char* path) {
   if (!path) return nullptr;

@@ -16,6 +16,13 @@ namespace platform {
 // refused at once instead of waited for.
 FILE* OpenTextForWrite(const char* path);
 
+// Prepares a stream of OpenTextForWrite or BeginReplace for lines whose CR LF ends the
+// caller puts in itself. True when the caller must from now on write each line end as
+// "\r\n": the stream has then been switched to binary (on Windows, whose runtime's text mode
+// widens byte by byte and writes in small pieces). False when the stream keeps widening
+// "\n" itself (POSIX systems, or a stream whose mode cannot be changed).
+bool TakeOverLineEnds(FILE* stream);
+
 // Bytes kept in memory, grown as they come.
 struct StagedBytes {
   char* data;

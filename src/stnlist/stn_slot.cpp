@@ -148,10 +148,13 @@ int32_t zel::GrowSlotArray(ZelStnSlot& slot) {
   if (slot.m_dwStnSize < 0 || slot.m_dwStnSize > INT32_MAX - kGrowStep)
     return zel::general::kNoMemory;
   const int32_t capacity = slot.m_dwStnSize + kGrowStep;
-  ZelStn** fresh = AllocEntries(capacity);
+  const int32_t kept = slot.m_ppStn != nullptr ? slot.m_dwStnSize : 0;
+  // Grown in place where the allocator can, so that a list loaded station by station does
+  // not copy and clear its whole array at every step; only the new entries are cleared.
+  ZelStn** fresh = static_cast<ZelStn**>(
+      std::realloc(slot.m_ppStn, static_cast<size_t>(capacity) * sizeof(ZelStn*)));
   if (fresh == nullptr) return zel::general::kNoMemory;
-  if (slot.m_ppStn != nullptr) std::copy(slot.m_ppStn, slot.m_ppStn + slot.m_dwStnSize, fresh);
-  std::free(slot.m_ppStn);
+  std::fill(fresh + kept, fresh + capacity, nullptr);
   slot.m_ppStn = fresh;
   slot.m_dwStnSize = capacity;
   return capacity;
@@ -162,7 +165,11 @@ int32_t zel::InsertInOrder(ZelStnSlot& slot, ZelStn* stn) {
     return zel::general::kNoMemory;
   ZelStn** first = slot.m_ppStn;
   ZelStn** held = first + slot.m_lNumStn;
-  ZelStn** position = std::upper_bound(first, held, stn, zel::StnOrderLess);
+  // A file lists its stations in order as a rule: one comparison with the last finds the
+  // end, the place the search would give.
+  ZelStn** position = first == held || !zel::StnOrderLess(stn, held[-1])
+                          ? held
+                          : std::upper_bound(first, held, stn, zel::StnOrderLess);
   std::copy_backward(position, held, held + 1);
   *position = stn;
   ++slot.m_lNumStn;

@@ -6,6 +6,13 @@
 
 namespace zel {
 
+class TextBuffer;
+
+// The lines of one station as WriteTgtStn and WriteTgtStnSri write them (its STN and TBC
+// lines; its STNI line), collected in `line`.
+void PutTgtStnLines(const ZelTgtStn& stn, TextBuffer& line);
+void PutTgtStnSriLine(const ZelTgtStn& stn, TextBuffer& line);
+
 // Releases the station array and empties the configuration (header included).
 void DiscardTgtStnInfo(ZelTgtStnInfo* info);
 

@@ -5,9 +5,11 @@
 #include <cstring>
 
 #include "frame/result_codes.h"
+#include "frame/text_buffer.h"
 #include "platform/file_identity.h"
 #include "platform/file_replace.h"
 #include "platform/platform.h"
+#include "tgtfile/tgt_stn_info_internal.h"
 #include "zelcfg.h"
 
 namespace zel {
@@ -111,9 +113,14 @@ int32_t ZelTgtStnInfo::Save(const char* path, const char* headerPath) {
   m_lVersion = zel::kSavedVersion;
   zel::platform::LocalTime(&m_CreateTime);
   WriteInfo(out);
-  for (int32_t i = 0; written && i < m_lNumStn; ++i) {
-    m_pTgtStns[i].WriteTgtStn(out);
-    m_pTgtStns[i].WriteTgtStnSri(out);
+  {
+    // The station lines, the bulk of the file, collected in one buffer; where the runtime's
+    // text mode is slow they go to a binary stream with their CR LF put in here.
+    zel::TextBuffer lines(out, zel::platform::TakeOverLineEnds(out));
+    for (int32_t i = 0; written && i < m_lNumStn; ++i) {
+      zel::PutTgtStnLines(m_pTgtStns[i], lines);
+      zel::PutTgtStnSriLine(m_pTgtStns[i], lines);
+    }
   }
   // A write that failed on the way (a full disk) must not replace the old file.
   if (!written || std::ferror(out) != 0) {

@@ -5,6 +5,7 @@
 
 #include "frame/keywords.h"
 #include "frame/text_buffer.h"
+#include "tgtfile/tgt_stn_info_internal.h"
 #include "model/element_bits.h"
 #include "model/model_numbers.h"
 #include "zelcfg.h"
@@ -26,8 +27,9 @@ const char* SubGroupFieldName(uint16_t subGroups, int field) {
 void PutUnitElements(const ZelTgtStn& stn, int hkuNo, TextBuffer& line) {
   const ElementBits set = UnitElementBits(stn, hkuNo);
   if (set.Empty()) return;
+  const ElementName* const names = ElementNameTable();
   ForEachElement(set & ValidElementBits(stn, hkuNo), [&](uint32_t element) {
-    const ElementName& name = ElementNameOf(element);
+    const ElementName& name = names[element];
     if (name.length != 0) {
       line.Padded(name.text, name.length);
     } else {
@@ -64,12 +66,27 @@ void PutStationLines(const ZelTgtStn& stn, TextBuffer& line) {
 }
 
 }  // namespace
+
+void PutTgtStnLines(const ZelTgtStn& stn, TextBuffer& line) {
+  line.Text("STN,");
+  PutStationLines(stn, line);
+}
+
+void PutTgtStnSriLine(const ZelTgtStn& stn, TextBuffer& line) {
+  line.Text("STNI,").Int(stn.m_lSriSerial).Char(',').Int(stn.m_wDomainNo).Char(',');
+  line.Int(stn.m_wStnNo);
+  const char* const texts[] = {stn.m_szStnName,       stn.m_szStnType,
+                               stn.m_szEtherHostName, stn.m_szEtherIpAddress,
+                               stn.m_szXnetHostName,  stn.m_szXnetIpAddress};
+  for (const char* text : texts) line.Char(',').Text(text);
+  line.Char('\n');
+}
+
 }  // namespace zel
 
 int32_t ZelTgtStn::WriteTgtStn(FILE* out) const {
   zel::TextBuffer line(out);
-  line.Text("STN,");
-  zel::PutStationLines(*this, line);
+  zel::PutTgtStnLines(*this, line);
   return 0;
 }
 
@@ -81,11 +98,7 @@ int32_t ZelTgtStn::RawWriteTgtStn(FILE* out) const {
 
 int32_t ZelTgtStn::WriteTgtStnSri(FILE* out) const {
   zel::TextBuffer line(out);
-  line.Text("STNI,").Int(m_lSriSerial).Char(',').Int(m_wDomainNo).Char(',').Int(m_wStnNo);
-  const char* const texts[] = {m_szStnName,       m_szStnType,      m_szEtherHostName,
-                               m_szEtherIpAddress, m_szXnetHostName, m_szXnetIpAddress};
-  for (const char* text : texts) line.Char(',').Text(text);
-  line.Char('\n');
+  zel::PutTgtStnSriLine(*this, line);
   return 0;
 }
 
