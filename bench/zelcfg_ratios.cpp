@@ -110,13 +110,29 @@ int32_t LoadStationList(const std::string& path) {
   return info.Load(path.c_str());
 }
 
-int32_t ExamineInto(const std::string& path, const std::string& report) {
+// The records of a detailed check, counted: the least a caller of ExamineFaults does with
+// them.
+void ZEL_STDCALL CountRecord(const ZELFAULT*, void* context) { ++*static_cast<long*>(context); }
+
+template <typename FileClass>
+int32_t ExamineFaultsOf(const std::string& path) {
+  long records = 0;
+  FileClass file;
+  return file.ExamineFaults(path.c_str(), CountRecord, &records);
+}
+
+template <typename FileClass>
+int32_t ExamineTextOf(const std::string& path, const std::string& report) {
   FILE* out = std::fopen(report.c_str(), "w");
   if (out == nullptr) return -2;
-  ZelTgtStnInfo info;
-  const int32_t faults = info.Examine(path.c_str(), out);
+  FileClass file;
+  const int32_t faults = file.Examine(path.c_str(), out);
   std::fclose(out);
   return faults;
+}
+
+int32_t ExamineInto(const std::string& path, const std::string& report) {
+  return ExamineTextOf<ZelTgtStnInfo>(path, report);
 }
 
 int32_t Compare(const std::string& remote, const std::string& report) {
@@ -341,6 +357,16 @@ void MeasureExamine() {
   Measure("Examine, a fault on every line", "fgets + split + same report", target,
           [&] { ExamineInto(faults, report); },
           [&] { ReadSplitAndWrite(faults, floorReport, pieces); });
+  // The detailed check (the tool's check, the language server) of a clean file beside the
+  // text report of the same file: warnings are looked for on every element.
+  const std::string big = g_files.Target(kLargest);
+  Measure("target ExamineFaults, clean file", "target Examine of the same file", 1.5,
+          [&] { ExamineFaultsOf<ZelTgtStnInfo>(big); },
+          [&] { ExamineTextOf<ZelTgtStnInfo>(big, report); });
+  const std::string list = g_files.StationList();
+  Measure("station list ExamineFaults, clean file", "station list Examine of the same", 1.5,
+          [&] { ExamineFaultsOf<ZelStnInfo>(list); },
+          [&] { ExamineTextOf<ZelStnInfo>(list, report); });
 }
 
 void MeasureComparisons() {
