@@ -3,7 +3,8 @@
 // the same records (bench/same_records.sh runs it for both and compares the dumps).
 //
 //   zelcfg_dump_records FILE...
-//   zelcfg_dump_records --write_files=DIR    writes the benchmark's largest files into DIR
+//   zelcfg_dump_records --write_files=DIR    writes the benchmark's largest files and files
+//                                            of every designation into DIR
 //
 // Every file is checked as a target station file, a station list and a station type file
 // whatever it holds: a file of the wrong kind gives the faults of the wrong kind, which
@@ -83,12 +84,88 @@ void DumpFile(const char* path, FILE* out) {
   DumpClass<ZelStnTypeInfo>("types", path, bytes, out);
 }
 
+// ---- the designation files ----
+// Per group a file of every station kind, side and redundancy with two sets of sub-groups,
+// each giving every element to every unit: on an STN line in ascending and in descending
+// element order (the status elements of an STN line change the DevMap on the way), on a TBC
+// line of each unit alone, and on TBC lines of all units of one station (units that share a
+// block of element bits). What the parsers refuse gives faults, what Save would lose gives
+// warnings: the records of every decision about designations.
+
+const char* const kGroups[] = {"GROUP_X", "GROUP_Z", "GROUP_A", "GROUP_B", "GROUP_C",
+                               "GROUP_D", "GROUP_E", "GROUP_F", "GROUP_G", "GROUP_H",
+                               "GROUP_I", "GROUP_J", "GROUP_K", "GROUP_L", "GROUP_M",
+                               "GROUP_N", "GROUP_O", "GROUP_P"};
+const char* const kUnits[] = {"CPUHKU", "RIO1_1", "RIO1_2", "RIO1_3", "RIO1_4", "RIO1_5",
+                              "RIO1_6", "RIO1_7", "RIO1_8", "RIO2_1", "RIO2_2", "RIO2_3",
+                              "RIO2_4", "RIO2_5", "RIO2_6", "RIO2_7", "RIO2_8", "HKU0",
+                              "HKU1",   "HKU2",   "HKU3"};
+// A station kind with the redundancies its stations are written with.
+struct KindSides {
+  const char* kind;
+  const char* redundancies[4];
+};
+const KindSides kKindSides[] = {{"ICS", {"SINGLE", "DUAL_R", "DUAL_L", nullptr}},
+                                {"FCS", {"SINGLE_R", "SINGLE_L", "DUAL_R", "DUAL_L"}},
+                                {"BCV", {"SINGLE_R", "SINGLE_L", "DUAL_R", "DUAL_L"}},
+                                {"HIS", {"SINGLE", nullptr, nullptr, nullptr}}};
+const char* const kSubGroupSets[] = {"SG_ECC,SG_BUS,SG_CPU,SG_SMT,SG_DSK,SG_MEM",
+                                     "SG_CPU,SG_NNN,SG_NNN,SG_NNN"};
+constexpr uint32_t kLastElementNo = 88;
+
+std::string Elements(bool descending) {
+  std::string list;
+  for (uint32_t i = 0; i <= kLastElementNo; ++i) {
+    const char* name = ZelElementName(descending ? kLastElementNo - i : i);
+    if (name != nullptr) list += std::string(",") + name;
+  }
+  return list;
+}
+
+// Writes the lines of one kind of station, from station number `*next` on.
+void PutStations(FILE* out, const std::string& head, int* next) {
+  const std::string ascending = Elements(false);
+  auto address = [](int n) { return std::to_string(1 + n / 64) + "," + std::to_string(1 + n % 64); };
+  auto stn = [&](int n) { return "STN," + address(n) + ",T,46," + head; };
+  std::fprintf(out, "%s%s\n", stn((*next)++).c_str(), ascending.c_str());
+  std::fprintf(out, "%s%s\n", stn((*next)++).c_str(), Elements(true).c_str());
+  for (const char* unit : kUnits) {
+    const int n = (*next)++;
+    std::fprintf(out, "%s\nTBC,%s,%s%s\n", stn(n).c_str(), address(n).c_str(), unit,
+                 ascending.c_str());
+  }
+  const int all = (*next)++;
+  std::fprintf(out, "%s\n", stn(all).c_str());
+  for (const char* unit : kUnits)
+    std::fprintf(out, "TBC,%s,%s%s\n", address(all).c_str(), unit, ascending.c_str());
+}
+
+bool WriteDesignationFile(const std::string& path, const char* group) {
+  FILE* out = std::fopen(path.c_str(), "w");
+  if (out == nullptr) return false;
+  std::fprintf(out, "INFO,5\nPROJECT,P\n");
+  int next = 0;
+  for (const char* subGroups : kSubGroupSets) {
+    for (const KindSides& k : kKindSides) {
+      for (const char* redundancy : k.redundancies) {
+        if (redundancy == nullptr) continue;
+        PutStations(out, std::string(group) + "," + subGroups + "," + k.kind + "," + redundancy,
+                    &next);
+      }
+    }
+  }
+  return std::fclose(out) == 0;
+}
+
 bool WriteFiles(const std::string& dir) {
   const int32_t n = zelbench::kLargestStationCount;
-  return zelbench::WriteTargetFile(dir + "/target_4095.txt", n, ElementSet::kAll) &&
-         zelbench::WriteTargetFile(dir + "/target_two_of_three.txt", n, ElementSet::kTwoOfThree) &&
-         zelbench::WriteStationList(dir + "/stations_4095.txt", n) &&
-         zelbench::WriteAllFaultsFile(dir + "/all_faults.txt", n);
+  bool ok = zelbench::WriteTargetFile(dir + "/target_4095.txt", n, ElementSet::kAll) &&
+            zelbench::WriteTargetFile(dir + "/target_two_of_three.txt", n, ElementSet::kTwoOfThree) &&
+            zelbench::WriteStationList(dir + "/stations_4095.txt", n) &&
+            zelbench::WriteAllFaultsFile(dir + "/all_faults.txt", n);
+  for (const char* group : kGroups)
+    ok = ok && WriteDesignationFile(dir + "/designations_" + group + ".txt", group);
+  return ok;
 }
 
 }  // namespace

@@ -404,6 +404,14 @@ const int32_t kSwitchNameIndex[2] = {35, 36};
 
 int32_t ElementTokenIndex(uint32_t elementNo) { return kElementKeywordIndex[elementNo]; }
 
+// The entries agree with the index table (checked above), so an entry's own code gives its
+// element number.
+int32_t ElementNoOfKeyword(int32_t index) {
+  if (index < 0 || index >= kKeywordCount) return -1;
+  const TokenContext& entry = kKeywordTable[index];
+  return IsElementClass(entry.m_lClass) ? static_cast<int32_t>(EncodedElementNo(entry)) : -1;
+}
+
 int32_t FindKeyword(const char* word) {
   if (word == nullptr) return kNoKeyword;
   size_t len = 0;

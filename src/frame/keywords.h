@@ -59,6 +59,9 @@ inline const TokenContext* TokenContextAt(int32_t index) { return &kKeywordTable
 // The keyword index of an element number 0 to 88 (0 for a number without element). The
 // caller tests the range first.
 int32_t ElementTokenIndex(uint32_t elementNo);
+// The element number of the keyword with index `index`, or -1 for an index that names no
+// element keyword: the reverse of ElementTokenIndex, without a search.
+int32_t ElementNoOfKeyword(int32_t index);
 
 // Index tables (values are keyword indexes).
 extern const int32_t kGroupNameIndex[18];       // by group number + 1 (GROUP_X first)

@@ -4,20 +4,15 @@
 #include "frame/keywords.h"
 #include "frame/load_warnings.h"
 #include "model/model_numbers.h"
-#include "model/tgt_stn_access.h"
 
 namespace zel {
 namespace {
 
 constexpr int kSharedBlockDistance = kFirstSharedHkuNo - 9;  // HKU0 to HKU3 share RIO2_1..4
 
-// The element number of an element keyword, or -1.
-int32_t ElementNoOfKeyword(int32_t keyword) {
-  for (uint32_t e = 0; e <= kLastElement; ++e) {
-    if (ElementTokenIndex(e) == keyword) return static_cast<int32_t>(e);
-  }
-  return -1;
-}
+// Every element number; the unit elements (the bits of an HKU's own block).
+constexpr ElementBits kEveryElement{~uint64_t{0}, ~uint64_t{0}};
+constexpr ElementBits kUnitElements{~uint64_t{0} << kFirstUnitElement, ~uint64_t{0}};
 
 // The unit that keeps its element bits in the same block as `hkuNo`, or -1.
 int BlockSibling(int hkuNo) {
@@ -40,10 +35,12 @@ UnitLine ReadBackUnitLine(const ZelTgtStn& stn, int hkuNo) {
   return kTbcLine;
 }
 
-
-// Whether Save writes element `e` on the line of unit `hkuNo` and a load gives the bit back.
-bool WrittenAndReadBack(const ZelTgtStn& stn, int hkuNo, uint32_t e) {
-  return TgtStnAccess::IsValidElement(stn, hkuNo, e) && ReadBackUnit(stn, hkuNo) == hkuNo;
+// The elements Save writes on the line of unit `hkuNo` for which a load gives the bit back
+// at that unit.
+ElementBits WrittenAndReadBack(const ZelTgtStn& stn, int hkuNo) {
+  const ElementBits valid = ValidElementBits(stn, hkuNo);
+  if (valid.Empty() || ReadBackUnit(stn, hkuNo) != hkuNo) return ElementBits{0, 0};
+  return valid;
 }
 
 }  // namespace
@@ -62,33 +59,41 @@ int ReadBackUnit(const ZelTgtStn& stn, int hkuNo) {
   return static_cast<int>(entry->m_dwValue);
 }
 
-void WarnIfElementNotSaved(const ZelTgtStn& stn, int hkuNo, const TokenItem* at) {
-  if (!IsHkuNo(hkuNo)) return;
-  const int32_t e = ElementNoOfKeyword(at->m_lValue);
-  if (e < 0) return;
-  const uint32_t element = static_cast<uint32_t>(e);
-  if (WrittenAndReadBack(stn, hkuNo, element)) return;
-  // A unit that shares the block may carry the same bit through the save.
-  const int sibling = BlockSibling(hkuNo);
-  if (element >= kFirstUnitElement && sibling >= 0 && WrittenAndReadBack(stn, sibling, element))
+void UnitSurvival::Refresh() {
+  if (m_known && m_devMap == m_stn.m_dwDevMap) return;
+  m_known = true;
+  m_devMap = m_stn.m_dwDevMap;
+  if (!IsHkuNo(m_hku)) {
+    // No unit to lose anything at: the parsers have reported the line's HKU already.
+    m_readBack = false;
+    m_kept = kEveryElement;
     return;
-  WarnNotSaved(at);
-}
-
-bool SaveKeepsUnit(const ZelTgtStn& stn, int hkuNo) {
-  if (!IsHkuNo(hkuNo) || ReadBackUnit(stn, hkuNo) != hkuNo) return false;
-  // The STN line sets the unit's bit only for a unit element (a status element); a TBC line
-  // for any element it accepts.
-  const bool onStnLine = ReadBackUnitLine(stn, hkuNo) == kStnLine;
-  for (uint32_t e = onStnLine ? kFirstUnitElement : 0; e <= kLastElement; ++e) {
-    if (TgtStnAccess::QueryElementBit(stn, hkuNo, e) && TgtStnAccess::IsValidElement(stn, hkuNo, e))
-      return true;
   }
-  return false;
+  m_readBack = ReadBackUnit(m_stn, m_hku) == m_hku;
+  m_kept = m_readBack ? ValidElementBits(m_stn, m_hku) : ElementBits{0, 0};
+  // A unit that shares the block may carry the same unit element through the save.
+  const int sibling = BlockSibling(m_hku);
+  if (sibling >= 0) m_kept = m_kept | (WrittenAndReadBack(m_stn, sibling) & kUnitElements);
 }
 
-void WarnIfUnitNotKept(const ZelTgtStn& stn, int hkuNo, const TokenItem* at, const char* name) {
-  if (!SaveKeepsUnit(stn, hkuNo)) WarnUnitNotKept(at, name);
+void UnitSurvival::WarnIfElementNotSaved(const TokenItem* at) {
+  const int32_t element = ElementNoOfKeyword(at->m_lValue);
+  if (element < 0) return;
+  Refresh();
+  if (!m_kept.Has(static_cast<uint32_t>(element))) WarnNotSaved(at);
+}
+
+void UnitSurvival::WarnIfUnitNotKept(const TokenItem* at, const char* name) {
+  Refresh();
+  bool kept = false;
+  if (m_readBack) {
+    // The STN line sets the unit's bit only for a unit element (a status element); a TBC
+    // line for any element it accepts.
+    ElementBits written = UnitElementBits(m_stn, m_hku) & ValidElementBits(m_stn, m_hku);
+    if (ReadBackUnitLine(m_stn, m_hku) == kStnLine) written = written & kUnitElements;
+    kept = !written.Empty();
+  }
+  if (!kept) WarnUnitNotKept(at, name);
 }
 
 }  // namespace zel
