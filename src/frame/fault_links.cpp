@@ -28,7 +28,35 @@ bool NumberOf(const TokenItem* t, uint16_t* value) {
   return true;
 }
 
+constexpr size_t kFirstSlotCount = 1024;
+
 }  // namespace
+
+size_t FaultLinks::Find(uint64_t key) const {
+  const size_t mask = m_Slots.size() - 1;
+  // The keys differ mostly in their middle bits (domain, station, unit); the multiplication
+  // spreads them over the high bits the slot is taken from.
+  size_t at = static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+  while (m_Slots[at].key != 0 && m_Slots[at].key != key) at = (at + 1) & mask;
+  return at;
+}
+
+void FaultLinks::Grow() {
+  std::vector<Slot> old;
+  old.swap(m_Slots);
+  m_Slots.assign(old.empty() ? kFirstSlotCount : old.size() * 2, Slot{0, 0});
+  for (const Slot& slot : old) {
+    if (slot.key != 0) m_Slots[Find(slot.key)] = slot;
+  }
+}
+
+void FaultLinks::NoteFirst(uint64_t key, int32_t line) {
+  if (2 * (m_count + 1) > m_Slots.size()) Grow();
+  Slot& slot = m_Slots[Find(key)];
+  if (slot.key == key) return;
+  slot = Slot{key, line};
+  ++m_count;
+}
 
 uint64_t StationKey(uint16_t domainNo, uint16_t stnNo) {
   return Key(kTagStation, domainNo, stnNo, 0);

@@ -5,7 +5,8 @@
 #define ZELCFG_FRAME_FAULT_LINKS_H_
 
 #include <cstdint>
-#include <unordered_map>
+#include <cstddef>
+#include <vector>
 
 #include "zelcfg.h"
 
@@ -13,18 +14,32 @@ namespace zel {
 
 struct ParseState;
 
+// The table is open addressing in one array (a key never is 0, which marks a free slot):
+// a detailed check of the largest file notes tens of thousands of lines, and one allocation
+// per line would cost more than the notes are worth.
 class FaultLinks {
  public:
   // The line of the first definition of what `key` names, or 0.
   int32_t LineOf(uint64_t key) const {
-    const auto it = m_Lines.find(key);
-    return it != m_Lines.end() ? it->second : 0;
+    if (m_Slots.empty()) return 0;
+    const Slot& slot = m_Slots[Find(key)];
+    return slot.key == key ? slot.line : 0;
   }
   // Notes `line` for `key` unless a line is noted already.
-  void NoteFirst(uint64_t key, int32_t line) { m_Lines.emplace(key, line); }
+  void NoteFirst(uint64_t key, int32_t line);
 
  private:
-  std::unordered_map<uint64_t, int32_t> m_Lines;
+  struct Slot {
+    uint64_t key;  // 0: free
+    int32_t line;
+  };
+  // The slot of `key`, or the free slot where it would go.
+  size_t Find(uint64_t key) const;
+  // Doubles the table, placing every noted key anew.
+  void Grow();
+
+  std::vector<Slot> m_Slots;  // a power of two in size, at most half full
+  size_t m_count = 0;
 };
 
 // Keys of FaultLinks: a station by its address, a unit of a station, a station whose STN line

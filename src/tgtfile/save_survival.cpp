@@ -1,8 +1,6 @@
 // The save survival of designations, for the warnings of a check.
 #include "tgtfile/save_survival.h"
 
-#include "frame/keywords.h"
-#include "frame/load_warnings.h"
 #include "model/model_numbers.h"
 
 namespace zel {
@@ -60,36 +58,30 @@ int ReadBackUnit(const ZelTgtStn& stn, int hkuNo) {
 }
 
 void UnitSurvival::Refresh() {
-  if (m_known && m_devMap == m_stn.m_dwDevMap) return;
   m_known = true;
   m_devMap = m_stn.m_dwDevMap;
   if (!IsHkuNo(m_hku)) {
     // No unit to lose anything at: the parsers have reported the line's HKU already.
     m_readBack = false;
+    m_valid = ElementBits{0, 0};
     m_kept = kEveryElement;
     return;
   }
+  m_valid = ValidElementBits(m_stn, m_hku);
   m_readBack = ReadBackUnit(m_stn, m_hku) == m_hku;
-  m_kept = m_readBack ? ValidElementBits(m_stn, m_hku) : ElementBits{0, 0};
+  m_kept = m_readBack ? m_valid : ElementBits{0, 0};
   // A unit that shares the block may carry the same unit element through the save.
   const int sibling = BlockSibling(m_hku);
   if (sibling >= 0) m_kept = m_kept | (WrittenAndReadBack(m_stn, sibling) & kUnitElements);
 }
 
-void UnitSurvival::WarnIfElementNotSaved(const TokenItem* at) {
-  const int32_t element = ElementNoOfKeyword(at->m_lValue);
-  if (element < 0) return;
-  Refresh();
-  if (!m_kept.Has(static_cast<uint32_t>(element))) WarnNotSaved(at);
-}
-
 void UnitSurvival::WarnIfUnitNotKept(const TokenItem* at, const char* name) {
-  Refresh();
+  if (!m_known || m_devMap != m_stn.m_dwDevMap) Refresh();
   bool kept = false;
   if (m_readBack) {
     // The STN line sets the unit's bit only for a unit element (a status element); a TBC
     // line for any element it accepts.
-    ElementBits written = UnitElementBits(m_stn, m_hku) & ValidElementBits(m_stn, m_hku);
+    ElementBits written = UnitElementBits(m_stn, m_hku) & m_valid;
     if (ReadBackUnitLine(m_stn, m_hku) == kStnLine) written = written & kUnitElements;
     kept = !written.Empty();
   }

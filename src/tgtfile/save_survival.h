@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "frame/keywords.h"
+#include "frame/load_warnings.h"
 #include "model/element_bits.h"
 #include "zelcfg.h"
 
@@ -29,15 +31,20 @@ class UnitSurvival {
   UnitSurvival(const ZelTgtStn& stn, int hkuNo) : m_stn(stn), m_hku(hkuNo) {}
 
   // After the element keyword `at` was accepted for the unit: warns when Save would not
-  // write it back.
-  void WarnIfElementNotSaved(const TokenItem* at);
+  // write it back. Inline: the parsers ask it for every element of a detailed check.
+  void WarnIfElementNotSaved(const TokenItem* at) {
+    const int32_t element = ElementNoOfKeyword(at->m_lValue);
+    if (element < 0) return;
+    if (!m_known || m_devMap != m_stn.m_dwDevMap) Refresh();
+    if (!m_kept.Has(static_cast<uint32_t>(element))) WarnNotSaved(at);
+  }
 
   // After the line gave the unit its bit of the DevMap: warns (at the field `at`, naming the
   // unit `name`) when a save and a load do not give it back.
   void WarnIfUnitNotKept(const TokenItem* at, const char* name);
 
  private:
-  // Works the sets out again when the station's DevMap is not the one they were made for.
+  // Works the sets out for the station's DevMap.
   void Refresh();
 
   const ZelTgtStn& m_stn;
@@ -45,7 +52,8 @@ class UnitSurvival {
   bool m_known = false;
   uint32_t m_devMap = 0;     // the DevMap of the sets below
   bool m_readBack = false;   // a load files what Save writes for the unit under the unit
-  ElementBits m_kept{0, 0};  // the elements of the unit that Save writes back
+  ElementBits m_valid{0, 0};  // the elements Save writes on the unit's line
+  ElementBits m_kept{0, 0};   // the elements of the unit that Save writes back
 };
 
 }  // namespace zel
