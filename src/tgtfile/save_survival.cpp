@@ -23,14 +23,33 @@ int BlockSibling(int hkuNo) {
 // Which line Save writes for a unit: the STN line, a TBC line, or none.
 enum UnitLine { kStnLine, kTbcLine, kNoLine };
 // The STN line carries the elements of HKU number 0 and, without a TBC line of its own,
-// those of the primary unit; a TBC line is written for every other unit of the DevMap.
-UnitLine ReadBackUnitLine(const ZelTgtStn& stn, int hkuNo) {
-  const int primary = stn.QueryPrimaryHkuNo();
+// those of the primary unit `primary`; a TBC line is written for every other unit of the
+// DevMap.
+UnitLine ReadBackUnitLine(const ZelTgtStn& stn, int hkuNo, int primary) {
   const bool primaryOnStnLine = primary > 0 && IsHkuNo(primary) &&
                                 (stn.m_dwDevMap & HkuBit(primary)) == 0;
   if (hkuNo == 0 || (hkuNo == primary && primaryOnStnLine)) return kStnLine;
   if (!IsHkuNo(hkuNo) || (stn.m_dwDevMap & HkuBit(hkuNo)) == 0) return kNoLine;
   return kTbcLine;
+}
+
+// The keyword of the unit name a TBC line of Save carries, by station kind and HKU number
+// (-1 for a name that is no keyword), looked up once rather than for every line.
+constexpr int kStnKinds = 4;
+struct WrittenUnitKeywords {
+  int32_t keyword[kStnKinds][kLastHkuNo + 1];
+  WrittenUnitKeywords() {
+    for (int kind = 0; kind < kStnKinds; ++kind) {
+      for (int hku = 0; hku <= kLastHkuNo; ++hku)
+        keyword[kind][hku] = FindKeyword(ZelQueryHkuName(kind, hku));
+    }
+  }
+};
+
+int32_t WrittenUnitKeyword(int kind, int hkuNo) {
+  static const WrittenUnitKeywords kKeywords;
+  if (kind < 0 || kind >= kStnKinds) return FindKeyword(ZelQueryHkuName(kind, hkuNo));
+  return kKeywords.keyword[kind][hkuNo];
 }
 
 // The elements Save writes on the line of unit `hkuNo` for which a load gives the bit back
@@ -45,11 +64,11 @@ ElementBits WrittenAndReadBack(const ZelTgtStn& stn, int hkuNo) {
 
 int ReadBackUnit(const ZelTgtStn& stn, int hkuNo) {
   const int primary = stn.QueryPrimaryHkuNo();
-  const UnitLine line = ReadBackUnitLine(stn, hkuNo);
+  const UnitLine line = ReadBackUnitLine(stn, hkuNo, primary);
   // The STN line: a load files its elements under the primary unit.
   if (line == kStnLine) return IsHkuNo(primary) ? primary : -1;
   if (line == kNoLine) return -1;
-  const int32_t keyword = FindKeyword(ZelQueryHkuName(stn.QueryStnKind(), hkuNo));
+  const int32_t keyword = WrittenUnitKeyword(stn.QueryStnKind(), hkuNo);
   if (keyword < 0) return -1;
   const TokenContext* entry = TokenContextAt(keyword);
   if (entry->m_lClass != kClassHkuName && entry->m_lClass != kClassRioName) return -1;
@@ -82,7 +101,8 @@ void UnitSurvival::WarnIfUnitNotKept(const TokenItem* at, const char* name) {
     // The STN line sets the unit's bit only for a unit element (a status element); a TBC
     // line for any element it accepts.
     ElementBits written = UnitElementBits(m_stn, m_hku) & m_valid;
-    if (ReadBackUnitLine(m_stn, m_hku) == kStnLine) written = written & kUnitElements;
+    if (ReadBackUnitLine(m_stn, m_hku, m_stn.QueryPrimaryHkuNo()) == kStnLine)
+      written = written & kUnitElements;
     kept = !written.Empty();
   }
   if (!kept) WarnUnitNotKept(at, name);
