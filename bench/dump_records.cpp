@@ -54,17 +54,6 @@ void ZEL_STDCALL PrintRecord(const ZELFAULT* f, void* context) {
   std::fputc('\n', out);
 }
 
-std::string Contents(const char* path) {
-  std::string bytes;
-  FILE* in = std::fopen(path, "rb");
-  if (in == nullptr) return bytes;
-  char buf[65536];
-  size_t got;
-  while ((got = std::fread(buf, 1, sizeof buf, in)) > 0) bytes.append(buf, got);
-  std::fclose(in);
-  return bytes;
-}
-
 // The checks of one file class: from the path, then from memory under the same name.
 template <typename FileClass>
 void DumpClass(const char* className, const char* path, const std::string& bytes, FILE* out) {
@@ -78,7 +67,7 @@ void DumpClass(const char* className, const char* path, const std::string& bytes
 }
 
 void DumpFile(const char* path, FILE* out) {
-  const std::string bytes = Contents(path);
+  const std::string bytes = zelbench::FileContents(path, "rb");
   DumpClass<ZelTgtStnInfo>("target", path, bytes, out);
   DumpClass<ZelStnInfo>("list", path, bytes, out);
   DumpClass<ZelStnTypeInfo>("types", path, bytes, out);

@@ -58,21 +58,9 @@ std::vector<std::string> AllFilePaths() {
 
 // ---- file contents ----
 
-// The bytes of a file as stored (binary), or as a text stream gives them.
-std::string Contents(const std::string& path, const char* mode) {
-  std::string text;
-  FILE* in = std::fopen(path.c_str(), mode);
-  if (in == nullptr) return text;
-  char buf[65536];
-  size_t got;
-  while ((got = std::fread(buf, 1, sizeof buf, in)) > 0) text.append(buf, got);
-  std::fclose(in);
-  return text;
-}
-
 // The stored bytes of a file whose "\n" are turned into CR LF, as the writer ends its lines.
 std::string CrLfContents(const std::string& path) {
-  const std::string lines = Contents(path, "r");
+  const std::string lines = zelbench::FileContents(path, "r");
   std::string text;
   text.reserve(lines.size() + lines.size() / 16);
   for (char c : lines) {
@@ -352,7 +340,7 @@ void MeasureExamine() {
   const std::string report = g_files.Scratch("examine.txt");
   const std::string floorReport = g_files.Scratch("examine_floor.txt");
   ExamineInto(faults, report);
-  const std::vector<std::string> pieces = LinePieces(Contents(report, "r"), 3);
+  const std::vector<std::string> pieces = LinePieces(zelbench::FileContents(report, "r"), 3);
   const double target = std::strcmp(zelbench::SystemName(), "Windows") == 0 ? 2.0 : 1.5;
   Measure("Examine, a fault on every line", "fgets + split + same report", target,
           [&] { ExamineInto(faults, report); },
@@ -380,7 +368,7 @@ void MeasureComparisons() {
             LoadTarget(g_files.Copy());
           });
   Compare(g_files.Different(), report);
-  const std::string bytes = Contents(report, "rb");
+  const std::string bytes = zelbench::FileContents(report, "rb");
   Measure("comparison, all-different files", "loading both + same report", 2.5,
           [&] { Compare(g_files.Different(), report); },
           [&] {
@@ -485,7 +473,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "no scratch folder\n");
     return 1;
   }
-  if (!givenFiles || Contents(g_files.AllFaults(), "rb").empty()) {
+  if (!givenFiles || zelbench::FileContents(g_files.AllFaults(), "rb").empty()) {
     if (!WriteFiles()) {
       std::fprintf(stderr, "the benchmark files cannot be written in %s\n", g_files.dir.c_str());
       return 1;
