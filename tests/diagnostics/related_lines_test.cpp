@@ -60,14 +60,15 @@ TEST(RelatedLines, PointAtTheLinesOfTheirOwnAddress) {
   }
 }
 
-// The station off the bus has an address of its own.
+// The station off the bus has an address of its own, apart from the last one on the bus.
 TEST(RelatedLines, OffTheBus) {
-  const std::string text =
-      "INFO,5\nPROJECT,P\n"
-      "STN,255,255,T,79,GROUP_Q\n"
-      "STN,64,64,T,79,GROUP_Q\n"
-      "STNI,1,255,255,N,T,E,1.1.1.1,X,2.2.2.2\n";
-  const std::vector<std::vector<int>> expected = {{5, 3, ZEL_RELATED_REJECTED_STATION}};
+  const std::string text = std::string("INFO,5\nPROJECT,P\n") +
+                           "STN,64,64" + kHead +                        // 3
+                           "STN,255,255,T,79,GROUP_Q\n"                // 4
+                           "STNI,1,255,255,N,T,E,1.1.1.1,X,2.2.2.2\n"  // 5
+                           "STN,64,64" + kHead;                         // 6
+  const std::vector<std::vector<int>> expected = {{5, 4, ZEL_RELATED_REJECTED_STATION},
+                                                  {6, 3, ZEL_RELATED_FIRST_DEFINITION}};
   EXPECT_EQ(RelatedOf(text), expected);
 }
 
