@@ -235,4 +235,15 @@ int64_t CountLines(const std::string& path) {
   return lines;
 }
 
+std::string FileContents(const std::string& path, const char* mode) {
+  std::string text;
+  FILE* in = std::fopen(path.c_str(), mode);
+  if (in == nullptr) return text;
+  char buf[65536];
+  size_t got;
+  while ((got = std::fread(buf, 1, sizeof buf, in)) > 0) text.append(buf, got);
+  std::fclose(in);
+  return text;
+}
+
 }  // namespace zelbench

@@ -37,6 +37,10 @@ size_t ReadAndSplitLines(const char* path);
 // The number of lines of a file, for per-line figures.
 int64_t CountLines(const std::string& path);
 
+// The bytes of a file as stored (mode "rb"), or as a text stream gives them ("r"); "" when it
+// cannot be read.
+std::string FileContents(const std::string& path, const char* mode);
+
 }  // namespace zelbench
 
 #endif  // ZELCFG_BENCH_BENCH_FILES_H_

@@ -58,21 +58,9 @@ std::vector<std::string> AllFilePaths() {
 
 // ---- file contents ----
 
-// The bytes of a file as stored (binary), or as a text stream gives them.
-std::string Contents(const std::string& path, const char* mode) {
-  std::string text;
-  FILE* in = std::fopen(path.c_str(), mode);
-  if (in == nullptr) return text;
-  char buf[65536];
-  size_t got;
-  while ((got = std::fread(buf, 1, sizeof buf, in)) > 0) text.append(buf, got);
-  std::fclose(in);
-  return text;
-}
-
 // The stored bytes of a file whose "\n" are turned into CR LF, as the writer ends its lines.
 std::string CrLfContents(const std::string& path) {
-  const std::string lines = Contents(path, "r");
+  const std::string lines = zelbench::FileContents(path, "r");
   std::string text;
   text.reserve(lines.size() + lines.size() / 16);
   for (char c : lines) {
@@ -110,13 +98,29 @@ int32_t LoadStationList(const std::string& path) {
   return info.Load(path.c_str());
 }
 
-int32_t ExamineInto(const std::string& path, const std::string& report) {
+// The records of a detailed check, counted: the least a caller of ExamineFaults does with
+// them.
+void ZEL_STDCALL CountRecord(const ZELFAULT*, void* context) { ++*static_cast<long*>(context); }
+
+template <typename FileClass>
+int32_t ExamineFaultsOf(const std::string& path) {
+  long records = 0;
+  FileClass file;
+  return file.ExamineFaults(path.c_str(), CountRecord, &records);
+}
+
+template <typename FileClass>
+int32_t ExamineTextOf(const std::string& path, const std::string& report) {
   FILE* out = std::fopen(report.c_str(), "w");
   if (out == nullptr) return -2;
-  ZelTgtStnInfo info;
-  const int32_t faults = info.Examine(path.c_str(), out);
+  FileClass file;
+  const int32_t faults = file.Examine(path.c_str(), out);
   std::fclose(out);
   return faults;
+}
+
+int32_t ExamineInto(const std::string& path, const std::string& report) {
+  return ExamineTextOf<ZelTgtStnInfo>(path, report);
 }
 
 int32_t Compare(const std::string& remote, const std::string& report) {
@@ -336,11 +340,21 @@ void MeasureExamine() {
   const std::string report = g_files.Scratch("examine.txt");
   const std::string floorReport = g_files.Scratch("examine_floor.txt");
   ExamineInto(faults, report);
-  const std::vector<std::string> pieces = LinePieces(Contents(report, "r"), 3);
+  const std::vector<std::string> pieces = LinePieces(zelbench::FileContents(report, "r"), 3);
   const double target = std::strcmp(zelbench::SystemName(), "Windows") == 0 ? 2.0 : 1.5;
   Measure("Examine, a fault on every line", "fgets + split + same report", target,
           [&] { ExamineInto(faults, report); },
           [&] { ReadSplitAndWrite(faults, floorReport, pieces); });
+  // The detailed check (the tool's check, the language server) of a clean file beside the
+  // text report of the same file: warnings are looked for on every element.
+  const std::string big = g_files.Target(kLargest);
+  Measure("target ExamineFaults, clean file", "target Examine of the same file", 1.5,
+          [&] { ExamineFaultsOf<ZelTgtStnInfo>(big); },
+          [&] { ExamineTextOf<ZelTgtStnInfo>(big, report); });
+  const std::string list = g_files.StationList();
+  Measure("station list ExamineFaults, clean file", "station list Examine of the same", 1.5,
+          [&] { ExamineFaultsOf<ZelStnInfo>(list); },
+          [&] { ExamineTextOf<ZelStnInfo>(list, report); });
 }
 
 void MeasureComparisons() {
@@ -354,7 +368,7 @@ void MeasureComparisons() {
             LoadTarget(g_files.Copy());
           });
   Compare(g_files.Different(), report);
-  const std::string bytes = Contents(report, "rb");
+  const std::string bytes = zelbench::FileContents(report, "rb");
   Measure("comparison, all-different files", "loading both + same report", 2.5,
           [&] { Compare(g_files.Different(), report); },
           [&] {
@@ -459,7 +473,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "no scratch folder\n");
     return 1;
   }
-  if (!givenFiles || Contents(g_files.AllFaults(), "rb").empty()) {
+  if (!givenFiles || zelbench::FileContents(g_files.AllFaults(), "rb").empty()) {
     if (!WriteFiles()) {
       std::fprintf(stderr, "the benchmark files cannot be written in %s\n", g_files.dir.c_str());
       return 1;

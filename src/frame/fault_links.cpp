@@ -7,11 +7,23 @@
 namespace zel {
 namespace {
 
-enum LinkTag : uint64_t { kTagStation = 1, kTagUnit = 2, kTagRejected = 3, kTagValueLine = 4 };
+// The direct index covers the addresses a station line may give a station: domain and
+// station numbers 1 to 64 on the bus, and 255 for both off it. Any other address (of a
+// rejected line) goes to the map.
+constexpr int kDirectSide = 64;
+constexpr uint16_t kOffBus = 255;
+constexpr int kOffBusIndex = kDirectSide * kDirectSide;
+constexpr size_t kDirectSize = kOffBusIndex + 1;
 
-uint64_t Key(LinkTag tag, uint16_t domainNo, uint16_t stnNo, uint32_t extra) {
-  return (static_cast<uint64_t>(tag) << 56) | (static_cast<uint64_t>(domainNo) << 40) |
-         (static_cast<uint64_t>(stnNo) << 24) | extra;
+int DirectIndex(uint16_t domainNo, uint16_t stnNo) {
+  if (domainNo >= 1 && domainNo <= kDirectSide && stnNo >= 1 && stnNo <= kDirectSide)
+    return (domainNo - 1) * kDirectSide + stnNo - 1;
+  if (domainNo == kOffBus && stnNo == kOffBus) return kOffBusIndex;
+  return -1;
+}
+
+uint32_t OtherKey(uint16_t domainNo, uint16_t stnNo) {
+  return static_cast<uint32_t>(domainNo) << 16 | stnNo;
 }
 
 void Relate(ParseState& ps, int32_t line, int32_t kind) {
@@ -28,23 +40,71 @@ bool NumberOf(const TokenItem* t, uint16_t* value) {
   return true;
 }
 
+// The role of unit `hkuNo`, or -1 outside the HKU numbers.
+int UnitRole(int hkuNo) {
+  return hkuNo >= 0 && hkuNo <= static_cast<int>(kMaxHkuNo) ? FaultLinks::kFirstUnitLine + hkuNo
+                                                            : -1;
+}
+
 }  // namespace
 
-uint64_t StationKey(uint16_t domainNo, uint16_t stnNo) {
-  return Key(kTagStation, domainNo, stnNo, 0);
+FaultLinks::Record* FaultLinks::Add() {
+  if (m_count % kBlockRecords == 0) m_Blocks.emplace_back(new Record[kBlockRecords]());
+  ++m_count;
+  return &m_Blocks.back()[(m_count - 1) % kBlockRecords];
 }
-uint64_t UnitKey(uint16_t domainNo, uint16_t stnNo, int hkuNo) {
-  return Key(kTagUnit, domainNo, stnNo, static_cast<uint32_t>(hkuNo) & 0xFFFFFFu);
+
+const FaultLinks::Record* FaultLinks::Find(uint16_t domainNo, uint16_t stnNo) const {
+  uint32_t number = 0;
+  const int direct = DirectIndex(domainNo, stnNo);
+  if (direct >= 0) {
+    if (m_Direct.empty() || m_Direct[direct] == 0) return nullptr;
+    number = m_Direct[direct] - 1u;
+  } else {
+    const auto it = m_Other.find(OtherKey(domainNo, stnNo));
+    if (it == m_Other.end()) return nullptr;
+    number = it->second;
+  }
+  return &m_Blocks[number / kBlockRecords][number % kBlockRecords];
 }
-uint64_t RejectedStationKey(uint16_t domainNo, uint16_t stnNo) {
-  return Key(kTagRejected, domainNo, stnNo, 0);
+
+FaultLinks::Record* FaultLinks::Find(uint16_t domainNo, uint16_t stnNo, bool add) {
+  Record* found = const_cast<Record*>(static_cast<const FaultLinks*>(this)->Find(domainNo, stnNo));
+  if (found != nullptr || !add) return found;
+  const int direct = DirectIndex(domainNo, stnNo);
+  if (direct >= 0) {
+    if (m_Direct.empty()) m_Direct.assign(kDirectSize, 0);
+    m_Direct[direct] = static_cast<uint32_t>(m_count + 1);
+  } else {
+    m_Other.emplace(OtherKey(domainNo, stnNo), static_cast<uint32_t>(m_count));
+  }
+  return Add();
 }
-uint64_t ValueLineKey(int32_t keyword) {
-  return Key(kTagValueLine, 0, 0, static_cast<uint32_t>(keyword) & 0xFFFFFFu);
+
+int32_t FaultLinks::LineOf(uint16_t domainNo, uint16_t stnNo, int role) const {
+  if (role < 0 || role >= kRoles) return 0;
+  const Record* record = Find(domainNo, stnNo);
+  return record != nullptr ? record->lines[role] : 0;
+}
+
+void FaultLinks::NoteFirst(uint16_t domainNo, uint16_t stnNo, int role, int32_t line) {
+  if (role < 0 || role >= kRoles) return;
+  Record* record = Find(domainNo, stnNo, true);
+  if (record->lines[role] == 0) record->lines[role] = line;
+}
+
+int32_t FaultLinks::ValueLineOf(int32_t keyword) const {
+  return keyword >= 0 && keyword < kKeywordCount ? m_ValueLines[keyword] : 0;
+}
+
+void FaultLinks::NoteValueLine(int32_t keyword, int32_t line) {
+  if (keyword >= 0 && keyword < kKeywordCount && m_ValueLines[keyword] == 0)
+    m_ValueLines[keyword] = line;
 }
 
 void NoteStationDefined(ParseState& ps, uint16_t domainNo, uint16_t stnNo) {
-  if (ps.m_pLinks != nullptr) ps.m_pLinks->NoteFirst(StationKey(domainNo, stnNo), ps.m_lLineNo);
+  if (ps.m_pLinks != nullptr)
+    ps.m_pLinks->NoteFirst(domainNo, stnNo, FaultLinks::kStationLine, ps.m_lLineNo);
 }
 
 void NoteStationRejected(ParseState& ps, const TokenItem* domain) {
@@ -52,29 +112,30 @@ void NoteStationRejected(ParseState& ps, const TokenItem* domain) {
   uint16_t domainNo = 0;
   uint16_t stnNo = 0;
   if (!NumberOf(domain, &domainNo) || !NumberOf(domain + 1, &stnNo)) return;
-  if (ps.m_pLinks->LineOf(StationKey(domainNo, stnNo)) != 0) return;
-  ps.m_pLinks->NoteFirst(RejectedStationKey(domainNo, stnNo), ps.m_lLineNo);
+  if (ps.m_pLinks->LineOf(domainNo, stnNo, FaultLinks::kStationLine) != 0) return;
+  ps.m_pLinks->NoteFirst(domainNo, stnNo, FaultLinks::kRejectedLine, ps.m_lLineNo);
 }
 
 void NoteUnitDefined(ParseState& ps, uint16_t domainNo, uint16_t stnNo, int hkuNo) {
   if (ps.m_pLinks != nullptr)
-    ps.m_pLinks->NoteFirst(UnitKey(domainNo, stnNo, hkuNo), ps.m_lLineNo);
+    ps.m_pLinks->NoteFirst(domainNo, stnNo, UnitRole(hkuNo), ps.m_lLineNo);
 }
 
 void RelateToStation(ParseState& ps, uint16_t domainNo, uint16_t stnNo) {
   if (ps.m_pLinks != nullptr)
-    Relate(ps, ps.m_pLinks->LineOf(StationKey(domainNo, stnNo)), ZEL_RELATED_FIRST_DEFINITION);
+    Relate(ps, ps.m_pLinks->LineOf(domainNo, stnNo, FaultLinks::kStationLine),
+           ZEL_RELATED_FIRST_DEFINITION);
 }
 
 void RelateToUnit(ParseState& ps, uint16_t domainNo, uint16_t stnNo, int hkuNo) {
   if (ps.m_pLinks != nullptr)
-    Relate(ps, ps.m_pLinks->LineOf(UnitKey(domainNo, stnNo, hkuNo)),
+    Relate(ps, ps.m_pLinks->LineOf(domainNo, stnNo, UnitRole(hkuNo)),
            ZEL_RELATED_FIRST_DEFINITION);
 }
 
 void RelateToRejectedStation(ParseState& ps, uint16_t domainNo, uint16_t stnNo) {
   if (ps.m_pLinks != nullptr)
-    Relate(ps, ps.m_pLinks->LineOf(RejectedStationKey(domainNo, stnNo)),
+    Relate(ps, ps.m_pLinks->LineOf(domainNo, stnNo, FaultLinks::kRejectedLine),
            ZEL_RELATED_REJECTED_STATION);
 }
 

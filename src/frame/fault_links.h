@@ -1,38 +1,61 @@
 // The lines that later faults refer to: where each station and each of its units was first
-// defined, and which STN lines were rejected. Kept only for a detailed sink (the text report
-// prints no related line), so a plain load or Examine pays one null test per station line.
+// defined, which STN lines were rejected, and the first value line (LOG, REMOTE) of its kind.
+// Kept only for a detailed sink (the text report prints no related line), so a plain load or
+// Examine pays one null test per station line.
 #ifndef ZELCFG_FRAME_FAULT_LINKS_H_
 #define ZELCFG_FRAME_FAULT_LINKS_H_
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
+#include <vector>
 
+#include "frame/keywords.h"
 #include "zelcfg.h"
 
 namespace zel {
 
 struct ParseState;
 
+// A detailed check of the largest file notes tens of thousands of lines (a station and each
+// of its units), so the lines of one station address are kept together in one record, found
+// by a direct index for the addresses a file may give a station. The records are made in
+// blocks: few heap calls, and blocks small enough that the allocator keeps their memory for
+// the next check instead of mapping fresh pages each time.
 class FaultLinks {
  public:
-  // The line of the first definition of what `key` names, or 0.
-  int32_t LineOf(uint64_t key) const {
-    const auto it = m_Lines.find(key);
-    return it != m_Lines.end() ? it->second : 0;
-  }
-  // Notes `line` for `key` unless a line is noted already.
-  void NoteFirst(uint64_t key, int32_t line) { m_Lines.emplace(key, line); }
+  // What a line of a station address is noted for.
+  enum Role { kStationLine, kRejectedLine, kFirstUnitLine };  // then one per HKU number
+
+  // The line noted for `role` (kFirstUnitLine + HKU number for a unit) of the station at
+  // this address, or 0.
+  int32_t LineOf(uint16_t domainNo, uint16_t stnNo, int role) const;
+  // Notes `line` for it unless a line is noted already; roles outside the record are ignored.
+  void NoteFirst(uint16_t domainNo, uint16_t stnNo, int role, int32_t line);
+
+  // The first value line of the line keyword `keyword`, or 0; notes it.
+  int32_t ValueLineOf(int32_t keyword) const;
+  void NoteValueLine(int32_t keyword, int32_t line);
 
  private:
-  std::unordered_map<uint64_t, int32_t> m_Lines;
-};
+  static constexpr int kRoles = kFirstUnitLine + static_cast<int>(kMaxHkuNo) + 1;
+  static constexpr size_t kBlockRecords = 128;
+  struct Record {
+    int32_t lines[kRoles];
+  };
 
-// Keys of FaultLinks: a station by its address, a unit of a station, a station whose STN line
-// was rejected, a value line (LOG, REMOTE) of the file.
-uint64_t StationKey(uint16_t domainNo, uint16_t stnNo);
-uint64_t UnitKey(uint16_t domainNo, uint16_t stnNo, int hkuNo);
-uint64_t RejectedStationKey(uint16_t domainNo, uint16_t stnNo);
-uint64_t ValueLineKey(int32_t keyword);
+  // The record of an address, or null (`add`: made when missing).
+  Record* Find(uint16_t domainNo, uint16_t stnNo, bool add);
+  const Record* Find(uint16_t domainNo, uint16_t stnNo) const;
+  Record* Add();
+
+  std::vector<uint32_t> m_Direct;                // record number + 1 by direct index; 0: none
+  std::unordered_map<uint32_t, uint32_t> m_Other;  // record number by other addresses
+  std::vector<std::unique_ptr<Record[]>> m_Blocks;
+  size_t m_count = 0;                            // records made
+  int32_t m_ValueLines[kKeywordCount] = {};
+};
 
 // The current line defines the station with this address.
 void NoteStationDefined(ParseState& ps, uint16_t domainNo, uint16_t stnNo);

@@ -53,15 +53,10 @@ int32_t ZEL_STDCALL ZelElementFromName(const char* name, uint32_t* elementNo) {
   if (elementNo == nullptr || !zel::platform::IsWritable(elementNo, sizeof *elementNo) ||
       !zel::platform::IsReadableString(name))
     return zel::general::kInvalidArgument;
-  const int32_t index = zel::FindKeyword(name);
-  if (index == zel::kNoKeyword || index == zel::kKwNull) return zel::general::kTargetNotFound;
-  for (uint32_t no = 0; no <= zel::kMaxElementNo; ++no) {
-    if (zel::ElementTokenIndex(no) == index) {
-      *elementNo = no;
-      return zel::general::kOk;
-    }
-  }
-  return zel::general::kTargetNotFound;
+  const int32_t no = zel::ElementNoOfKeyword(zel::FindKeyword(name));
+  if (no < 0) return zel::general::kTargetNotFound;
+  *elementNo = static_cast<uint32_t>(no);
+  return zel::general::kOk;
 }
 
 int32_t ZEL_STDCALL ZelHkuFromName(const char* name, int32_t* hku) {

@@ -194,6 +194,17 @@ constexpr bool ElementIndexAgreesWithCodes() {
 }
 static_assert(ElementIndexAgreesWithCodes(), "element index table disagrees with the codes");
 
+// The entries agree with the index table (checked above), so an entry's own code gives its
+// element number.
+constexpr KeywordElementNos MakeKeywordElementNos() {
+  KeywordElementNos nos = {};
+  for (int32_t i = 0; i < kKeywordCount; ++i) {
+    const TokenContext& e = kKeywordTable[i];
+    nos.no[i] = IsElementClass(e.m_lClass) ? static_cast<int8_t>(EncodedElementNo(e)) : -1;
+  }
+  return nos;
+}
+
 // ---- Name lookup. ----
 
 // Names are compared after ASCII upper-casing, which is what a case-insensitive compare of
@@ -403,6 +414,8 @@ const int32_t kSubGroupNameIndex[7] = {28, 29, 30, 31, 32, 33, 34};
 const int32_t kSwitchNameIndex[2] = {35, 36};
 
 int32_t ElementTokenIndex(uint32_t elementNo) { return kElementKeywordIndex[elementNo]; }
+
+constexpr KeywordElementNos kKeywordElementNos = MakeKeywordElementNos();
 
 int32_t FindKeyword(const char* word) {
   if (word == nullptr) return kNoKeyword;

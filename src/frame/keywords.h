@@ -59,6 +59,18 @@ inline const TokenContext* TokenContextAt(int32_t index) { return &kKeywordTable
 // The keyword index of an element number 0 to 88 (0 for a number without element). The
 // caller tests the range first.
 int32_t ElementTokenIndex(uint32_t elementNo);
+// The element number of every keyword by index, -1 for a keyword that is no element: the
+// reverse of ElementTokenIndex.
+struct KeywordElementNos {
+  int8_t no[kKeywordCount];
+};
+extern const KeywordElementNos kKeywordElementNos;
+
+// The element number of the keyword with index `index`, or -1 for an index that names no
+// element keyword. Inline: a detailed check asks it for every element field.
+inline int32_t ElementNoOfKeyword(int32_t index) {
+  return index >= 0 && index < kKeywordCount ? kKeywordElementNos.no[index] : -1;
+}
 
 // Index tables (values are keyword indexes).
 extern const int32_t kGroupNameIndex[18];       // by group number + 1 (GROUP_X first)

@@ -84,12 +84,14 @@ bool Wanted() { return WantsDetails(CurrentParseState()); }
 
 }  // namespace
 
+// The tests below come before the look at the thread's parse state: the parsers call them
+// for every field of a detailed check, and most fields fit.
 void WarnIfTextCut(const TokenItem* at, const char* source, const char* kept,
                    uint32_t capacity, TextField field) {
-  if (!Wanted() || source == nullptr || capacity == 0 || field == TextField::kUnread) return;
+  if (source == nullptr || capacity == 0 || field == TextField::kUnread) return;
   size_t length = std::strlen(source);
   while (length > 0 && IsBlank(source[length - 1])) --length;
-  if (length <= capacity - 1) return;
+  if (length <= capacity - 1 || !Wanted()) return;
   char keptUtf8[kMessageSize / 2];
   CopyAsUtf8(kept, keptUtf8, sizeof keptUtf8);
   const int32_t size = static_cast<int32_t>(capacity - 1);
@@ -165,7 +167,7 @@ void WarnNumberChanged(const TokenItem* at, int32_t value) {
 }
 
 void WarnIfNumberCut16(const TokenItem* at) {
-  if (!Wanted() || at->m_lKind != kTokNumber) return;
+  if (at == nullptr || at->m_lKind != kTokNumber) return;
   const char* text = at->m_pszText;
   while (*text == '0' && text[1] != '\0') ++text;  // leading zeros change nothing
   const bool saturated = std::strlen(text) > 10 ||

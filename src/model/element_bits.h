@@ -27,6 +27,9 @@ struct ElementBits {
   ElementBits operator&(const ElementBits& other) const {
     return ElementBits{low & other.low, high & other.high};
   }
+  ElementBits operator|(const ElementBits& other) const {
+    return ElementBits{low | other.low, high | other.high};
+  }
   bool operator==(const ElementBits& other) const {
     return low == other.low && high == other.high;
   }

@@ -1,23 +1,16 @@
 // The save survival of designations, for the warnings of a check.
 #include "tgtfile/save_survival.h"
 
-#include "frame/keywords.h"
-#include "frame/load_warnings.h"
 #include "model/model_numbers.h"
-#include "model/tgt_stn_access.h"
 
 namespace zel {
 namespace {
 
 constexpr int kSharedBlockDistance = kFirstSharedHkuNo - 9;  // HKU0 to HKU3 share RIO2_1..4
 
-// The element number of an element keyword, or -1.
-int32_t ElementNoOfKeyword(int32_t keyword) {
-  for (uint32_t e = 0; e <= kLastElement; ++e) {
-    if (ElementTokenIndex(e) == keyword) return static_cast<int32_t>(e);
-  }
-  return -1;
-}
+// Every element number; the unit elements (the bits of an HKU's own block).
+constexpr ElementBits kEveryElement{~uint64_t{0}, ~uint64_t{0}};
+constexpr ElementBits kUnitElements{~uint64_t{0} << kFirstUnitElement, ~uint64_t{0}};
 
 // The unit that keeps its element bits in the same block as `hkuNo`, or -1.
 int BlockSibling(int hkuNo) {
@@ -30,9 +23,9 @@ int BlockSibling(int hkuNo) {
 // Which line Save writes for a unit: the STN line, a TBC line, or none.
 enum UnitLine { kStnLine, kTbcLine, kNoLine };
 // The STN line carries the elements of HKU number 0 and, without a TBC line of its own,
-// those of the primary unit; a TBC line is written for every other unit of the DevMap.
-UnitLine ReadBackUnitLine(const ZelTgtStn& stn, int hkuNo) {
-  const int primary = stn.QueryPrimaryHkuNo();
+// those of the primary unit `primary`; a TBC line is written for every other unit of the
+// DevMap.
+UnitLine ReadBackUnitLine(const ZelTgtStn& stn, int hkuNo, int primary) {
   const bool primaryOnStnLine = primary > 0 && IsHkuNo(primary) &&
                                 (stn.m_dwDevMap & HkuBit(primary)) == 0;
   if (hkuNo == 0 || (hkuNo == primary && primaryOnStnLine)) return kStnLine;
@@ -40,21 +33,42 @@ UnitLine ReadBackUnitLine(const ZelTgtStn& stn, int hkuNo) {
   return kTbcLine;
 }
 
+// The keyword of the unit name a TBC line of Save carries, by station kind and HKU number
+// (-1 for a name that is no keyword), looked up once rather than for every line.
+constexpr int kStnKinds = 4;
+struct WrittenUnitKeywords {
+  int32_t keyword[kStnKinds][kLastHkuNo + 1];
+  WrittenUnitKeywords() {
+    for (int kind = 0; kind < kStnKinds; ++kind) {
+      for (int hku = 0; hku <= kLastHkuNo; ++hku)
+        keyword[kind][hku] = FindKeyword(ZelQueryHkuName(kind, hku));
+    }
+  }
+};
 
-// Whether Save writes element `e` on the line of unit `hkuNo` and a load gives the bit back.
-bool WrittenAndReadBack(const ZelTgtStn& stn, int hkuNo, uint32_t e) {
-  return TgtStnAccess::IsValidElement(stn, hkuNo, e) && ReadBackUnit(stn, hkuNo) == hkuNo;
+int32_t WrittenUnitKeyword(int kind, int hkuNo) {
+  static const WrittenUnitKeywords kKeywords;
+  if (kind < 0 || kind >= kStnKinds) return FindKeyword(ZelQueryHkuName(kind, hkuNo));
+  return kKeywords.keyword[kind][hkuNo];
+}
+
+// The elements Save writes on the line of unit `hkuNo` for which a load gives the bit back
+// at that unit.
+ElementBits WrittenAndReadBack(const ZelTgtStn& stn, int hkuNo) {
+  const ElementBits valid = ValidElementBits(stn, hkuNo);
+  if (valid.Empty() || ReadBackUnit(stn, hkuNo) != hkuNo) return ElementBits{0, 0};
+  return valid;
 }
 
 }  // namespace
 
 int ReadBackUnit(const ZelTgtStn& stn, int hkuNo) {
   const int primary = stn.QueryPrimaryHkuNo();
-  const UnitLine line = ReadBackUnitLine(stn, hkuNo);
+  const UnitLine line = ReadBackUnitLine(stn, hkuNo, primary);
   // The STN line: a load files its elements under the primary unit.
   if (line == kStnLine) return IsHkuNo(primary) ? primary : -1;
   if (line == kNoLine) return -1;
-  const int32_t keyword = FindKeyword(ZelQueryHkuName(stn.QueryStnKind(), hkuNo));
+  const int32_t keyword = WrittenUnitKeyword(stn.QueryStnKind(), hkuNo);
   if (keyword < 0) return -1;
   const TokenContext* entry = TokenContextAt(keyword);
   if (entry->m_lClass != kClassHkuName && entry->m_lClass != kClassRioName) return -1;
@@ -62,33 +76,36 @@ int ReadBackUnit(const ZelTgtStn& stn, int hkuNo) {
   return static_cast<int>(entry->m_dwValue);
 }
 
-void WarnIfElementNotSaved(const ZelTgtStn& stn, int hkuNo, const TokenItem* at) {
-  if (!IsHkuNo(hkuNo)) return;
-  const int32_t e = ElementNoOfKeyword(at->m_lValue);
-  if (e < 0) return;
-  const uint32_t element = static_cast<uint32_t>(e);
-  if (WrittenAndReadBack(stn, hkuNo, element)) return;
-  // A unit that shares the block may carry the same bit through the save.
-  const int sibling = BlockSibling(hkuNo);
-  if (element >= kFirstUnitElement && sibling >= 0 && WrittenAndReadBack(stn, sibling, element))
+void UnitSurvival::Refresh() {
+  m_known = true;
+  m_devMap = m_stn.m_dwDevMap;
+  if (!IsHkuNo(m_hku)) {
+    // No unit to lose anything at: the parsers have reported the line's HKU already.
+    m_readBack = false;
+    m_valid = ElementBits{0, 0};
+    m_kept = kEveryElement;
     return;
-  WarnNotSaved(at);
-}
-
-bool SaveKeepsUnit(const ZelTgtStn& stn, int hkuNo) {
-  if (!IsHkuNo(hkuNo) || ReadBackUnit(stn, hkuNo) != hkuNo) return false;
-  // The STN line sets the unit's bit only for a unit element (a status element); a TBC line
-  // for any element it accepts.
-  const bool onStnLine = ReadBackUnitLine(stn, hkuNo) == kStnLine;
-  for (uint32_t e = onStnLine ? kFirstUnitElement : 0; e <= kLastElement; ++e) {
-    if (TgtStnAccess::QueryElementBit(stn, hkuNo, e) && TgtStnAccess::IsValidElement(stn, hkuNo, e))
-      return true;
   }
-  return false;
+  m_valid = ValidElementBits(m_stn, m_hku);
+  m_readBack = ReadBackUnit(m_stn, m_hku) == m_hku;
+  m_kept = m_readBack ? m_valid : ElementBits{0, 0};
+  // A unit that shares the block may carry the same unit element through the save.
+  const int sibling = BlockSibling(m_hku);
+  if (sibling >= 0) m_kept = m_kept | (WrittenAndReadBack(m_stn, sibling) & kUnitElements);
 }
 
-void WarnIfUnitNotKept(const ZelTgtStn& stn, int hkuNo, const TokenItem* at, const char* name) {
-  if (!SaveKeepsUnit(stn, hkuNo)) WarnUnitNotKept(at, name);
+void UnitSurvival::WarnIfUnitNotKept(const TokenItem* at, const char* name) {
+  if (!m_known || m_devMap != m_stn.m_dwDevMap) Refresh();
+  bool kept = false;
+  if (m_readBack) {
+    // The STN line sets the unit's bit only for a unit element (a status element); a TBC
+    // line for any element it accepts.
+    ElementBits written = UnitElementBits(m_stn, m_hku) & m_valid;
+    if (ReadBackUnitLine(m_stn, m_hku, m_stn.QueryPrimaryHkuNo()) == kStnLine)
+      written = written & kUnitElements;
+    kept = !written.Empty();
+  }
+  if (!kept) WarnUnitNotKept(at, name);
 }
 
 }  // namespace zel

@@ -8,6 +8,9 @@
 
 #include <cstdint>
 
+#include "frame/keywords.h"
+#include "frame/load_warnings.h"
+#include "model/element_bits.h"
 #include "zelcfg.h"
 
 namespace zel {
@@ -16,18 +19,42 @@ namespace zel {
 // -1 when the line Save writes for it does not load as a unit of this station.
 int ReadBackUnit(const ZelTgtStn& stn, int hkuNo);
 
-// After the element keyword `at` was accepted for unit `hkuNo` of `stn`: warns when Save
-// would not write it back.
-void WarnIfElementNotSaved(const ZelTgtStn& stn, int hkuNo, const TokenItem* at);
+// The save survival of the designations one line gives one unit of a station. What Save
+// writes back depends on the station's group, sub-groups, kind, side and DevMap; of these a
+// line changes only the DevMap (its first status element, or any element of a TBC line), so
+// the elements that survive are worked out as one set of element bits per DevMap the line
+// meets, at its first accepted element, and every element is then one bit test.
+class UnitSurvival {
+ public:
+  // For the elements the current line files under unit `hkuNo` of `stn`. Works out nothing
+  // yet: a line that gives the unit no element costs nothing.
+  UnitSurvival(const ZelTgtStn& stn, int hkuNo) : m_stn(stn), m_hku(hkuNo) {}
 
-// Whether a save and a load give `stn` the bit of unit `hkuNo` in its DevMap again: Save
-// writes an element of that unit on a line that a load files under the same unit, and the
-// element sets the bit there.
-bool SaveKeepsUnit(const ZelTgtStn& stn, int hkuNo);
+  // After the element keyword `at` was accepted for the unit: warns when Save would not
+  // write it back. Inline: the parsers ask it for every element of a detailed check.
+  void WarnIfElementNotSaved(const TokenItem* at) {
+    const int32_t element = ElementNoOfKeyword(at->m_lValue);
+    if (element < 0) return;
+    if (!m_known || m_devMap != m_stn.m_dwDevMap) Refresh();
+    if (!m_kept.Has(static_cast<uint32_t>(element))) WarnNotSaved(at);
+  }
 
-// After a line gave unit `hkuNo` of `stn` its bit of the DevMap: warns (at the field `at`,
-// naming the unit `name`) when a save and a load do not keep it.
-void WarnIfUnitNotKept(const ZelTgtStn& stn, int hkuNo, const TokenItem* at, const char* name);
+  // After the line gave the unit its bit of the DevMap: warns (at the field `at`, naming the
+  // unit `name`) when a save and a load do not give it back.
+  void WarnIfUnitNotKept(const TokenItem* at, const char* name);
+
+ private:
+  // Works the sets out for the station's DevMap.
+  void Refresh();
+
+  const ZelTgtStn& m_stn;
+  const int m_hku;
+  bool m_known = false;
+  uint32_t m_devMap = 0;     // the DevMap of the sets below
+  bool m_readBack = false;   // a load files what Save writes for the unit under the unit
+  ElementBits m_valid{0, 0};  // the elements Save writes on the unit's line
+  ElementBits m_kept{0, 0};   // the elements of the unit that Save writes back
+};
 
 }  // namespace zel
 

@@ -133,10 +133,12 @@ const TokenContext* ElementEntry(ParseState& ps, TokenItem* t) {
   return EntryOf(t);
 }
 
-// One element of an STN line, filed under the primary HKU `hku`. Faults are reported. The
-// element lists are the bulk of a file, so the caret is set on the parse state the caller
-// holds rather than by finding the thread's state again for every element.
-void TakeStnElement(ParseState& ps, ZelTgtStn* stn, TokenItem* t, int hku) {
+// One element of an STN line, filed under the primary HKU `hku` (whose save survival is
+// `survival`). Faults are reported. The element lists are the bulk of a file, so the caret is
+// set on the parse state the caller holds rather than by finding the thread's state again for
+// every element.
+void TakeStnElement(ParseState& ps, ZelTgtStn* stn, TokenItem* t, int hku,
+                    UnitSurvival& survival) {
   const TokenContext* e = ElementEntry(ps, t);
   if (e == nullptr) return;
   const int32_t c = e->m_lClass;
@@ -157,7 +159,7 @@ void TakeStnElement(ParseState& ps, ZelTgtStn* stn, TokenItem* t, int hku) {
     code = parse::kNotElement;
   }
   if (code == 0) {
-    if (ps.m_bDetailed) WarnIfElementNotSaved(*stn, hku, t);
+    if (ps.m_bDetailed) survival.WarnIfElementNotSaved(t);
   } else {
     ReportParseError(code);
   }
@@ -176,7 +178,8 @@ struct TbcUnit {
 };
 
 // One element of a TBC line. Faults are reported.
-void TakeTbcElement(ParseState& ps, const TbcUnit& unit, TokenItem* t) {
+void TakeTbcElement(ParseState& ps, const TbcUnit& unit, UnitSurvival& survival,
+                    TokenItem* t) {
   const TokenContext* e = ElementEntry(ps, t);
   if (e == nullptr) return;
   ZelTgtStn* stn = unit.stn;
@@ -200,7 +203,7 @@ void TakeTbcElement(ParseState& ps, const TbcUnit& unit, TokenItem* t) {
   }
   if (code == 0) {
     stn->m_dwDevMap |= unit.devBit;
-    if (ps.m_bDetailed) WarnIfElementNotSaved(*stn, unit.hku, t);
+    if (ps.m_bDetailed) survival.WarnIfElementNotSaved(t);
   } else {
     ReportParseError(code);
   }
@@ -286,11 +289,12 @@ int32_t ParseStnTokens(ZelTgtStn* stn, TokenItem* beforeDomain, StationLookupFn 
   if (!IsHkuNo(hku)) ReportParseError(parse::kInvalidHkuNo);
 
   ps.m_dwExpectedClasses = kElementClassBits;
-  for (++t; !IsEnd(t); ++t) TakeStnElement(ps, stn, t, hku);
+  UnitSurvival survival(*stn, hku);
+  for (++t; !IsEnd(t); ++t) TakeStnElement(ps, stn, t, hku, survival);
   if (ps.m_bDetailed) {
     NoteAcceptedStation(ps, stn, hku);
     if (IsHkuNo(hku) && (stn->m_dwDevMap & HkuBit(hku)) != 0)
-      WarnIfUnitNotKept(*stn, hku, groupToken, TokenContextAt(kHkuNameIndex[hku])->m_pszName);
+      survival.WarnIfUnitNotKept(groupToken, TokenContextAt(kHkuNameIndex[hku])->m_pszName);
   }
   return 0;
 }
@@ -328,10 +332,11 @@ int32_t ParseTbcTokens(TokenItem* tokens, StationLookupFn lookup, void* context)
                      &stn->m_wData[kWordsPerBlock * HkuBlock(hku)],
                      HkuBit(hku)};
   ps.m_dwExpectedClasses = kElementClassBits;
-  for (TokenItem* t = &tokens[4]; !IsEnd(t); ++t) TakeTbcElement(ps, unit, t);
+  UnitSurvival survival(*stn, hku);
+  for (TokenItem* t = &tokens[4]; !IsEnd(t); ++t) TakeTbcElement(ps, unit, survival, t);
   if (ps.m_bDetailed && (stn->m_dwDevMap & unit.devBit) != 0) {
     NoteUnitDefined(ps, stn->m_wDomainNo, stn->m_wStnNo, hku);
-    WarnIfUnitNotKept(*stn, hku, unitToken, unitToken->m_pszText);
+    survival.WarnIfUnitNotKept(unitToken, unitToken->m_pszText);
   }
   return 0;
 }

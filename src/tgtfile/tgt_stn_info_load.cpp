@@ -269,11 +269,11 @@ int32_t TakeReplaceableValue(TokenItem* tokens, int32_t keyword, char* field,
   const int32_t code = TakeRestOfLine(tokens, field, capacity, name);
   ParseState& ps = CurrentParseState();
   if (code != 0 || ps.m_pLinks == nullptr) return code;
-  const int32_t first = ps.m_pLinks->LineOf(ValueLineKey(keyword));
+  const int32_t first = ps.m_pLinks->ValueLineOf(keyword);
   if (first != 0) {
     WarnValueReplaced(&tokens[1], first);
   } else {
-    ps.m_pLinks->NoteFirst(ValueLineKey(keyword), ps.m_lLineNo);
+    ps.m_pLinks->NoteValueLine(keyword, ps.m_lLineNo);
   }
   return 0;
 }
