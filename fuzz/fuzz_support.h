@@ -13,6 +13,8 @@
 #include <cstring>
 #include <string>
 
+#include "zelcfg.h"
+
 namespace zelfuzz {
 
 // Stops the run with a message; the fuzzer records the input that led here.
@@ -102,6 +104,15 @@ bool StationChangesWhenReadBack(const Station& stn) {
          ChangesWhenReadBack(stn.m_szEtherIpAddress) ||
          ChangesWhenReadBack(stn.m_szXnetHostName) ||
          ChangesWhenReadBack(stn.m_szXnetIpAddress);
+}
+
+// Whether Save leaves part of a station out, as documented for Save: a TBC line may name a
+// unit whose name the station's group admits but whose number the group does not allow
+// (RIO2_1 to RIO2_8 on GROUP_K and GROUP_L); the loader keeps its elements and
+// marks it in m_dwDevMap, and the writer writes only the units the group allows.
+template <typename Station>
+bool SaveDropsUnits(const Station& stn) {
+  return (stn.m_dwDevMap & ~ZelTgtStn::GroupDevMaxMap(stn.m_wGroup)) != 0;
 }
 
 }  // namespace zelfuzz

@@ -52,6 +52,7 @@ bool ChangesWhenReadBack(ZelStnInfo& list) {
   for (int32_t i = 0; i < list.m_StnSlot.m_lNumStn; ++i) {
     const ZelStn* stn = list.m_StnSlot.Enum(static_cast<uint32_t>(i));
     if (zelfuzz::StationChangesWhenReadBack(stn->m_TgtStn) ||
+        zelfuzz::SaveDropsUnits(stn->m_TgtStn) ||
         zelfuzz::ChangesWhenReadBack(stn->m_szComputerName) ||
         EndsWithCr(stn->m_Remote) ||
         (stn->QueryLogPath() && zelfuzz::ChangesWhenReadBack(stn->QueryLogPath()))) {

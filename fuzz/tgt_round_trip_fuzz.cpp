@@ -20,7 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   for (int32_t i = 0; i < original.m_lNumStn; ++i) {
-    if (zelfuzz::StationChangesWhenReadBack(original.m_pTgtStns[i])) return 0;
+    if (zelfuzz::StationChangesWhenReadBack(original.m_pTgtStns[i]) ||
+        zelfuzz::SaveDropsUnits(original.m_pTgtStns[i])) {
+      return 0;
+    }
   }
 
   ZELFUZZ_CHECK(original.Save(saved.Path(), nullptr) == 0);

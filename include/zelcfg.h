@@ -776,6 +776,10 @@ class ZEL_API ZelTgtStnInfo {
   // prepared first and then copied over the old ones, after the disk's room for them has been
   // reserved, and the old contents are put back when the copy fails (-5). Such a save is not
   // atomic: a crash during the copy itself can leave old and new contents mixed.
+  // What a Load of the saved file does not give back (docs/formats.md): comments and line
+  // order; the version (5) and creation time (now); a final blank, tab or CR of a text; and
+  // the units of a station outside GroupDevMaxMap of its group (RIO2_1 to RIO2_8 named on a
+  // GROUP_K or GROUP_L station), which are not written, their elements with them.
   int32_t Save(const char* path, const char* headerPath);
   // The INFO line, then the LOG, REMOTE and PROJECT lines whose values are not empty, on
   // `out` (an open stream owned by the caller). Returns 0.
@@ -1225,6 +1229,9 @@ class ZEL_API ZelStnInfo {
   // writes and removes them); on failure it stays as it was. Returns 0; -2 for an unusable path; -3
   // when the slot array is not valid (nothing is opened); -4 when the file cannot be created
   // or may not be written (the list is unchanged); -5 when finishing the file fails.
+  // What a Load of the saved file does not give back (docs/formats.md): as for
+  // ZelTgtStnInfo::Save (units outside the group's GroupDevMaxMap among them), and the
+  // stations whose Ghost flag is set, the station order, and every station flag but Disable.
   int32_t Save(const char* path);
 
   // Loads a station list file: the list is emptied first, then filled with the file's header
