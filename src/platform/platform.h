@@ -17,6 +17,12 @@ bool IsReadableString(const char* text);
 bool IsReadable(const void* p, size_t size);
 bool IsWritable(void* p, size_t size);
 
+// Frees `block` (allocated with std::malloc or std::calloc) when the calling thread ends; one
+// block per thread, a later call replaces the earlier one (which is then not freed). Works in
+// the Windows DLL as well as in a program that links the library statically. On Windows it
+// is also freed when the library is unloaded.
+void FreeAtThreadEnd(void* block);
+
 // The user's default language identifier (Windows LANGID); elsewhere derived from LC_ALL,
 // LC_MESSAGES, LANG: 0x0411 for Japanese, 0x0409 otherwise.
 uint16_t UserDefaultLangId();
@@ -47,8 +53,14 @@ bool SystemErrorText(uint32_t code, char* buf, size_t size);
 // 0 when `path` does not begin with two backslashes (nothing written); -1 when the result
 // does not fit. The same mapping on every platform, so it can be checked anywhere.
 int32_t MapShareToAutomountPath(const char* path, char* out, size_t size);
-// Opens `path` for reading as text, a share path as described above. Null when it fails.
+// Opens `path` for reading as text, a share path as described above. Null when it fails or
+// the path names no regular file (see OpenRegularFileForRead).
 FILE* OpenShareAwareForRead(const char* path);
+
+// Opens `path` for reading, in binary mode or (on Windows) text mode, when it names a regular
+// file. Null when it cannot be opened, and when it names a folder, FIFO, device or socket:
+// such a file is refused without being read or waited on (the system error then says why).
+FILE* OpenRegularFileForRead(const char* path, bool binary);
 
 }  // namespace platform
 }  // namespace zel

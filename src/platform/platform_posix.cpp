@@ -57,7 +57,16 @@ bool IsJapaneseLocale(const char* locale) {
   return len == 2 && locale[0] == 'j' && locale[1] == 'a';
 }
 
+// The block of FreeAtThreadEnd; its destructor runs when the thread ends.
+struct ThreadEndBlock {
+  void* block;
+  ~ThreadEndBlock() { std::free(block); }
+};
+thread_local ThreadEndBlock t_threadEndBlock;
+
 }  // namespace
+
+void FreeAtThreadEnd(void* block) { t_threadEndBlock.block = block; }
 
 bool IsReadableString(const char* text) { return text != nullptr; }
 

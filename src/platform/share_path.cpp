@@ -29,7 +29,7 @@ int32_t MapShareToAutomountPath(const char* path, char* out, size_t size) {
 #ifdef _WIN32
 
 FILE* OpenShareAwareForRead(const char* path) {
-  return path == nullptr ? nullptr : std::fopen(path, "r");
+  return OpenRegularFileForRead(path, false);
 }
 
 #else
@@ -39,9 +39,9 @@ FILE* OpenShareAwareForRead(const char* path) {
   char mapped[4096];
   switch (MapShareToAutomountPath(path, mapped, sizeof mapped)) {
     case 1:
-      return std::fopen(mapped, "r");
+      return OpenRegularFileForRead(mapped, false);
     case 0:
-      return std::fopen(path, "r");
+      return OpenRegularFileForRead(path, false);
     default:
       return nullptr;
   }

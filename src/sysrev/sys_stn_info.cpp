@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 
+#include "frame/load_driver.h"
 #include "frame/parse_state.h"
 #include "frame/pointer_text.h"
 #include "frame/result_codes.h"
@@ -27,6 +28,18 @@ ZelSysStn** CreateSysInfs() { return new (std::nothrow) ZelSysStn*[kMaxSysStn]()
 void DeleteSysInfs(ZelSysStn** table, int32_t count) {
   for (int32_t i = 0; i < count; ++i) delete table[i];
   delete[] table;
+}
+
+// Whether reading has gone past the bounds of a load after `lines` lines: the line count,
+// or the bytes read so far, looked at every kBoundCheckLines lines (a line is at most 2047
+// bytes, so the byte bound is overshot by a few megabytes at most).
+constexpr int32_t kBoundCheckLines = 1024;
+
+bool PastLoadBounds(FILE* in, int32_t lines) {
+  if (lines > zel::kMaxLoadLines) return true;
+  if (lines % kBoundCheckLines != 0) return false;
+  const long offset = std::ftell(in);
+  return offset < 0 || static_cast<uint64_t>(offset) > zel::kMaxLoadBytes;
 }
 
 // "\\<computer>\<folder>\ETC\SystemRevisionInf.txt" into `path`; false when it is longer than
@@ -92,6 +105,9 @@ int32_t ZelSysStnInfo::Load(const char* path) {
     int32_t count = 0;
     result = RawLoad(in, table, &count);
     if (result == 0) result = Pack(table, count);
+    if (result == general::kFileOpenFailed) {
+      std::memset(m_szProjectName, 0, sizeof m_szProjectName);  // a read error keeps nothing
+    }
     DeleteSysInfs(table, count);
   }
   if (std::fclose(in) != 0) result = general::kFileCloseFailed;
@@ -100,12 +116,13 @@ int32_t ZelSysStnInfo::Load(const char* path) {
 
 int32_t ZelSysStnInfo::Load(const char* computer, const char* folder) {
   char localName[kMaxPathSize];
+  // Probed before its first character is read.
+  if (computer != nullptr && !zel::platform::IsReadableString(computer))
+    return general::kInvalidArgument;
   if (computer == nullptr || computer[0] == '\0') {
     if (!zel::platform::ComputerName(localName, sizeof localName))
       return general::kComputerNameFailed;
     computer = localName;
-  } else if (!zel::platform::IsReadableString(computer)) {
-    return general::kInvalidArgument;
   }
   char path[kMaxPathSize];
   if (folder != nullptr && zel::platform::IsReadableString(folder) &&
@@ -122,7 +139,9 @@ int32_t ZelSysStnInfo::RawLoad(FILE* in, ZelSysStn** table, int32_t* count) {
   // merely left out.
   int32_t result = 0;
   char line[zel::kLineSize];
+  int32_t lines = 0;
   while (std::fgets(line, sizeof line, in) != nullptr) {
+    if (PastLoadBounds(in, ++lines)) return general::kBufferTooSmall;
     zel::StripNewline(line);   // also a CR before it, for files written on Windows
     if (IsStationLine(line)) {
       if (*count >= kMaxSysStn) return general::kBufferTooSmall;
@@ -138,6 +157,8 @@ int32_t ZelSysStnInfo::RawLoad(FILE* in, ZelSysStn** table, int32_t* count) {
       result = ParseProjectName(line);
     }
   }
+  // A read error is no end of the file: the load fails, nothing read is kept.
+  if (std::ferror(in) != 0) return general::kFileOpenFailed;
   return result;
 }
 
