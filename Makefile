@@ -16,7 +16,7 @@ CTEST_FLAGS := --output-on-failure -j $(JOBS)
 
 # Debian packages that the builds, tests, tools, benchmarks and fuzzers need.
 PACKAGES := cmake g++ make pkg-config libgtest-dev googletest libbenchmark-dev \
-  clang-14 libfuzzer-14-dev libclang-rt-14-dev nlohmann-json3-dev libcli11-dev \
+  strace clang-14 libfuzzer-14-dev libclang-rt-14-dev nlohmann-json3-dev libcli11-dev \
   g++-mingw-w64-i686 mingw-w64 wine wine32:i386 chromium git python3 neovim nodejs \
   vim-nox python3-jsonschema
 # npm for the editor packages' tests: Debian's package only where no npm is installed yet (a

@@ -345,7 +345,8 @@ int32_t RawLoad(LoadClient& client, const LoadSource& source, int32_t examine) {
     }
   }
   if (table != nullptr) ReleaseTable(client, table);
-  if (input.stream != nullptr && std::fclose(input.stream) != 0)
+  // A stream whose reading failed may fail to close as well; the reading's code stays.
+  if (input.stream != nullptr && std::fclose(input.stream) != 0 && ps.m_lResult >= 0)
     ps.m_lResult = general::kFileCloseFailed;
   return ps.m_lResult;
 }

@@ -30,16 +30,20 @@ void DeleteSysInfs(ZelSysStn** table, int32_t count) {
   delete[] table;
 }
 
-// Whether reading has gone past the bounds of a load after `lines` lines: the line count,
-// or the bytes read so far, looked at every kBoundCheckLines lines (a line is at most 2047
-// bytes, so the byte bound is overshot by a few megabytes at most).
+// Whether the bytes read so far from `in` are beyond the bound of a load. Looked at every
+// kBoundCheckLines lines and at the end (a line is at most 2047 bytes, so the reading stops
+// a few megabytes past the bound at most).
 constexpr int32_t kBoundCheckLines = 1024;
 
-bool PastLoadBounds(FILE* in, int32_t lines) {
-  if (lines > zel::kMaxLoadLines) return true;
-  if (lines % kBoundCheckLines != 0) return false;
+bool PastByteBound(FILE* in) {
   const long offset = std::ftell(in);
   return offset < 0 || static_cast<uint64_t>(offset) > zel::kMaxLoadBytes;
+}
+
+// Whether reading has gone past the bounds of a load after `lines` lines.
+bool PastLoadBounds(FILE* in, int32_t lines) {
+  if (lines > zel::kMaxLoadLines) return true;
+  return lines % kBoundCheckLines == 0 && PastByteBound(in);
 }
 
 // "\\<computer>\<folder>\ETC\SystemRevisionInf.txt" into `path`; false when it is longer than
@@ -110,7 +114,11 @@ int32_t ZelSysStnInfo::Load(const char* path) {
     }
     DeleteSysInfs(table, count);
   }
-  if (std::fclose(in) != 0) result = general::kFileCloseFailed;
+  // A stream whose reading failed may fail to close as well; the reading's code stays.
+  if (std::fclose(in) != 0 && result != general::kFileOpenFailed &&
+      result != general::kBufferTooSmall) {
+    result = general::kFileCloseFailed;
+  }
   return result;
 }
 
@@ -159,6 +167,7 @@ int32_t ZelSysStnInfo::RawLoad(FILE* in, ZelSysStn** table, int32_t* count) {
   }
   // A read error is no end of the file: the load fails, nothing read is kept.
   if (std::ferror(in) != 0) return general::kFileOpenFailed;
+  if (PastByteBound(in)) return general::kBufferTooSmall;
   return result;
 }
 
