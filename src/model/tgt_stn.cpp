@@ -6,6 +6,8 @@
 #include "frame/keywords.h"
 #include "model/model_numbers.h"
 #include "zelcfg.h"
+#include "frame/storable_text.h"
+#include "platform/platform.h"
 
 // Callers read and copy records directly and the 32-bit DLL and the 64-bit native build must
 // agree on them, so the layout is part of the interface: the field order with natural
@@ -74,12 +76,12 @@ ZelTgtStn& ZelTgtStn::operator=(const ZelTgtStn& other) {
 void ZelTgtStn::Init0() { std::memset(static_cast<void*>(this), 0, sizeof *this); }
 
 void ZelTgtStn::Import(const ZelTgtStn* src) {
-  if (src == nullptr || src == this) return;
+  if (src == this || !zel::platform::IsReadableObject(src)) return;
   std::memcpy(static_cast<void*>(this), static_cast<const void*>(src), sizeof *this);
 }
 
 void ZelTgtStn::Export(ZelTgtStn* dst) const {
-  if (dst == nullptr) return;
+  if (!zel::platform::IsWritableObject(dst)) return;
   dst->Import(this);
 }
 
@@ -94,31 +96,30 @@ void ZelTgtStn::SetGroup(uint16_t group) { m_wGroup = group; }
 int32_t ZelTgtStn::SriSerial() const { return m_lSriSerial; }
 void ZelTgtStn::SetSriSerial(int32_t sriSerial) { m_lSriSerial = sriSerial; }
 
-// StrSafeCopy writes nothing when the source is null or unreadable, so the field keeps its
-// old text then.
+// A text that is null, unreadable or holds a line break leaves the field as it was.
 const char* ZelTgtStn::StnType() const { return m_szStnType; }
 void ZelTgtStn::CopyStnType(const char* stnType) {
-  StrSafeCopy(m_szStnType, stnType, sizeof m_szStnType);
+  if (zel::IsStorableText(stnType)) StrSafeCopy(m_szStnType, stnType, sizeof m_szStnType);
 }
 const char* ZelTgtStn::StnName() const { return m_szStnName; }
 void ZelTgtStn::SetStnName(const char* stnName) {
-  StrSafeCopy(m_szStnName, stnName, sizeof m_szStnName);
+  if (zel::IsStorableText(stnName)) StrSafeCopy(m_szStnName, stnName, sizeof m_szStnName);
 }
 const char* ZelTgtStn::EtherHostName() const { return m_szEtherHostName; }
 void ZelTgtStn::SetEtherHostName(const char* hostName) {
-  StrSafeCopy(m_szEtherHostName, hostName, sizeof m_szEtherHostName);
+  if (zel::IsStorableText(hostName)) StrSafeCopy(m_szEtherHostName, hostName, sizeof m_szEtherHostName);
 }
 const char* ZelTgtStn::EtherIpAddress() const { return m_szEtherIpAddress; }
 void ZelTgtStn::SetEtherIpAddress(const char* ipAddress) {
-  StrSafeCopy(m_szEtherIpAddress, ipAddress, sizeof m_szEtherIpAddress);
+  if (zel::IsStorableText(ipAddress)) StrSafeCopy(m_szEtherIpAddress, ipAddress, sizeof m_szEtherIpAddress);
 }
 const char* ZelTgtStn::XnetHostName() const { return m_szXnetHostName; }
 void ZelTgtStn::SetXnetHostName(const char* hostName) {
-  StrSafeCopy(m_szXnetHostName, hostName, sizeof m_szXnetHostName);
+  if (zel::IsStorableText(hostName)) StrSafeCopy(m_szXnetHostName, hostName, sizeof m_szXnetHostName);
 }
 const char* ZelTgtStn::XnetIpAddress() const { return m_szXnetIpAddress; }
 void ZelTgtStn::SetXnetIpAddress(const char* ipAddress) {
-  StrSafeCopy(m_szXnetIpAddress, ipAddress, sizeof m_szXnetIpAddress);
+  if (zel::IsStorableText(ipAddress)) StrSafeCopy(m_szXnetIpAddress, ipAddress, sizeof m_szXnetIpAddress);
 }
 
 int ZelTgtStn::IsValidBusAddress() const {

@@ -16,6 +16,15 @@ namespace platform {
 bool IsReadableString(const char* text);
 bool IsReadable(const void* p, size_t size);
 bool IsWritable(void* p, size_t size);
+// The same probes for one object of the argument's type.
+template <typename T>
+bool IsReadableObject(const T* object) {
+  return IsReadable(object, sizeof *object);
+}
+template <typename T>
+bool IsWritableObject(T* object) {
+  return IsWritable(object, sizeof *object);
+}
 
 // Frees `block` (allocated with std::malloc or std::calloc) when the calling thread ends; one
 // block per thread, a later call replaces the earlier one (which is then not freed). Works in

@@ -80,7 +80,7 @@ void ZelSysStnInfo::DeleteStations() {
 }
 
 void ZelSysStnInfo::Import(const ZelSysStnInfo* source) {
-  if (source == nullptr || source == this) return;
+  if (source == this || !zel::platform::IsReadableObject(source)) return;
   if (source->m_lNumStn <= 0 || source->m_pSysInfs == nullptr) {
     DeleteStations();
   } else {
