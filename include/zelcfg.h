@@ -5,9 +5,20 @@
 //
 // Conventions that hold for every declaration below unless its comment says otherwise:
 //  - Operations that can fail return an int32_t result code: 0 success, negative failure
-//    (ZelErrMsg gives the text). Loaders return 0, a positive count of line faults, or a
-//    negative code. Queries return 1/0, pointers or numbers.
-//  - A null pointer argument, an unreadable string or an unwritable buffer gives -2.
+//    (ZelErrMsg gives the text). Loaders return 0, a positive count of line faults (it
+//    stops at 2147483647), or a negative code. Queries return 1/0, pointers or numbers.
+//  - A null pointer argument, an unreadable string or an unwritable buffer gives -2. On
+//    Windows every string and object pointer is probed before use (readable, or writable
+//    when the call writes through it); a call that returns no code then does nothing.
+//  - Loaders read regular files only. A folder, FIFO, device or socket fails the load at
+//    once with -4 (nothing is waited for or read), and so does an error while reading, which
+//    is never taken for the end of the file. A load reads at most 1,048,576 lines (counted as
+//    the fault report numbers them) and 256 MiB, about ten times the largest real files (4095
+//    stations of 21 units each with every element set: about 102,000 lines and 28 MB); a
+//    larger file gives -12. The object is left as after any failed load of its class.
+//  - Texts given to the setters of a file's values (project names, comment, log path, the
+//    texts of a station) are one line: a text holding a CR or LF is refused as an unreadable
+//    one is, since its line break would end the value's line in the saved file.
 //  - No exception ever leaves the library.
 //  - Records are plain data: no base class, no virtual member; they are copied byte for byte.
 //  - Pointers handed out by Enum and the find operations stay owned by their container and
@@ -409,7 +420,7 @@ class ZEL_API ZelTgtStn {
   // Text accessors. The getters return the field inside this record (valid while the record
   // lives, changed by the setters). The setters copy at most the field's capacity - 1
   // characters (8 for the type and station name, 15 for the others), always terminated; a
-  // null or unreadable text leaves the field unchanged.
+  // null or unreadable text, or one holding a CR or LF, leaves the field unchanged.
   const char* StnType() const;
   void CopyStnType(const char* stnType);
   const char* StnName() const;
@@ -710,8 +721,9 @@ class ZEL_API ZelTgtStnInfo {
 
   // Loads a target station file. Returns 0 (the object holds the file), the positive number
   // of faults found (the object is empty), -1 when memory ran out, -2 for an unusable path,
-  // -4 when the file cannot be opened, -5 when it cannot be closed. The old contents are
-  // discarded first in every case.
+  // -4 when the file cannot be opened or read or is no regular file, -5 when it cannot be
+  // closed, -12 when it is beyond the bounds of a load (see the conventions above). The old
+  // contents are discarded first in every case.
   int32_t Load(const char* path);
   // Checks a target station file and prints every fault to `out` (standard output when
   // null): file name, line number, message, the line and a caret under the faulty field.
@@ -742,7 +754,7 @@ class ZEL_API ZelTgtStnInfo {
   int32_t Enum(uint32_t index, ZelTgtStn** out);
 
   // Stores at most 8 characters of `name` as the project name (no trimming). Returns 0, or
-  // -2 when `name` is null. Callers set it before Save: a file without project name does not
+  // -2 when `name` is null, unreadable or holds a CR or LF. Callers set it before Save: a file without project name does not
   // load again.
   int32_t SetProjectName(const char* name);
   // The project name; never null, owned by this object.
@@ -952,7 +964,8 @@ class ZEL_API ZelStn {
 
   // Replaces the log path by a copy of `path` with trailing blanks and tabs removed (a path
   // of blanks only becomes an empty string). A null or empty `path` removes the log path.
-  // Returns 0, or -1 when memory runs out (the old path stays).
+  // Returns 0; -2 when `path` is unreadable or holds a CR or LF, -1 when memory runs out
+  // (the old path stays in both cases).
   int32_t SetLogPath(const char* path);
   // The log path or null; owned by this station, valid until it is replaced or the station
   // is destroyed.
@@ -1102,7 +1115,7 @@ class ZEL_API ZelStnSlot {
   int32_t Sort();
   // Stores `stn` in the first free entry (growing the array by 64 when full) without
   // sorting. Returns 0; -1 when memory runs out (nothing stored); -13 when no free entry can
-  // be found; -2 for a null `stn`. The array does not check for duplicates. Ownership of
+  // be found; -2 for a null `stn` or one that cannot be written (nothing stored). The array does not check for duplicates. Ownership of
   // `stn` passes to this array only when it owns its stations.
   int32_t Append(ZelStn* stn);
   // As Append, but places `stn` at its position in the station order (the array is sorted
@@ -1210,11 +1223,13 @@ class ZEL_API ZelStnInfo {
   // The modification time becomes the current local time.
   void SetModifyDateTime();
   // Replaces the comment by a copy of `cmnt` with trailing blanks and tabs removed; a null or
-  // empty `cmnt` removes it. Returns 0, or -1 when memory runs out (the old comment stays).
+  // empty `cmnt` removes it. Returns 0; -2 when `cmnt` is unreadable or holds a CR or LF, -1
+  // when memory runs out (the old comment stays in both cases).
   int32_t SetCmnt(const char* cmnt);
   // The comment or null; owned by the list, valid until it is replaced.
   const char* QueryCmnt() const;
-  // Stores at most 8 characters of `name` (not trimmed). Returns 0, or -2 for a null name.
+  // Stores at most 8 characters of `name` (not trimmed). Returns 0, or -2 for a null or
+  // unreadable name or one that holds a CR or LF.
   int32_t SetProjectName(const char* name);
   // The project name; never null, owned by the list.
   const char* QueryProjectName() const;
@@ -1238,7 +1253,8 @@ class ZEL_API ZelStnInfo {
   // and stations (sorted in the station order, monitor ids resolved). Returns 0; the positive
   // number of faults found (the list is then empty with a cleared header: version 0, zero
   // times); -1 when memory runs out; -2 for an unusable path; -4 when the file cannot be
-  // opened (empty, cleared header); -5 when it cannot be closed.
+  // opened or read or is no regular file (empty, cleared header); -5 when it cannot be
+  // closed; -12 when it is beyond the bounds of a load (see the conventions above).
   int32_t Load(const char* path);
   // Checks a station list file and prints every fault to `out` (standard output when null):
   // "\"<file>\"(<line>):Error <message>", the line and a caret under the faulty field.
@@ -1373,8 +1389,10 @@ class ZEL_API ZelStnTypeInfo {
   // Reads the file at `path`; its types replace the current contents. Returns 0 on success
   // (a file without STN lines gives an empty catalogue that Enum answers with -6), the number
   // of faulty lines (the object is then empty), -1 when memory runs out, -2 when `path` is
-  // not a readable string, -4 when the file cannot be opened, -5 when closing it failed (the
-  // types read are kept). At most 4095 types are read; every further STN line is a fault.
+  // not a readable string, -4 when the file cannot be opened or read or is no regular file,
+  // -5 when closing it failed (the types read are kept), -12 when it is beyond the bounds of
+  // a load (see the conventions above). At most 4095 types are read; every further STN line
+  // is a fault.
   int32_t Load(const char* path);
   // Checks the file at `path` as Load does and prints every faulty line to `out` (null means
   // standard output): "\"<file>\"(<line>):Error <message>", the line and a caret under the
@@ -1495,17 +1513,20 @@ class ZEL_API ZelSysStnInfo {
   // this reader; when memory runs out this reader is left unchanged.
   void Import(const ZelSysStnInfo* source);
 
-  // Reads the file at `path`. Returns 0; -4 when `path` is null or the file cannot be opened
-  // and -1 when memory runs out before reading (the reader is unchanged in both cases); -8
-  // when the last station or project line is bad, -12 when the file has more than 4100
-  // station lines (reading stops at the 4101st), -1 when memory runs out while reading (in
-  // these cases the reader holds no stations; the project name keeps what a PJTN line before
-  // the failure set); -5 when closing the file failed (stations read are kept).
+  // Reads the file at `path`. Returns 0; -4 when `path` is null or unreadable or the file
+  // cannot be opened or is no regular file, and -1 when memory runs out before reading (the
+  // reader is unchanged in both cases); -4 when reading the file fails (the reader is then
+  // empty, project name included); -8 when the last station or project line is bad, -12
+  // when the file has more than 4100 station lines (reading stops at the 4101st) or is
+  // beyond the bounds of a load (see the conventions above), -1 when memory runs out while
+  // reading (in these cases the reader holds no stations; the project name keeps what a
+  // PJTN line before the failure set); -5 when closing the file failed (stations read are
+  // kept).
   // A path of the form \\host\share\rest is opened through the computer's share: on Windows
   // as it is; on other systems as /net/host/share/rest, the automounter's convention.
   int32_t Load(const char* path);
   // Reads \\<computer>\<folder>\ETC\SystemRevisionInf.txt. A null or empty `computer` means
-  // this computer (-9 when its name cannot be had). When `folder` is not null (an empty
+  // this computer (-9 when its name cannot be had); an unreadable one gives -2. When `folder` is not null (an empty
   // folder is used as well) that path is tried first and 0 is returned when it loads;
   // otherwise, and after any failure there, \\<computer>\ZodORID\ETC\SystemRevisionInf.txt
   // is loaded and its result returned. A composed path longer than 259 characters is not
