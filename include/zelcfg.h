@@ -17,8 +17,9 @@
 //    stations of 21 units each with every element set: about 102,000 lines and 28 MB); a
 //    larger file gives -12. The object is left as after any failed load of its class.
 //  - Texts given to the setters of a file's values (project names, comment, log path, the
-//    texts of a station) are one line: a text holding a CR or LF is refused as an unreadable
-//    one is, since its line break would end the value's line in the saved file.
+//    texts of a station) are one line: a text holding a line feed (LF) is refused as an
+//    unreadable one is, since it would end the value's line in the saved file. A CR alone is
+//    an ordinary character of the files and is kept.
 //  - No exception ever leaves the library.
 //  - Records are plain data: no base class, no virtual member; they are copied byte for byte.
 //  - Pointers handed out by Enum and the find operations stay owned by their container and
@@ -420,7 +421,7 @@ class ZEL_API ZelTgtStn {
   // Text accessors. The getters return the field inside this record (valid while the record
   // lives, changed by the setters). The setters copy at most the field's capacity - 1
   // characters (8 for the type and station name, 15 for the others), always terminated; a
-  // null or unreadable text, or one holding a CR or LF, leaves the field unchanged.
+  // null or unreadable text, or one holding a line feed, leaves the field unchanged.
   const char* StnType() const;
   void CopyStnType(const char* stnType);
   const char* StnName() const;
@@ -754,7 +755,7 @@ class ZEL_API ZelTgtStnInfo {
   int32_t Enum(uint32_t index, ZelTgtStn** out);
 
   // Stores at most 8 characters of `name` as the project name (no trimming). Returns 0, or
-  // -2 when `name` is null, unreadable or holds a CR or LF. Callers set it before Save: a file without project name does not
+  // -2 when `name` is null, unreadable or holds a line feed. Callers set it before Save: a file without project name does not
   // load again.
   int32_t SetProjectName(const char* name);
   // The project name; never null, owned by this object.
@@ -964,7 +965,7 @@ class ZEL_API ZelStn {
 
   // Replaces the log path by a copy of `path` with trailing blanks and tabs removed (a path
   // of blanks only becomes an empty string). A null or empty `path` removes the log path.
-  // Returns 0; -2 when `path` is unreadable or holds a CR or LF, -1 when memory runs out
+  // Returns 0; -2 when `path` is unreadable or holds a line feed, -1 when memory runs out
   // (the old path stays in both cases).
   int32_t SetLogPath(const char* path);
   // The log path or null; owned by this station, valid until it is replaced or the station
@@ -1223,13 +1224,13 @@ class ZEL_API ZelStnInfo {
   // The modification time becomes the current local time.
   void SetModifyDateTime();
   // Replaces the comment by a copy of `cmnt` with trailing blanks and tabs removed; a null or
-  // empty `cmnt` removes it. Returns 0; -2 when `cmnt` is unreadable or holds a CR or LF, -1
+  // empty `cmnt` removes it. Returns 0; -2 when `cmnt` is unreadable or holds a line feed, -1
   // when memory runs out (the old comment stays in both cases).
   int32_t SetCmnt(const char* cmnt);
   // The comment or null; owned by the list, valid until it is replaced.
   const char* QueryCmnt() const;
   // Stores at most 8 characters of `name` (not trimmed). Returns 0, or -2 for a null or
-  // unreadable name or one that holds a CR or LF.
+  // unreadable name or one that holds a line feed.
   int32_t SetProjectName(const char* name);
   // The project name; never null, owned by the list.
   const char* QueryProjectName() const;

@@ -8,7 +8,7 @@
 namespace zel {
 
 bool IsStorableText(const char* text) {
-  return platform::IsReadableString(text) && std::strpbrk(text, "\r\n") == nullptr;
+  return platform::IsReadableString(text) && std::strchr(text, '\n') == nullptr;
 }
 
 }  // namespace zel

@@ -281,11 +281,11 @@ TEST(HostileText, LinesOfManyFields) {
 
 namespace {
 
-// A text with a line break would end its line in the saved file, and the rest would come
+// A text with a line feed would end its line in the saved file, and the rest would come
 // back as a faulty line of its own: every setter of a file's text refuses it (-2 where the
-// setter returns a code) and keeps what it held.
-TEST(HostileText, SettersRefuseTextsWithALineBreak) {
-  const char* const broken[] = {"a\nb", "a\rb", "ab\r\n", "\n"};
+// setter returns a code) and keeps what it held. (A lone CR is an ordinary character.)
+TEST(HostileText, SettersRefuseTextsWithALineFeed) {
+  const char* const broken[] = {"a\nb", "ab\r\n", "\n"};
   for (const char* text : broken) {
     SCOPED_TRACE(testing::PrintToString(std::string(text)));
     ZelTgtStnInfo info;
@@ -316,6 +316,9 @@ TEST(HostileText, SettersRefuseTextsWithALineBreak) {
     for (auto setter : setters) (t.*setter)(text);
     EXPECT_EQ(std::memcmp(&t, &before, sizeof t), 0);
   }
+  ZelStnInfo list;
+  EXPECT_EQ(list.SetCmnt("a\rb"), 0);
+  EXPECT_STREQ(list.QueryCmnt(), "a\rb");
 }
 
 }  // namespace
