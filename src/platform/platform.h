@@ -62,14 +62,9 @@ bool SystemErrorText(uint32_t code, char* buf, size_t size);
 // 0 when `path` does not begin with two backslashes (nothing written); -1 when the result
 // does not fit. The same mapping on every platform, so it can be checked anywhere.
 int32_t MapShareToAutomountPath(const char* path, char* out, size_t size);
-// Opens `path` for reading as text, a share path as described above. Null when it fails or
-// the path names no regular file (see OpenRegularFileForRead).
+// Opens `path` for reading as bytes, a share path as described above. Null when it fails or
+// the path names no regular file (see OpenRegularForRead).
 FILE* OpenShareAwareForRead(const char* path);
-
-// Opens `path` for reading, in binary mode or (on Windows) text mode, when it names a regular
-// file. Null when it cannot be opened, and when it names a folder, FIFO, device or socket:
-// such a file is refused without being read or waited on (the system error then says why).
-FILE* OpenRegularFileForRead(const char* path, bool binary);
 
 }  // namespace platform
 }  // namespace zel
