@@ -74,6 +74,14 @@ inline int32_t HeldAfterRefusedOpen(const Loader& loader, const Outcome& outcome
   return loader.keepsWhenNotOpened ? outcome.held : 0;
 }
 
+// A load of a source into an object of `FileClass` that first held `good`.
+template <typename FileClass>
+std::function<Outcome(const std::string&)> LoadsInto(const std::string& good, bool examine) {
+  return [good, examine](const std::string& source) {
+    return LoadAfterGood<FileClass>(good, source, examine);
+  };
+}
+
 // Load and Examine of each file class that has them.
 inline std::vector<Loader> Loaders() {
   const std::string target = reliability::Example("target_plant.cfg");
@@ -81,23 +89,14 @@ inline std::vector<Loader> Loaders() {
   const std::string tests = std::string(ZELCFG_TEST_DATA_DIR) + "/..";
   const std::string types = tests + "/tool/fixtures/types_small.cfg";
   const std::string revision = tests + "/sysrev/golden/revision.txt";
-  using Run = std::function<Outcome(const std::string&)>;
-  auto run = [](auto load) -> Run { return load; };
   return {
-      {"target Load", run([=](const std::string& s) {
-         return LoadAfterGood<ZelTgtStnInfo>(target, s, false); }), false},
-      {"target Examine", run([=](const std::string& s) {
-         return LoadAfterGood<ZelTgtStnInfo>(target, s, true); }), false},
-      {"list Load", run([=](const std::string& s) {
-         return LoadAfterGood<ZelStnInfo>(list, s, false); }), false},
-      {"list Examine", run([=](const std::string& s) {
-         return LoadAfterGood<ZelStnInfo>(list, s, true); }), false},
-      {"types Load", run([=](const std::string& s) {
-         return LoadAfterGood<ZelStnTypeInfo>(types, s, false); }), false},
-      {"types Examine", run([=](const std::string& s) {
-         return LoadAfterGood<ZelStnTypeInfo>(types, s, true); }), false},
-      {"revision Load", run([=](const std::string& s) {
-         return LoadAfterGood<ZelSysStnInfo>(revision, s, false); }), true},
+      {"target Load", LoadsInto<ZelTgtStnInfo>(target, false), false},
+      {"target Examine", LoadsInto<ZelTgtStnInfo>(target, true), false},
+      {"list Load", LoadsInto<ZelStnInfo>(list, false), false},
+      {"list Examine", LoadsInto<ZelStnInfo>(list, true), false},
+      {"types Load", LoadsInto<ZelStnTypeInfo>(types, false), false},
+      {"types Examine", LoadsInto<ZelStnTypeInfo>(types, true), false},
+      {"revision Load", LoadsInto<ZelSysStnInfo>(revision, false), true},
   };
 }
 

@@ -230,22 +230,19 @@ const Call kObjectCalls[] = {
      }},
 };
 
-TEST(BadPointers, EveryCallThatTakesAStringProbesIt) {
+// Runs every call of the table on a page of no access and a read-only page.
+template <size_t N>
+void RunWithBadPages(const Call (&calls)[N]) {
   const Page none(PAGE_NOACCESS);
   const Page readOnly(PAGE_READONLY);
-  for (const Call& call : kStringCalls) {
+  for (const Call& call : calls) {
     SCOPED_TRACE(call.name);
     call.run(none, readOnly);
   }
 }
 
-TEST(BadPointers, EveryCallThatTakesAnObjectProbesIt) {
-  const Page none(PAGE_NOACCESS);
-  const Page readOnly(PAGE_READONLY);
-  for (const Call& call : kObjectCalls) {
-    SCOPED_TRACE(call.name);
-    call.run(none, readOnly);
-  }
-}
+TEST(BadPointers, EveryCallThatTakesAStringProbesIt) { RunWithBadPages(kStringCalls); }
+
+TEST(BadPointers, EveryCallThatTakesAnObjectProbesIt) { RunWithBadPages(kObjectCalls); }
 
 }  // namespace
