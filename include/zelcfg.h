@@ -755,8 +755,8 @@ class ZEL_API ZelTgtStnInfo {
   int32_t Enum(uint32_t index, ZelTgtStn** out);
 
   // Stores at most 8 characters of `name` as the project name (no trimming). Returns 0, or
-  // -2 when `name` is null, unreadable or holds a line feed. Callers set it before Save: a file without project name does not
-  // load again.
+  // -2 when `name` is null, unreadable or holds a line feed. Callers set it before Save: a
+  // file without project name does not load again.
   int32_t SetProjectName(const char* name);
   // The project name; never null, owned by this object.
   const char* QueryProjectName() const;
@@ -1104,7 +1104,7 @@ class ZEL_API ZelStnSlot {
   // The address of the first entry whose station has id `id`, or null.
   ZelStn** FindStn(uint32_t id);
   // The address of the first entry whose station's name equals `stnName` exactly
-  // (case-sensitive), or null (also for a null name).
+  // (case-sensitive), or null (also for a null or unreadable name).
   ZelStn** FindStn(const char* stnName);
   // The address of the first entry whose station has exactly these numbers, or null.
   ZelStn** FindStn(uint16_t domainNo, uint16_t stnNo);
@@ -1116,8 +1116,9 @@ class ZEL_API ZelStnSlot {
   int32_t Sort();
   // Stores `stn` in the first free entry (growing the array by 64 when full) without
   // sorting. Returns 0; -1 when memory runs out (nothing stored); -13 when no free entry can
-  // be found; -2 for a null `stn` or one that cannot be written (nothing stored). The array does not check for duplicates. Ownership of
-  // `stn` passes to this array only when it owns its stations.
+  // be found; -2 for a null `stn` or one that cannot be written (nothing stored). The array
+  // does not check for duplicates. Ownership of `stn` passes to this array only when it owns
+  // its stations.
   int32_t Append(ZelStn* stn);
   // As Append, but places `stn` at its position in the station order (the array is sorted
   // first when it was not). Returns as Append.
@@ -1332,7 +1333,8 @@ class StnTypeInfoClient;   // the catalogue's adapter to the common load driver 
 
 // The station type id of a designation of the built-in table ("ZEL_STNTYPE_T001" is 1 ...
 // "ZEL_STNTYPE_T143" is 143), the whole name compared without regard to ASCII case (nothing
-// is trimmed, no prefix matches). Returns 0 when no row has that name, and for a null name.
+// is trimmed, no prefix matches). Returns 0 when no row has that name, and for a null or
+// unreadable name.
 ZEL_API uint16_t ZelStnTypeIdValueFromName(const char* name);
 
 // The designation of station type id `id`, or null when `id` is 0 or above 143. The text is
@@ -1421,7 +1423,7 @@ class ZEL_API ZelStnTypeInfo {
   // the catalogue and is valid until its next Load, Examine, Import or destruction.
   int32_t Enum(uint32_t index, ZelStnType** out);
   // The first type whose name equals `name` without regard to ASCII case, or null (also for
-  // a null name). Owned as for Enum.
+  // a null or unreadable name). Owned as for Enum.
   ZelStnType* Find(const char* name) const;
 
   // Replaces the array by copies of the first QueryNumStn() records of `table`, which stay
@@ -1527,12 +1529,12 @@ class ZEL_API ZelSysStnInfo {
   // as it is; on other systems as /net/host/share/rest, the automounter's convention.
   int32_t Load(const char* path);
   // Reads \\<computer>\<folder>\ETC\SystemRevisionInf.txt. A null or empty `computer` means
-  // this computer (-9 when its name cannot be had); an unreadable one gives -2. When `folder` is not null (an empty
-  // folder is used as well) that path is tried first and 0 is returned when it loads;
-  // otherwise, and after any failure there, \\<computer>\ZodORID\ETC\SystemRevisionInf.txt
-  // is loaded and its result returned. A composed path longer than 259 characters is not
-  // opened: that attempt gives -2 (for the first path, the default folder is tried next).
-  // Otherwise returns as Load(path).
+  // this computer (-9 when its name cannot be had); an unreadable one gives -2. When
+  // `folder` is not null (an empty folder is used as well) that path is tried first and 0 is
+  // returned when it loads; otherwise, and after any failure there,
+  // \\<computer>\ZodORID\ETC\SystemRevisionInf.txt is loaded and its result returned. A composed
+  // path longer than 259 characters is not opened: that attempt gives -2 (for the first
+  // path, the default folder is tried next). Otherwise returns as Load(path).
   int32_t Load(const char* computer, const char* folder);
 
   // The project name; empty when the file had no good PJTN line. Valid while this reader.

@@ -96,30 +96,40 @@ void ZelTgtStn::SetGroup(uint16_t group) { m_wGroup = group; }
 int32_t ZelTgtStn::SriSerial() const { return m_lSriSerial; }
 void ZelTgtStn::SetSriSerial(int32_t sriSerial) { m_lSriSerial = sriSerial; }
 
-// A text that is null, unreadable or holds a line break leaves the field as it was.
+namespace {
+
+// Copies a caller's text into a text field of this record, cut to the field; a text that is
+// null, unreadable or holds a line feed leaves the field as it was.
+template <size_t N>
+void SetTextField(char (&field)[N], const char* text) {
+  if (zel::IsStorableText(text)) StrSafeCopy(field, text, N);
+}
+
+}  // namespace
+
 const char* ZelTgtStn::StnType() const { return m_szStnType; }
 void ZelTgtStn::CopyStnType(const char* stnType) {
-  if (zel::IsStorableText(stnType)) StrSafeCopy(m_szStnType, stnType, sizeof m_szStnType);
+  SetTextField(m_szStnType, stnType);
 }
 const char* ZelTgtStn::StnName() const { return m_szStnName; }
 void ZelTgtStn::SetStnName(const char* stnName) {
-  if (zel::IsStorableText(stnName)) StrSafeCopy(m_szStnName, stnName, sizeof m_szStnName);
+  SetTextField(m_szStnName, stnName);
 }
 const char* ZelTgtStn::EtherHostName() const { return m_szEtherHostName; }
 void ZelTgtStn::SetEtherHostName(const char* hostName) {
-  if (zel::IsStorableText(hostName)) StrSafeCopy(m_szEtherHostName, hostName, sizeof m_szEtherHostName);
+  SetTextField(m_szEtherHostName, hostName);
 }
 const char* ZelTgtStn::EtherIpAddress() const { return m_szEtherIpAddress; }
 void ZelTgtStn::SetEtherIpAddress(const char* ipAddress) {
-  if (zel::IsStorableText(ipAddress)) StrSafeCopy(m_szEtherIpAddress, ipAddress, sizeof m_szEtherIpAddress);
+  SetTextField(m_szEtherIpAddress, ipAddress);
 }
 const char* ZelTgtStn::XnetHostName() const { return m_szXnetHostName; }
 void ZelTgtStn::SetXnetHostName(const char* hostName) {
-  if (zel::IsStorableText(hostName)) StrSafeCopy(m_szXnetHostName, hostName, sizeof m_szXnetHostName);
+  SetTextField(m_szXnetHostName, hostName);
 }
 const char* ZelTgtStn::XnetIpAddress() const { return m_szXnetIpAddress; }
 void ZelTgtStn::SetXnetIpAddress(const char* ipAddress) {
-  if (zel::IsStorableText(ipAddress)) StrSafeCopy(m_szXnetIpAddress, ipAddress, sizeof m_szXnetIpAddress);
+  SetTextField(m_szXnetIpAddress, ipAddress);
 }
 
 int ZelTgtStn::IsValidBusAddress() const {

@@ -158,7 +158,8 @@ const Call kObjectCalls[] = {
        info.Export(ro.As<ZelTgtStnInfo>());
        EXPECT_EQ(info.Enum(0, ro.As<ZelTgtStn*>()), -2);
      }},
-    {"ZelStn Import Export ImportTgtStn ExportTgtStn SetMonitor", [](const Page& p, const Page& ro) {
+    {"ZelStn Import Export ImportTgtStn ExportTgtStn SetMonitor",
+     [](const Page& p, const Page& ro) {
        ZelStn stn;
        stn.m_TgtStn.SetStnName("N");
        stn.Import(p.As<ZelStn>());
@@ -219,7 +220,8 @@ const Call kObjectCalls[] = {
        EXPECT_EQ(std::ftell(out), 0);
        std::fclose(out);
      }},
-    {"buffers of the message, element name and server list calls", [](const Page& p, const Page& ro) {
+    {"buffers of the message, element name and server list calls",
+     [](const Page& p, const Page& ro) {
        EXPECT_EQ(ZelQueryErrMsg(-1, ro.As<char>(), 64), -2);
        EXPECT_EQ(ZelQueryElementName(64, p.As<char>(), 8), -2);
        _ZELDVSSERVER server = {"S", 1};
