@@ -352,7 +352,7 @@ TEST(LoadDriverTest, LoneCarriageReturnsCostNoMoreThanBlanks) {
 // After 2^31 - 1 faults the count stays there instead of wrapping round to "no fault".
 TEST(LoadDriverTest, FaultCountStopsAtItsLargestValue) {
   zel::ParseState& ps = zel::CurrentParseState();
-  ps.m_pReport = nullptr;
+  ps.m_pfnSink = nullptr;
   ps.m_lResult = INT32_MAX - 1;
   zel::ReportParseError(zel::parse::kNotDecimal);
   zel::ReportParseError(zel::parse::kNotDecimal);

@@ -42,6 +42,8 @@ struct Call {
 
 std::string Example(const char* name) { return zel_test::ExamplePath(name); }
 
+void ZEL_STDCALL IgnoreFault(const ZELFAULT*, void*) {}
+
 const Call kStringCalls[] = {
     {"StrSafeCopy", [](const Page& p, const Page&) {
        char dst[16] = "keep";
@@ -77,6 +79,27 @@ const Call kStringCalls[] = {
        ASSERT_EQ(stn.SetLogPath("C:\\kept"), 0);
        EXPECT_EQ(stn.SetLogPath(p.As<char>()), -2);
        EXPECT_STREQ(stn.QueryLogPath(), "C:\\kept");
+     }},
+    {"loads and examinations from memory and with a fault sink", [](const Page& p, const Page&) {
+       const ZelFaultSink sink = IgnoreFault;
+       ZelTgtStnInfo info;
+       ZelStnInfo list;
+       ZelStnTypeInfo types;
+       EXPECT_EQ(info.LoadBuffer("n", p.As<char>(), 16), -2);
+       EXPECT_EQ(list.LoadBuffer("n", p.As<char>(), 16), -2);
+       EXPECT_EQ(types.LoadBuffer("n", p.As<char>(), 16), -2);
+       EXPECT_EQ(info.LoadBuffer(p.As<char>(), "INFO,5\n", 7), -2);
+       EXPECT_EQ(info.ExamineBufferFaults("n", p.As<char>(), 16, sink, nullptr), -2);
+       EXPECT_EQ(list.ExamineBufferFaults("n", p.As<char>(), 16, sink, nullptr), -2);
+       EXPECT_EQ(types.ExamineBufferFaults("n", p.As<char>(), 16, sink, nullptr), -2);
+       EXPECT_EQ(info.ExamineFaults(p.As<char>(), sink, nullptr), -2);
+       EXPECT_EQ(list.ExamineFaults(p.As<char>(), sink, nullptr), -2);
+       EXPECT_EQ(types.ExamineFaults(p.As<char>(), sink, nullptr), -2);
+     }},
+    {"ZelReplaceFileContents", [](const Page& p, const Page&) {
+       const std::string path = zel_test::TempPath("replaced.txt");
+       EXPECT_EQ(ZelReplaceFileContents(p.As<char>(), "x", 1), -2);
+       EXPECT_EQ(ZelReplaceFileContents(path.c_str(), p.As<char>(), 16), -2);
      }},
     {"ZelStnSlot FindStn(name)", [](const Page& p, const Page&) {
        ZelStnInfo list;
