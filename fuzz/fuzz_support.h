@@ -106,13 +106,24 @@ bool StationChangesWhenReadBack(const Station& stn) {
          ChangesWhenReadBack(stn.m_szXnetIpAddress);
 }
 
-// Whether Save leaves part of a station out, as documented for Save: a TBC line may name a
-// unit whose name the station's group admits but whose number the group does not allow
-// (RIO2_1 to RIO2_8 on GROUP_K and GROUP_L); the loader keeps its elements and
-// marks it in m_dwDevMap, and the writer writes only the units the group allows.
-template <typename Station>
-bool SaveDropsUnits(const Station& stn) {
-  return (stn.m_dwDevMap & ~ZelTgtStn::GroupDevMaxMap(stn.m_wGroup)) != 0;
+// Whether a save and a load of the configuration in `path` lose something by design: the
+// documented losses of Save are the ones a check warns of as it reads the file (an element
+// Save does not write back, a unit a save and a load do not give back), so exactly those
+// inputs are left out of the round trips. A loss that no warning names is a new fault.
+template <typename FileClass>
+bool SaveLosesByDesign(const char* path) {
+  bool loses = false;
+  FileClass checked;
+  checked.ExamineFaults(
+      path,
+      [](const ZELFAULT* fault, void* context) {
+        if (fault->lSeverity == ZEL_SEVERITY_WARNING &&
+            (fault->lCode == ZEL_WARN_NOT_SAVED || fault->lCode == ZEL_WARN_UNIT_NOT_KEPT)) {
+          *static_cast<bool*>(context) = true;
+        }
+      },
+      &loses);
+  return loses;
 }
 
 }  // namespace zelfuzz

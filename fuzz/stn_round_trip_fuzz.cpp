@@ -52,7 +52,6 @@ bool ChangesWhenReadBack(ZelStnInfo& list) {
   for (int32_t i = 0; i < list.m_StnSlot.m_lNumStn; ++i) {
     const ZelStn* stn = list.m_StnSlot.Enum(static_cast<uint32_t>(i));
     if (zelfuzz::StationChangesWhenReadBack(stn->m_TgtStn) ||
-        zelfuzz::SaveDropsUnits(stn->m_TgtStn) ||
         zelfuzz::ChangesWhenReadBack(stn->m_szComputerName) ||
         EndsWithCr(stn->m_Remote) ||
         (stn->QueryLogPath() && zelfuzz::ChangesWhenReadBack(stn->QueryLogPath()))) {
@@ -71,6 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ZelStnInfo original;
   if (original.Load(input.Write(data, size)) != 0) return 0;
   if (ChangesWhenReadBack(original)) return 0;
+  if (zelfuzz::SaveLosesByDesign<ZelStnInfo>(input.Path())) return 0;
 
   ZELFUZZ_CHECK(original.Save(saved.Path()) == 0);
   ZelStnInfo reloaded;

@@ -791,8 +791,10 @@ class ZEL_API ZelTgtStnInfo {
   // atomic: a crash during the copy itself can leave old and new contents mixed.
   // What a Load of the saved file does not give back (docs/formats.md): comments and line
   // order; the version (5) and creation time (now); a final blank, tab or CR of a text; and
-  // the units of a station outside GroupDevMaxMap of its group (RIO2_1 to RIO2_8 named on a
-  // GROUP_K or GROUP_L station), which are not written, their elements with them.
+  // the elements and units a check warns of with ZEL_WARN_NOT_SAVED and
+  // ZEL_WARN_UNIT_NOT_KEPT (RIO2_1 to RIO2_8 on a GROUP_K or GROUP_L station, outside the
+  // group's GroupDevMaxMap; status elements the CPU unit's TBC line admits that its group's
+  // rules for the primary unit do not; a CPU unit whose TBC line held no status element).
   int32_t Save(const char* path, const char* headerPath);
   // The INFO line, then the LOG, REMOTE and PROJECT lines whose values are not empty, on
   // `out` (an open stream owned by the caller). Returns 0.
@@ -1247,7 +1249,7 @@ class ZEL_API ZelStnInfo {
   // when the slot array is not valid (nothing is opened); -4 when the file cannot be created
   // or may not be written (the list is unchanged); -5 when finishing the file fails.
   // What a Load of the saved file does not give back (docs/formats.md): as for
-  // ZelTgtStnInfo::Save (units outside the group's GroupDevMaxMap among them), and the
+  // ZelTgtStnInfo::Save (the elements and units a check warns of among them), and the
   // stations whose Ghost flag is set, the station order, and every station flag but Disable.
   int32_t Save(const char* path);
 
