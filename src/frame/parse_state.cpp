@@ -22,7 +22,7 @@ ParseState& CurrentParseState() {
   ParseState& ps = t_state;
   if (ps.m_pTokens == nullptr) {
     ps.m_pTokens = static_cast<TokenItem*>(std::calloc(kTokenCount, sizeof(TokenItem)));
-    if (ps.m_pTokens != nullptr) platform::FreeAtThreadEnd(ps.m_pTokens);
+    if (ps.m_pTokens != nullptr) platform::FreeAtThreadEnd(platform::kTokenBlock, ps.m_pTokens);
   }
   return ps;
 }

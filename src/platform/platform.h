@@ -27,10 +27,15 @@ bool IsWritableObject(T* object) {
 }
 
 // Frees `block` (allocated with std::malloc or std::calloc) when the calling thread ends; one
-// block per thread, a later call replaces the earlier one (which is then not freed). Works in
+// block of each kind per thread, a later call replaces the earlier one (then not freed). Works in
 // the Windows DLL as well as in a program that links the library statically. On Windows it
 // is also freed when the library is unloaded.
-void FreeAtThreadEnd(void* block);
+// Each kind of block has a place of its own; null empties it.
+enum ThreadBlock { kTokenBlock, kSpareStationBlock, kThreadBlockCount };
+void FreeAtThreadEnd(ThreadBlock which, void* block);
+// Whether the calling thread's blocks have been freed: it is ending, and a block released now
+// must be freed at once. Always false on Windows, where the blocks go after every destructor.
+bool IsThreadEnding();
 
 // The user's default language identifier (Windows LANGID); elsewhere derived from LC_ALL,
 // LC_MESSAGES, LANG: 0x0411 for Japanese, 0x0409 otherwise.

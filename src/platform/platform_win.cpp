@@ -34,14 +34,16 @@ class ThreadEndSlot {
   DWORD m_index;
 };
 
-ThreadEndSlot& TheThreadEndSlot() {
-  static ThreadEndSlot slot;
-  return slot;
+ThreadEndSlot& TheThreadEndSlot(ThreadBlock which) {
+  static ThreadEndSlot slots[kThreadBlockCount];
+  return slots[which];
 }
 
 }  // namespace
 
-void FreeAtThreadEnd(void* block) { TheThreadEndSlot().Set(block); }
+void FreeAtThreadEnd(ThreadBlock which, void* block) { TheThreadEndSlot(which).Set(block); }
+
+bool IsThreadEnding() { return false; }
 
 bool IsReadableString(const char* text) {
   // The probe walks the string up to its terminator; the limit is the largest size it takes.
