@@ -13,6 +13,8 @@
 #include <cstring>
 #include <string>
 
+#include "zelcfg.h"
+
 namespace zelfuzz {
 
 // Stops the run with a message; the fuzzer records the input that led here.
@@ -102,6 +104,26 @@ bool StationChangesWhenReadBack(const Station& stn) {
          ChangesWhenReadBack(stn.m_szEtherIpAddress) ||
          ChangesWhenReadBack(stn.m_szXnetHostName) ||
          ChangesWhenReadBack(stn.m_szXnetIpAddress);
+}
+
+// Whether a save and a load of the configuration in `path` lose something by design: the
+// documented losses of Save are the ones a check warns of as it reads the file (an element
+// Save does not write back, a unit a save and a load do not give back), so exactly those
+// inputs are left out of the round trips. A loss that no warning names is a new fault.
+template <typename FileClass>
+bool SaveLosesByDesign(const char* path) {
+  bool loses = false;
+  FileClass checked;
+  checked.ExamineFaults(
+      path,
+      [](const ZELFAULT* fault, void* context) {
+        if (fault->lSeverity == ZEL_SEVERITY_WARNING &&
+            (fault->lCode == ZEL_WARN_NOT_SAVED || fault->lCode == ZEL_WARN_UNIT_NOT_KEPT)) {
+          *static_cast<bool*>(context) = true;
+        }
+      },
+      &loses);
+  return loses;
 }
 
 }  // namespace zelfuzz

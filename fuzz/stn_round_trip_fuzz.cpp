@@ -70,6 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ZelStnInfo original;
   if (original.Load(input.Write(data, size)) != 0) return 0;
   if (ChangesWhenReadBack(original)) return 0;
+  if (zelfuzz::SaveLosesByDesign<ZelStnInfo>(input.Path())) return 0;
 
   ZELFUZZ_CHECK(original.Save(saved.Path()) == 0);
   ZelStnInfo reloaded;

@@ -22,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int32_t i = 0; i < original.m_lNumStn; ++i) {
     if (zelfuzz::StationChangesWhenReadBack(original.m_pTgtStns[i])) return 0;
   }
+  if (zelfuzz::SaveLosesByDesign<ZelTgtStnInfo>(input.Path())) return 0;
 
   ZELFUZZ_CHECK(original.Save(saved.Path(), nullptr) == 0);
   ZelTgtStnInfo reloaded;

@@ -6,9 +6,21 @@
 ///
 /// Conventions that hold for every declaration below unless its comment says otherwise:
 ///  - Operations that can fail return an int32_t result code: 0 success, negative failure
-///    (ZelErrMsg gives the text). Loaders return 0, a positive count of line faults, or a
-///    negative code. Queries return 1/0, pointers or numbers.
-///  - A null pointer argument, an unreadable string or an unwritable buffer gives -2.
+///    (ZelErrMsg gives the text). Loaders return 0, a positive count of line faults (it
+///    stops at 2147483647), or a negative code. Queries return 1/0, pointers or numbers.
+///  - A null pointer argument, an unreadable string or an unwritable buffer gives -2. On
+///    Windows every string and object pointer is probed before use (readable, or writable
+///    when the call writes through it); a call that returns no code then does nothing.
+///  - Loaders read regular files only. A folder, FIFO, device or socket fails the load at
+///    once with -4 (nothing is waited for or read), and so does an error while reading, which
+///    is never taken for the end of the file. A load reads at most 1,048,576 lines (counted as
+///    the fault report numbers them) and 256 MiB, about ten times the largest real files (4095
+///    stations of 21 units each with every element set: about 102,000 lines and 28 MB); a
+///    larger file gives -12. The object is left as after any failed load of its class.
+///  - Texts given to the setters of a file's values (project names, comment, log path, the
+///    texts of a station) are one line: a text holding a line feed (LF) is refused as an
+///    unreadable one is, since it would end the value's line in the saved file. A CR alone is
+///    an ordinary character of the files and is kept.
 ///  - No exception ever leaves the library.
 ///  - Records are plain data: no base class, no virtual member; they are copied byte for byte.
 ///  - Pointers handed out by Enum and the find operations stay owned by their container and
@@ -290,7 +302,7 @@ class ZEL_API ZelTgtStn {
   /// Text accessors. The getters return the field inside this record (valid while the record
   /// lives, changed by the setters). The setters copy at most the field's capacity - 1
   /// characters (8 for the type and station name, 15 for the others), always terminated; a
-  /// null or unreadable text leaves the field unchanged.
+  /// null or unreadable text, or one holding a line feed, leaves the field unchanged.
   const char* StnType() const;
   void CopyStnType(const char* stnType);
   const char* StnName() const;
@@ -644,8 +656,9 @@ class ZEL_API ZelTgtStnInfo {
 
   /// Loads a target station file. Returns 0 (the object holds the file), the positive number
   /// of faults found (the object is empty), -1 when memory ran out, -2 for an unusable path,
-  /// -4 when the file cannot be opened, -5 when it cannot be closed. The old contents are
-  /// discarded first in every case.
+  /// -4 when the file cannot be opened or read or is no regular file, -5 when it cannot be
+  /// closed, -12 when it is beyond the bounds of a load (see the conventions above). The old
+  /// contents are discarded first in every case.
   int32_t Load(const char* path);
   /// Checks a target station file and prints every fault to `out` (standard output when
   /// null): file name, line number, message, the line and a caret under the faulty field.
@@ -700,8 +713,8 @@ class ZEL_API ZelTgtStnInfo {
   int32_t FindStnIndex(uint16_t domainNo, uint16_t stnNo) const;
 
   /// Stores at most 8 characters of `name` as the project name (no trimming). Returns 0, or
-  /// -2 when `name` is null. Callers set it before Save: a file without project name does not
-  /// load again.
+  /// -2 when `name` is null, unreadable or holds a line feed. Callers set it before Save: a
+  /// file without project name does not load again.
   int32_t SetProjectName(const char* name);
   /// The project name; never null, owned by this object.
   const char* QueryProjectName() const;
@@ -734,6 +747,12 @@ class ZEL_API ZelTgtStnInfo {
   /// prepared first and then copied over the old ones, after the disk's room for them has been
   /// reserved, and the old contents are put back when the copy fails (-5). Such a save is not
   /// atomic: a crash during the copy itself can leave old and new contents mixed.
+  /// What a Load of the saved file does not give back (docs/formats.md): comments and line
+  /// order; the version (5) and creation time (now); a final blank, tab or CR of a text; and
+  /// the elements and units a check warns of with ZEL_WARN_NOT_SAVED and
+  /// ZEL_WARN_UNIT_NOT_KEPT (RIO2_1 to RIO2_8 on a GROUP_K or GROUP_L station, outside the
+  /// group's GroupDevMaxMap; status elements the CPU unit's TBC line admits that its group's
+  /// rules for the primary unit do not; a CPU unit whose TBC line held no status element).
   int32_t Save(const char* path, const char* headerPath);
   /// The INFO line, then the LOG, REMOTE and PROJECT lines whose values are not empty, on
   /// `out` (an open stream owned by the caller). Returns 0.
@@ -922,7 +941,8 @@ class ZEL_API ZelStn {
 
   /// Replaces the log path by a copy of `path` with trailing blanks and tabs removed (a path
   /// of blanks only becomes an empty string). A null or empty `path` removes the log path.
-  /// Returns 0, or -1 when memory runs out (the old path stays).
+  /// Returns 0; -2 when `path` is unreadable or holds a line feed, -1 when memory runs out
+  /// (the old path stays in both cases).
   int32_t SetLogPath(const char* path);
   /// The log path or null; owned by this station, valid until it is replaced or the station
   /// is destroyed.
@@ -1060,7 +1080,7 @@ class ZEL_API ZelStnSlot {
   /// The address of the first entry whose station has id `id`, or null.
   ZelStn** FindStn(uint32_t id);
   /// The address of the first entry whose station's name equals `stnName` exactly
-  /// (case-sensitive), or null (also for a null name).
+  /// (case-sensitive), or null (also for a null or unreadable name).
   ZelStn** FindStn(const char* stnName);
   /// The address of the first entry whose station has exactly these numbers, or null.
   ZelStn** FindStn(uint16_t domainNo, uint16_t stnNo);
@@ -1072,8 +1092,9 @@ class ZEL_API ZelStnSlot {
   int32_t Sort();
   /// Stores `stn` in the first free entry (growing the array by 64 when full) without
   /// sorting. Returns 0; -1 when memory runs out (nothing stored); -13 when no free entry can
-  /// be found; -2 for a null `stn`. The array does not check for duplicates. Ownership of
-  /// `stn` passes to this array only when it owns its stations.
+  /// be found; -2 for a null `stn` or one that cannot be written (nothing stored). The array
+  /// does not check for duplicates. Ownership of `stn` passes to this array only when it owns
+  /// its stations.
   int32_t Append(ZelStn* stn);
   /// As Append, but places `stn` at its position in the station order (the array is sorted
   /// first when it was not). Returns as Append.
@@ -1180,11 +1201,13 @@ class ZEL_API ZelStnInfo {
   /// The modification time becomes the current local time.
   void SetModifyDateTime();
   /// Replaces the comment by a copy of `cmnt` with trailing blanks and tabs removed; a null or
-  /// empty `cmnt` removes it. Returns 0, or -1 when memory runs out (the old comment stays).
+  /// empty `cmnt` removes it. Returns 0; -2 when `cmnt` is unreadable or holds a line feed, -1
+  /// when memory runs out (the old comment stays in both cases).
   int32_t SetCmnt(const char* cmnt);
   /// The comment or null; owned by the list, valid until it is replaced.
   const char* QueryCmnt() const;
-  /// Stores at most 8 characters of `name` (not trimmed). Returns 0, or -2 for a null name.
+  /// Stores at most 8 characters of `name` (not trimmed). Returns 0, or -2 for a null or
+  /// unreadable name or one that holds a line feed.
   int32_t SetProjectName(const char* name);
   /// The project name; never null, owned by the list.
   const char* QueryProjectName() const;
@@ -1199,13 +1222,17 @@ class ZEL_API ZelStnInfo {
   /// writes and removes them); on failure it stays as it was. Returns 0; -2 for an unusable path; -3
   /// when the slot array is not valid (nothing is opened); -4 when the file cannot be created
   /// or may not be written (the list is unchanged); -5 when finishing the file fails.
+  /// What a Load of the saved file does not give back (docs/formats.md): as for
+  /// ZelTgtStnInfo::Save (the elements and units a check warns of among them), and the
+  /// stations whose Ghost flag is set, the station order, and every station flag but Disable.
   int32_t Save(const char* path);
 
   /// Loads a station list file: the list is emptied first, then filled with the file's header
   /// and stations (sorted in the station order, monitor ids resolved). Returns 0; the positive
   /// number of faults found (the list is then empty with a cleared header: version 0, zero
   /// times); -1 when memory runs out; -2 for an unusable path; -4 when the file cannot be
-  /// opened (empty, cleared header); -5 when it cannot be closed.
+  /// opened or read or is no regular file (empty, cleared header); -5 when it cannot be
+  /// closed; -12 when it is beyond the bounds of a load (see the conventions above).
   int32_t Load(const char* path);
   /// Checks a station list file and prints every fault to `out` (standard output when null):
   /// "\"<file>\"(<line>):Error <message>", the line and a caret under the faulty field.
@@ -1290,7 +1317,8 @@ class StnTypeInfoClient;   ///< the catalogue's adapter to the common load drive
 
 /// The station type id of a designation of the built-in table ("ZEL_STNTYPE_T001" is 1 ...
 /// "ZEL_STNTYPE_T143" is 143), the whole name compared without regard to ASCII case (nothing
-/// is trimmed, no prefix matches). Returns 0 when no row has that name, and for a null name.
+/// is trimmed, no prefix matches). Returns 0 when no row has that name, and for a null or
+/// unreadable name.
 ZEL_API uint16_t ZelStnTypeIdValueFromName(const char* name);
 
 /// The designation of station type id `id`, or null when `id` is 0 or above 143. The text is
@@ -1348,8 +1376,10 @@ class ZEL_API ZelStnTypeInfo {
   /// Reads the file at `path`; its types replace the current contents. Returns 0 on success
   /// (a file without STN lines gives an empty catalogue that Enum answers with -6), the number
   /// of faulty lines (the object is then empty), -1 when memory runs out, -2 when `path` is
-  /// not a readable string, -4 when the file cannot be opened, -5 when closing it failed (the
-  /// types read are kept). At most 4095 types are read; every further STN line is a fault.
+  /// not a readable string, -4 when the file cannot be opened or read or is no regular file,
+  /// -5 when closing it failed (the types read are kept), -12 when it is beyond the bounds of
+  /// a load (see the conventions above). At most 4095 types are read; every further STN line
+  /// is a fault.
   int32_t Load(const char* path);
   /// Checks the file at `path` as Load does and prints every faulty line to `out` (null means
   /// standard output): "\"<file>\"(<line>):Error <message>", the line and a caret under the
@@ -1377,7 +1407,7 @@ class ZEL_API ZelStnTypeInfo {
   /// the catalogue and is valid until its next Load, Examine, Import or destruction.
   int32_t Enum(uint32_t index, ZelStnType** out);
   /// The first type whose name equals `name` without regard to ASCII case, or null (also for
-  /// a null name). Owned as for Enum.
+  /// a null or unreadable name). Owned as for Enum.
   ZelStnType* Find(const char* name) const;
 
   /// Number of types held (while a load runs: parsed so far).
@@ -1478,22 +1508,26 @@ class ZEL_API ZelSysStnInfo {
   /// this reader; when memory runs out this reader is left unchanged.
   void Import(const ZelSysStnInfo* source);
 
-  /// Reads the file at `path`. Returns 0; -4 when `path` is null or the file cannot be opened
-  /// and -1 when memory runs out before reading (the reader is unchanged in both cases); -8
-  /// when the last station or project line is bad, -12 when the file has more than 4100
-  /// station lines (reading stops at the 4101st), -1 when memory runs out while reading (in
-  /// these cases the reader holds no stations; the project name keeps what a PJTN line before
-  /// the failure set); -5 when closing the file failed (stations read are kept).
-  /// A path of the form `\\host\share\rest` is opened through the computer's share: on Windows
-  /// as it is; on other systems as `/net/host/share/rest`, the automounter's convention.
+  /// Reads the file at `path`. Returns 0; -4 when `path` is null or unreadable or the file
+  /// cannot be opened or is no regular file, and -1 when memory runs out before reading (the
+  /// reader is unchanged in both cases); -4 when reading the file fails (the reader is then
+  /// empty, project name included); -8 when the last station or project line is bad, -12
+  /// when the file has more than 4100 station lines (reading stops at the 4101st) or is
+  /// beyond the bounds of a load (see the conventions above), -1 when memory runs out while
+  /// reading (in these cases the reader holds no stations; the project name keeps what a
+  /// PJTN line before the failure set); -5 when closing the file failed (stations read are
+  /// kept).
+  /// A path of the form `\\host\share\rest` is opened through the computer's share: on
+  /// Windows as it is; on other systems as `/net/host/share/rest`, the automounter's
+  /// convention.
   int32_t Load(const char* path);
   /// Reads `\\<computer>\<folder>\ETC\SystemRevisionInf.txt`. A null or empty `computer` means
-  /// this computer (-9 when its name cannot be had). When `folder` is not null (an empty
-  /// folder is used as well) that path is tried first and 0 is returned when it loads;
-  /// otherwise, and after any failure there, `\\<computer>\ZodORID\ETC\SystemRevisionInf.txt`
-  /// is loaded and its result returned. A composed path longer than 259 characters is not
-  /// opened: that attempt gives -2 (for the first path, the default folder is tried next).
-  /// Otherwise returns as Load(path).
+  /// this computer (-9 when its name cannot be had); an unreadable one gives -2. When
+  /// `folder` is not null (an empty folder is used as well) that path is tried first and 0 is
+  /// returned when it loads; otherwise, and after any failure there,
+  /// `\\<computer>\ZodORID\ETC\SystemRevisionInf.txt` is loaded and its result returned. A
+  /// composed path longer than 259 characters is not opened: that attempt gives -2 (for the first
+  /// path, the default folder is tried next). Otherwise returns as Load(path).
   int32_t Load(const char* computer, const char* folder);
 
   /// The project name; empty when the file had no good PJTN line. Valid while this reader.

@@ -14,6 +14,7 @@
 #include "frame/reporter.h"
 #include "frame/suggestions.h"
 #include "frame/tokenizer.h"
+#include "platform/file_identity.h"
 #include "platform/platform.h"
 
 namespace zel {
@@ -34,16 +35,20 @@ struct BlockReader {
   size_t pos;
   size_t end;
   bool atEnd;
-  size_t cr;   // the first CR at or after `pos` in the block, or `end`
+  int32_t failure;  // 0, or the general code that ended the reading early
+  uint64_t total;   // bytes read so far
+  size_t cr;   // the first CR at or after `pos` in the block not known to stand alone, or `end`
+  size_t lf;   // the first LF at or after the place it was last searched from, or `end`
   size_t nul;  // the first zero byte at or after the place it was last searched from, or `end`
   char storage[32 * 1024];
 
   explicit BlockReader(const LoadSource& source)
       : in(source.stream), memory(source.data), memorySize(source.size), block(storage),
-        pos(0), end(0), atEnd(false), cr(0), nul(0) {}
+        pos(0), end(0), atEnd(false), failure(0), total(0), cr(0), lf(0), nul(0) {}
 
   // Whether a character is waiting in the block (refilled when empty); false at the end of
-  // the input, and after a read error, as getc gives EOF then.
+  // the input, after a read error (-4) and beyond kMaxLoadBytes (-12), the last two recorded
+  // in `failure` so that they are never taken for the end of the input.
   bool Available() {
     if (pos < end) return true;
     if (atEnd) return false;
@@ -51,14 +56,18 @@ struct BlockReader {
     if (in != nullptr) {
       end = std::fread(storage, 1, sizeof storage, in);
       block = storage;
-      atEnd = end == 0;
+      if (std::ferror(in) != 0) failure = general::kFileOpenFailed;
     } else {
       block = memory;
       end = memorySize;
       memorySize = 0;
-      atEnd = true;
     }
+    total += end;
+    if (failure == 0 && total > kMaxLoadBytes) failure = general::kBufferTooSmall;
+    if (failure != 0) end = 0;
+    atEnd = in == nullptr || end == 0;
     cr = Find('\r', 0);
+    lf = Find('\n', 0);
     nul = Find('\0', 0);
     return end > 0;
   }
@@ -74,6 +83,28 @@ struct BlockReader {
   bool ZeroWithin(size_t n) {
     if (nul < pos) nul = Find('\0', pos);
     return nul < pos + n;
+  }
+
+  // Moves `cr` past the CRs of the piece [pos, limit) that stand alone, so that they are
+  // copied with the text around them at no cost of their own. Only a CR just before the LF
+  // that ends the piece, or the piece's last character (its follower not read yet), can
+  // belong to a line end; `cr` becomes that one, else the first CR at or after `limit`.
+  void SkipLoneCrs(size_t limit) {
+    if (cr >= limit) return;
+    if (block[limit - 1] == '\r') {
+      cr = limit - 1;
+    } else if (limit >= pos + 2 && block[limit - 1] == '\n' && block[limit - 2] == '\r') {
+      cr = limit - 2;
+    } else {
+      cr = Find('\r', limit);
+    }
+  }
+
+  // The first LF among the next `n` characters, or null. Kept like `cr`, so that a run of
+  // lone CRs does not search the rest of the block again for every CR.
+  const char* NewlineWithin(size_t n) {
+    if (lf < pos) lf = Find('\n', pos);
+    return lf < pos + n ? block + lf : nullptr;
   }
 };
 
@@ -91,9 +122,10 @@ bool ReadLinePiece(BlockReader& in, char* buf, size_t* length, bool* zeroRead) {
   while (len < kRoom && in.Available()) {
     const char* from = in.block + in.pos;
     const size_t n = std::min(in.end - in.pos, kRoom - len);
-    const char* newline = platform::FindByte(from, '\n', n);
+    const char* newline = in.NewlineWithin(n);
     const size_t upTo = newline != nullptr ? static_cast<size_t>(newline - from) + 1 : n;
     if (in.ZeroWithin(upTo)) zero = true;
+    in.SkipLoneCrs(in.pos + upTo);
     if (in.cr < in.pos + upTo) {
       const size_t before = in.cr - in.pos;
       std::memcpy(buf + len, from, before);
@@ -180,6 +212,13 @@ void CheckEndOfFile(const LoadClient& client) {
   CheckProjectSeen();
 }
 
+// A read error or a file beyond the bounds: the load fails with that code, whatever was
+// counted before. A read error is reported as a file that cannot be opened.
+void EndWithReadFailure(ParseState& ps, int32_t failure) {
+  if (failure == general::kFileOpenFailed) ReportOpenError(ps.m_szFileName);
+  ps.m_lResult = failure;
+}
+
 void ReleaseTable(LoadClient& client, void** table) {
   for (int i = 0; i < kTempTableSize && table[i] != nullptr; ++i) client.ReleaseRecord(table[i]);
   std::free(table);
@@ -248,10 +287,18 @@ void LoadCfgInfo(LoadClient& client, const LoadSource& source, void** table) {
   bool zeroRead = false;
   try {
     while (ReadLinePiece(reader, work, &length, &zeroRead)) {
+      if (ps.m_lLineNo > kMaxLoadLines) {
+        reader.failure = general::kBufferTooSmall;
+        break;
+      }
       ProcessLine(client, ps, work, length, zeroRead, table);
       ++ps.m_lLineNo;
     }
-    CheckEndOfFile(client);
+    if (reader.failure != 0) {
+      EndWithReadFailure(ps, reader.failure);
+    } else {
+      CheckEndOfFile(client);
+    }
   } catch (const ZelCfgErr& err) {
     // Version too new, or a header line missing at the end: report and stop reading.
     ReportParseError(err.m_lCode);
@@ -273,7 +320,8 @@ int32_t RawLoad(LoadClient& client, const LoadSource& source, int32_t examine) {
   // file the same way and a saved header holding that byte does not cut the file short.
   LoadSource input = source;
   if (source.data == nullptr) {
-    input.stream = std::fopen(source.name, "rb");
+    // Only a regular file: a folder, FIFO, device or socket is refused without waiting.
+    input.stream = platform::OpenRegularForRead(source.name).stream;
     if (input.stream == nullptr) {
       ReportOpenError(source.name);
       ps.m_lResult = general::kFileOpenFailed;
@@ -297,7 +345,8 @@ int32_t RawLoad(LoadClient& client, const LoadSource& source, int32_t examine) {
     }
   }
   if (table != nullptr) ReleaseTable(client, table);
-  if (input.stream != nullptr && std::fclose(input.stream) != 0)
+  // A stream whose reading failed may fail to close as well; the reading's code stays.
+  if (input.stream != nullptr && std::fclose(input.stream) != 0 && ps.m_lResult >= 0)
     ps.m_lResult = general::kFileCloseFailed;
   return ps.m_lResult;
 }

@@ -25,6 +25,13 @@ struct LoadSource {
 constexpr int kTempTableSize = 4096;   // record pointers of the temporary table
 constexpr int kMaxRecords = 4095;
 
+// What a load reads at most: lines (as the fault report numbers them, a line longer than
+// 2047 characters counting once per piece) and bytes. The largest real files (4095 stations
+// of 21 units each, every element set, plus the station list's fields) have about 102,000
+// lines and 28 MB; a file beyond either bound is refused (-12) rather than read on and on.
+constexpr int32_t kMaxLoadLines = 1048576;
+constexpr uint64_t kMaxLoadBytes = 256ull * 1024 * 1024;
+
 // What a file class brings to the driver. Internal adapter: the exported classes themselves
 // stay plain; each keeps a small LoadClient that forwards to its members.
 class LoadClient {

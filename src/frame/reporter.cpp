@@ -8,6 +8,7 @@
 // suggestions, related line) are worked out only for other sinks.
 #include "frame/reporter.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -105,7 +106,8 @@ void ZEL_STDCALL WriteFaultText(const ZELFAULT* f, void* context) {
 void ReportParseError(int32_t code) {
   if (code == 0) return;
   ParseState& ps = CurrentParseState();
-  ++ps.m_lResult;
+  // The count stays at its largest value rather than wrap round to "no fault".
+  if (ps.m_lResult < INT32_MAX) ++ps.m_lResult;
   if (ps.m_pfnSink == nullptr) return;
   ZELFAULT f = RecordOnLine(ps, ZEL_SEVERITY_ERROR, code);
   const char* text = ParseMessage(code);

@@ -12,8 +12,8 @@ namespace zel {
 
 struct ParseState;
 
-// Counts a non-zero parse code and, with a sink, hands it over as a record: the message, the
-// line and the place of the current token.
+// Counts a non-zero parse code (the count stops at INT32_MAX) and, with a sink, hands it over
+// as a record: the message, the line and the place of the current token.
 void ReportParseError(int32_t code);
 // With the text report's sink, prints that the file cannot be opened. Does not count; a
 // detailed sink learns it from the result (-4) alone.

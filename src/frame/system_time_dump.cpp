@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "zelcfg.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ const char kTimeFormat[] =
 }  // namespace
 
 void ZEL_STDCALL ZelDbgDumpSystemTime(const SYSTEMTIME* time, FILE* out) {
-  if (time == nullptr || out == nullptr) return;
+  if (out == nullptr || !zel::platform::IsReadableObject(time)) return;
   char number[16];
   const char* weekday = nullptr;
   if (time->wDayOfWeek <= 6) {

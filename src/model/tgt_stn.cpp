@@ -6,6 +6,8 @@
 #include "frame/keywords.h"
 #include "model/model_numbers.h"
 #include "zelcfg.h"
+#include "frame/storable_text.h"
+#include "platform/platform.h"
 
 // Callers read and copy records directly and the 32-bit DLL and the 64-bit native build must
 // agree on them, so the layout is part of the interface: the field order with natural
@@ -74,12 +76,12 @@ ZelTgtStn& ZelTgtStn::operator=(const ZelTgtStn& other) {
 void ZelTgtStn::Init0() { std::memset(static_cast<void*>(this), 0, sizeof *this); }
 
 void ZelTgtStn::Import(const ZelTgtStn* src) {
-  if (src == nullptr || src == this) return;
+  if (src == this || !zel::platform::IsReadableObject(src)) return;
   std::memcpy(static_cast<void*>(this), static_cast<const void*>(src), sizeof *this);
 }
 
 void ZelTgtStn::Export(ZelTgtStn* dst) const {
-  if (dst == nullptr) return;
+  if (!zel::platform::IsWritableObject(dst)) return;
   dst->Import(this);
 }
 
@@ -94,31 +96,40 @@ void ZelTgtStn::SetGroup(uint16_t group) { m_wGroup = group; }
 int32_t ZelTgtStn::SriSerial() const { return m_lSriSerial; }
 void ZelTgtStn::SetSriSerial(int32_t sriSerial) { m_lSriSerial = sriSerial; }
 
-// StrSafeCopy writes nothing when the source is null or unreadable, so the field keeps its
-// old text then.
+namespace {
+
+// Copies a caller's text into a text field of this record, cut to the field; a text that is
+// null, unreadable or holds a line feed leaves the field as it was.
+template <size_t N>
+void SetTextField(char (&field)[N], const char* text) {
+  if (zel::IsStorableText(text)) StrSafeCopy(field, text, N);
+}
+
+}  // namespace
+
 const char* ZelTgtStn::StnType() const { return m_szStnType; }
 void ZelTgtStn::CopyStnType(const char* stnType) {
-  StrSafeCopy(m_szStnType, stnType, sizeof m_szStnType);
+  SetTextField(m_szStnType, stnType);
 }
 const char* ZelTgtStn::StnName() const { return m_szStnName; }
 void ZelTgtStn::SetStnName(const char* stnName) {
-  StrSafeCopy(m_szStnName, stnName, sizeof m_szStnName);
+  SetTextField(m_szStnName, stnName);
 }
 const char* ZelTgtStn::EtherHostName() const { return m_szEtherHostName; }
 void ZelTgtStn::SetEtherHostName(const char* hostName) {
-  StrSafeCopy(m_szEtherHostName, hostName, sizeof m_szEtherHostName);
+  SetTextField(m_szEtherHostName, hostName);
 }
 const char* ZelTgtStn::EtherIpAddress() const { return m_szEtherIpAddress; }
 void ZelTgtStn::SetEtherIpAddress(const char* ipAddress) {
-  StrSafeCopy(m_szEtherIpAddress, ipAddress, sizeof m_szEtherIpAddress);
+  SetTextField(m_szEtherIpAddress, ipAddress);
 }
 const char* ZelTgtStn::XnetHostName() const { return m_szXnetHostName; }
 void ZelTgtStn::SetXnetHostName(const char* hostName) {
-  StrSafeCopy(m_szXnetHostName, hostName, sizeof m_szXnetHostName);
+  SetTextField(m_szXnetHostName, hostName);
 }
 const char* ZelTgtStn::XnetIpAddress() const { return m_szXnetIpAddress; }
 void ZelTgtStn::SetXnetIpAddress(const char* ipAddress) {
-  StrSafeCopy(m_szXnetIpAddress, ipAddress, sizeof m_szXnetIpAddress);
+  SetTextField(m_szXnetIpAddress, ipAddress);
 }
 
 int ZelTgtStn::IsValidBusAddress() const {

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "zelcfg.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -52,8 +53,13 @@ void ZelTgtStn::DbgDump(FILE* out) const {
 }
 
 ZEL_CAPI void ZEL_STDCALL ZelADbgDumpTgtStns(ZelTgtStn* const* stations, FILE* out) {
-  if (stations == nullptr || out == nullptr) return;
-  for (; *stations != nullptr; ++stations) (*stations)->DbgDump(out);
+  if (out == nullptr) return;
+  // Each entry and each station is probed before it is read; the list ends at the first
+  // entry that is null or cannot be read.
+  for (; zel::platform::IsReadableObject(stations) && *stations != nullptr; ++stations) {
+    if (!zel::platform::IsReadableObject(*stations)) return;
+    (*stations)->DbgDump(out);
+  }
 }
 
 ZEL_CAPI void ZEL_STDCALL ZelADbgDumpDevMap(uint32_t devMap, FILE* out) {

@@ -9,6 +9,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 #endif
 
 namespace zel {
@@ -59,6 +61,7 @@ RegularFileReader OpenRegularForRead(const char* path) {
   if (GetFileType(handle) != FILE_TYPE_DISK || !id.known ||
       (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
     CloseHandle(handle);
+    SetLastError(ERROR_INVALID_FUNCTION);  // the system error a report shows for it
     return reader;
   }
   const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY | _O_BINARY);
@@ -84,6 +87,9 @@ FileIdentity IdentityOfStat(const struct stat& st) {
   return FileIdentity{true, static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
 }
 
+// errno for a file that is there but no regular file, for the system error a report shows.
+int NotRegularError(mode_t mode) { return S_ISDIR(mode) ? EISDIR : EINVAL; }
+
 }  // namespace
 
 FileIdentity IdentityOfPath(const char* path) {
@@ -94,12 +100,21 @@ FileIdentity IdentityOfPath(const char* path) {
 
 RegularFileReader OpenRegularForRead(const char* path) {
   RegularFileReader reader = {nullptr, 0, {false, 0, 0}};
-  // O_NONBLOCK: opening a pipe that has no writer returns at once instead of waiting for one.
-  const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return reader;
+  // Looked at before it is opened, so that no device is opened at all (opening one may have
+  // effects), and again once open, as the name may have been given to another file since.
   struct stat st;
+  if (stat(path, &st) != 0) return reader;
+  if (!S_ISREG(st.st_mode)) {
+    errno = NotRegularError(st.st_mode);
+    return reader;
+  }
+  // O_NONBLOCK: opening a pipe that has no writer returns at once instead of waiting for one.
+  const int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return reader;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const int error = S_ISREG(st.st_mode) ? errno : NotRegularError(st.st_mode);
     close(fd);
+    errno = error;
     return reader;
   }
   const int flags = fcntl(fd, F_GETFL);

@@ -16,6 +16,26 @@ namespace platform {
 bool IsReadableString(const char* text);
 bool IsReadable(const void* p, size_t size);
 bool IsWritable(void* p, size_t size);
+// The same probes for one object of the argument's type.
+template <typename T>
+bool IsReadableObject(const T* object) {
+  return IsReadable(object, sizeof *object);
+}
+template <typename T>
+bool IsWritableObject(T* object) {
+  return IsWritable(object, sizeof *object);
+}
+
+// Frees `block` (allocated with std::malloc or std::calloc) when the calling thread ends; one
+// block of each kind per thread, a later call replaces the earlier one (then not freed). Works in
+// the Windows DLL as well as in a program that links the library statically. On Windows it
+// is also freed when the library is unloaded.
+// Each kind of block has a place of its own; null empties it.
+enum ThreadBlock { kTokenBlock, kSpareStationBlock, kThreadBlockCount };
+void FreeAtThreadEnd(ThreadBlock which, void* block);
+// Whether the calling thread's blocks have been freed: it is ending, and a block released now
+// must be freed at once. Always false on Windows, where the blocks go after every destructor.
+bool IsThreadEnding();
 
 // The user's default language identifier (Windows LANGID); elsewhere derived from LC_ALL,
 // LC_MESSAGES, LANG: 0x0411 for Japanese, 0x0409 otherwise.
@@ -47,7 +67,8 @@ bool SystemErrorText(uint32_t code, char* buf, size_t size);
 // 0 when `path` does not begin with two backslashes (nothing written); -1 when the result
 // does not fit. The same mapping on every platform, so it can be checked anywhere.
 int32_t MapShareToAutomountPath(const char* path, char* out, size_t size);
-// Opens `path` for reading as text, a share path as described above. Null when it fails.
+// Opens `path` for reading as bytes, a share path as described above. Null when it fails or
+// the path names no regular file (see OpenRegularForRead).
 FILE* OpenShareAwareForRead(const char* path);
 
 }  // namespace platform

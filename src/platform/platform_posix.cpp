@@ -57,7 +57,25 @@ bool IsJapaneseLocale(const char* locale) {
   return len == 2 && locale[0] == 'j' && locale[1] == 'a';
 }
 
+// The blocks of FreeAtThreadEnd; the destructor runs when the thread ends.
+struct ThreadEndBlocks {
+  void* blocks[kThreadBlockCount];
+  bool ended;
+  ~ThreadEndBlocks() {
+    for (void*& block : blocks) {
+      std::free(block);
+      block = nullptr;
+    }
+    ended = true;
+  }
+};
+thread_local ThreadEndBlocks t_threadEndBlocks;
+
 }  // namespace
+
+void FreeAtThreadEnd(ThreadBlock which, void* block) { t_threadEndBlocks.blocks[which] = block; }
+
+bool IsThreadEnding() { return t_threadEndBlocks.ended; }
 
 bool IsReadableString(const char* text) { return text != nullptr; }
 

@@ -6,10 +6,44 @@
 
 #include <windows.h>
 
+#include <cstdlib>
 #include <cstring>
 
 namespace zel {
 namespace platform {
+
+namespace {
+
+void WINAPI FreeThreadBlock(void* block) { std::free(block); }
+
+// A fiber-local slot whose callback the system runs when a thread ends, in the DLL as in a
+// program (a thread_local destructor does not run at thread end in the DLL). The slot is
+// given back when the library is unloaded or the program ends, so that no callback is left
+// pointing into unloaded code; the system then frees the blocks of the threads still there.
+class ThreadEndSlot {
+ public:
+  ThreadEndSlot() : m_index(FlsAlloc(FreeThreadBlock)) {}
+  ~ThreadEndSlot() {
+    if (m_index != FLS_OUT_OF_INDEXES) FlsFree(m_index);
+  }
+  void Set(void* block) {
+    if (m_index != FLS_OUT_OF_INDEXES) FlsSetValue(m_index, block);
+  }
+
+ private:
+  DWORD m_index;
+};
+
+ThreadEndSlot& TheThreadEndSlot(ThreadBlock which) {
+  static ThreadEndSlot slots[kThreadBlockCount];
+  return slots[which];
+}
+
+}  // namespace
+
+void FreeAtThreadEnd(ThreadBlock which, void* block) { TheThreadEndSlot(which).Set(block); }
+
+bool IsThreadEnding() { return false; }
 
 bool IsReadableString(const char* text) {
   // The probe walks the string up to its terminator; the limit is the largest size it takes.

@@ -2,6 +2,7 @@
 // systems follow the automounter's convention /net/host/share/rest.
 #include <cstring>
 
+#include "platform/file_identity.h"
 #include "platform/platform.h"
 
 namespace zel {
@@ -29,7 +30,7 @@ int32_t MapShareToAutomountPath(const char* path, char* out, size_t size) {
 #ifdef _WIN32
 
 FILE* OpenShareAwareForRead(const char* path) {
-  return path == nullptr ? nullptr : std::fopen(path, "r");
+  return OpenRegularForRead(path).stream;
 }
 
 #else
@@ -39,9 +40,9 @@ FILE* OpenShareAwareForRead(const char* path) {
   char mapped[4096];
   switch (MapShareToAutomountPath(path, mapped, sizeof mapped)) {
     case 1:
-      return std::fopen(mapped, "r");
+      return OpenRegularForRead(mapped).stream;
     case 0:
-      return std::fopen(path, "r");
+      return OpenRegularForRead(path).stream;
     default:
       return nullptr;
   }

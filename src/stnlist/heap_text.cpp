@@ -7,6 +7,7 @@
 #include "frame/result_codes.h"
 #include "frame/tokenizer.h"
 #include "zelcfg.h"
+#include "frame/storable_text.h"
 
 namespace zel {
 
@@ -18,6 +19,7 @@ char* DuplicateText(const char* text) {
 }
 
 int32_t ReplaceTrimmedText(char** field, const char* text) {
+  if (text != nullptr && !IsStorableText(text)) return general::kInvalidArgument;
   if (IsEmptyText(text)) {
     std::free(*field);
     *field = nullptr;

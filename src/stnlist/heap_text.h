@@ -15,7 +15,8 @@ char* DuplicateText(const char* text);
 
 // Replaces the owned text `*field` by a copy of `text` with trailing blanks and tabs removed;
 // a null or empty `text` frees the field and leaves it null (a text of blanks only stays an
-// empty string). Returns 0, or -1 when memory runs out (the field is unchanged).
+// empty string). Returns 0; -2 when `text` is not null but unreadable or holds a line feed,
+// and -1 when memory runs out (the field is unchanged in both cases).
 int32_t ReplaceTrimmedText(char** field, const char* text);
 
 // Replaces `*field` by a copy of `source` (null when `source` is null or empty). Returns 0,

@@ -51,7 +51,7 @@ void ZelStn::Init0() {
 }
 
 void ZelStn::Import(const ZelStn* src) {
-  if (src == nullptr || src == this) return;
+  if (src == this || !zel::platform::IsReadableObject(src)) return;
   // The log path is the only step that can fail; it goes first so that a failure leaves
   // this station exactly as it was.
   if (zel::ReplaceWithCopy(&m_pLogPath, src->m_pLogPath) != 0) return;
@@ -65,15 +65,15 @@ void ZelStn::Import(const ZelStn* src) {
 }
 
 void ZelStn::Export(ZelStn* dst) const {
-  if (dst != nullptr) dst->Import(this);
+  if (zel::platform::IsWritableObject(dst)) dst->Import(this);
 }
 
 void ZelStn::ImportTgtStn(const ZelTgtStn* src) {
-  if (src != nullptr && src != &m_TgtStn) m_TgtStn = *src;
+  if (src != &m_TgtStn && zel::platform::IsReadableObject(src)) m_TgtStn = *src;
 }
 
 void ZelStn::ExportTgtStn(ZelTgtStn* dst) const {
-  if (dst != nullptr && dst != &m_TgtStn) *dst = m_TgtStn;
+  if (dst != &m_TgtStn && zel::platform::IsWritableObject(dst)) *dst = m_TgtStn;
 }
 
 void ZelStn::SetFlag(int shift, uint32_t mask, int value) {
@@ -109,6 +109,7 @@ void ZelStn::SetMonitor(const ZelStn* monitor) {
     m_dwMonitorId = 0;
     return;
   }
+  if (!zel::platform::IsReadableObject(monitor)) return;
   m_wMonitorDomainNo = monitor->m_TgtStn.m_wDomainNo;
   m_wMonitorStnNo = monitor->m_TgtStn.m_wStnNo;
   m_dwMonitorId = monitor->m_dwId;

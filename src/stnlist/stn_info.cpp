@@ -12,6 +12,7 @@
 #include "stnlist/heap_text.h"
 #include "stnlist/slot_bounds.h"
 #include "zelcfg.h"
+#include "frame/storable_text.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ void ZelStnInfo::DeleteContents() {
 }
 
 int32_t ZelStnInfo::RawImport(const ZelStnInfo* src) {
-  if (src == nullptr || src == this) return zel::general::kInvalidArgument;
+  if (src == this || !zel::platform::IsReadableObject(src)) return zel::general::kInvalidArgument;
   if (zel::ReplaceWithCopy(&m_pCmnt, src->m_pCmnt) != 0) return zel::general::kNoMemory;
   m_lVersion = src->m_lVersion;
   m_lNumExStn = src->m_lNumExStn;
@@ -136,7 +137,7 @@ void ZelStnInfo::DeepImport(const ZelStnInfo* src) {
 }
 
 void ZelStnInfo::Export(ZelStnInfo* dst) const {
-  if (dst != nullptr) dst->Import(this);
+  if (zel::platform::IsWritableObject(dst)) dst->Import(this);
 }
 
 ZelStn* ZelStnInfo::FindStn(uint16_t domainNo, uint16_t stnNo) {
@@ -153,7 +154,7 @@ int32_t ZelStnInfo::SetCmnt(const char* cmnt) { return zel::ReplaceTrimmedText(&
 const char* ZelStnInfo::QueryCmnt() const { return m_pCmnt; }
 
 int32_t ZelStnInfo::SetProjectName(const char* name) {
-  if (name == nullptr) return zel::general::kInvalidArgument;
+  if (!zel::IsStorableText(name)) return zel::general::kInvalidArgument;
   StrSafeCopy(m_szProjectName, name, sizeof m_szProjectName);
   return 0;
 }

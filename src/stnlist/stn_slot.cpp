@@ -179,7 +179,7 @@ int32_t zel::InsertInOrder(ZelStnSlot& slot, ZelStn* stn) {
 int32_t ZelStnSlot::ExtendArray() { return zel::GrowSlotArray(*this); }
 
 void ZelStnSlot::Import(const ZelStnSlot* src) {
-  if (src == nullptr || src == this) return;
+  if (src == this || !zel::platform::IsReadableObject(src)) return;
   int32_t count = 0;
   int32_t capacity = 0;
   ZelStn** fresh = BeginImport(*this, *src, &count, &capacity);
@@ -190,7 +190,7 @@ void ZelStnSlot::Import(const ZelStnSlot* src) {
 }
 
 void ZelStnSlot::DeepImport(const ZelStnSlot* src) {
-  if (src == nullptr || src == this) return;
+  if (src == this || !zel::platform::IsReadableObject(src)) return;
   int32_t count = 0;
   int32_t capacity = 0;
   ZelStn** fresh = BeginImport(*this, *src, &count, &capacity);
@@ -208,7 +208,7 @@ void ZelStnSlot::DeepImport(const ZelStnSlot* src) {
 }
 
 void ZelStnSlot::Export(ZelStnSlot* dst) const {
-  if (dst != nullptr) dst->Import(this);
+  if (zel::platform::IsWritableObject(dst)) dst->Import(this);
 }
 
 int32_t ZelStnSlot::RemoveAll() {
@@ -246,7 +246,7 @@ ZelStn** ZelStnSlot::FindStn(uint32_t id) {
 }
 
 ZelStn** ZelStnSlot::FindStn(const char* stnName) {
-  if (m_ppStn == nullptr || stnName == nullptr) return nullptr;
+  if (m_ppStn == nullptr || !zel::platform::IsReadableString(stnName)) return nullptr;
   for (int32_t i = 0; i < m_dwStnSize; ++i) {
     if (m_ppStn[i] != nullptr && std::strcmp(m_ppStn[i]->m_TgtStn.m_szStnName, stnName) == 0)
       return &m_ppStn[i];
@@ -305,7 +305,7 @@ int32_t ZelStnSlot::Sort() {
 }
 
 int32_t ZelStnSlot::Append(ZelStn* stn) {
-  if (stn == nullptr) return zel::general::kInvalidArgument;
+  if (!zel::platform::IsWritableObject(stn)) return zel::general::kInvalidArgument;
   ZelStn** entry = FindNullSlot();
   if (entry == nullptr) {
     if (ExtendArray() <= 0) return zel::general::kNoMemory;
@@ -318,7 +318,7 @@ int32_t ZelStnSlot::Append(ZelStn* stn) {
 }
 
 int32_t ZelStnSlot::Insert(ZelStn* stn) {
-  if (stn == nullptr) return zel::general::kInvalidArgument;
+  if (!zel::platform::IsWritableObject(stn)) return zel::general::kInvalidArgument;
   if (!IsPackedAndSorted(*this)) {
     const int32_t result = Append(stn);
     return result != 0 ? result : Sort();

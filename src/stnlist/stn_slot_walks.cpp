@@ -133,7 +133,7 @@ int32_t ZelStnSlot::WriteAll(FILE* out) {
 }
 
 int32_t ZelStnSlot::MakeEditableElements(ZelTgtStn* target) const {
-  if (target == nullptr) return zel::general::kInvalidArgument;
+  if (!zel::platform::IsWritableObject(target)) return zel::general::kInvalidArgument;
   target->m_dwFlags = 0xFFFFFFFFu;
   std::fill(target->m_wData, target->m_wData + sizeof target->m_wData / sizeof target->m_wData[0],
             static_cast<uint16_t>(0xFFFF));
@@ -145,7 +145,7 @@ int32_t ZelStnSlot::MakeEditableElements(ZelTgtStn* target) const {
 }
 
 void ZelStnSlot::QueryGroupCount(_ZELGROUPCOUNT* counts) const {
-  if (counts == nullptr) return;
+  if (!zel::platform::IsWritableObject(counts)) return;
   *counts = _ZELGROUPCOUNT();
   const int32_t held = zel::HeldCount(*this);
   for (int32_t i = 0; i < held; ++i) {

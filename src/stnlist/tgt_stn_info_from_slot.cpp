@@ -4,9 +4,10 @@
 #include "stnlist/slot_bounds.h"
 #include "tgtfile/tgt_stn_info_internal.h"
 #include "zelcfg.h"
+#include "platform/platform.h"
 
 void ZelTgtStnInfo::Import(const ZelStnSlot* slot) {
-  if (slot == nullptr) return;
+  if (!zel::platform::IsReadableObject(slot)) return;
   const int32_t held = zel::HeldCount(*slot);
   ZelTgtStn* stations = nullptr;
   int32_t count = 0;

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "zelcfg.h"
+#include "platform/platform.h"
 
 ZelStnType::ZelStnType() { std::memset(static_cast<void*>(this), 0, sizeof *this); }
 
@@ -13,12 +14,12 @@ ZelStnType& ZelStnType::operator=(const ZelStnType& other) {
 }
 
 void ZelStnType::Import(const ZelStnType* source) {
-  if (source == nullptr || source == this) return;
+  if (source == this || !zel::platform::IsReadableObject(source)) return;
   std::memcpy(static_cast<void*>(this), source, sizeof *this);
 }
 
 void ZelStnType::Export(ZelStnType* target) const {
-  if (target != nullptr) target->Import(this);
+  if (zel::platform::IsWritableObject(target)) target->Import(this);
 }
 
 void ZelStnType::DbgDump(FILE* out) const {

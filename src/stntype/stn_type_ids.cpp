@@ -5,6 +5,7 @@
 #include "stntype/no_case_compare.h"
 #include "stntype/stn_type_ids.h"
 #include "zelcfg.h"
+#include "platform/platform.h"
 
 namespace zel {
 
@@ -169,7 +170,7 @@ int CompareNameWithRow(const void* key, const void* row) {
 }  // namespace zel
 
 uint16_t ZelStnTypeIdValueFromName(const char* name) {
-  if (name == nullptr) return 0;
+  if (!zel::platform::IsReadableString(name)) return 0;
   const void* row = std::bsearch(name, zel::kStnTypeIdTable, zel::kStnTypeIdCount,
                                  sizeof(zel::StnTypeIdRow), zel::CompareNameWithRow);
   return row == nullptr ? 0 : static_cast<const zel::StnTypeIdRow*>(row)->m_wId;

@@ -62,7 +62,7 @@ void ZelStnTypeInfo::DeleteContents() {
 }
 
 void ZelStnTypeInfo::Import(const ZelStnTypeInfo* source) {
-  if (source == nullptr || source == this) return;
+  if (source == this || !zel::platform::IsReadableObject(source)) return;
   if (source->m_lNumStn <= 0 || source->m_pStnTypes == nullptr) {
     DeleteContents();
     return;
@@ -76,7 +76,7 @@ void ZelStnTypeInfo::Import(const ZelStnTypeInfo* source) {
 }
 
 void ZelStnTypeInfo::Export(ZelStnTypeInfo* target) const {
-  if (target != nullptr) target->Import(this);
+  if (zel::platform::IsWritableObject(target)) target->Import(this);
 }
 
 int32_t ZelStnTypeInfo::Load(const char* path) {
@@ -116,7 +116,7 @@ int32_t ZelStnTypeInfo::Enum(uint32_t index, ZelStnType** out) {
 }
 
 ZelStnType* ZelStnTypeInfo::Find(const char* name) const {
-  if (name == nullptr || m_pStnTypes == nullptr) return nullptr;
+  if (m_pStnTypes == nullptr || !zel::platform::IsReadableString(name)) return nullptr;
   for (int32_t i = 0; i < m_lNumStn; ++i) {
     if (zel::NoCaseCompare(m_pStnTypes[i].m_szStnType, name) == 0) return &m_pStnTypes[i];
   }

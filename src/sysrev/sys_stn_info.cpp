@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 
+#include "frame/load_driver.h"
 #include "frame/parse_state.h"
 #include "frame/pointer_text.h"
 #include "frame/result_codes.h"
@@ -27,6 +28,22 @@ ZelSysStn** CreateSysInfs() { return new (std::nothrow) ZelSysStn*[kMaxSysStn]()
 void DeleteSysInfs(ZelSysStn** table, int32_t count) {
   for (int32_t i = 0; i < count; ++i) delete table[i];
   delete[] table;
+}
+
+// Whether the bytes read so far from `in` are beyond the bound of a load. Looked at every
+// kBoundCheckLines lines and at the end (a line is at most 2047 bytes, so the reading stops
+// a few megabytes past the bound at most).
+constexpr int32_t kBoundCheckLines = 1024;
+
+bool PastByteBound(FILE* in) {
+  const long offset = std::ftell(in);
+  return offset < 0 || static_cast<uint64_t>(offset) > zel::kMaxLoadBytes;
+}
+
+// Whether reading has gone past the bounds of a load after `lines` lines.
+bool PastLoadBounds(FILE* in, int32_t lines) {
+  if (lines > zel::kMaxLoadLines) return true;
+  return lines % kBoundCheckLines == 0 && PastByteBound(in);
 }
 
 // "\\<computer>\<folder>\ETC\SystemRevisionInf.txt" into `path`; false when it is longer than
@@ -63,7 +80,7 @@ void ZelSysStnInfo::DeleteStations() {
 }
 
 void ZelSysStnInfo::Import(const ZelSysStnInfo* source) {
-  if (source == nullptr || source == this) return;
+  if (source == this || !zel::platform::IsReadableObject(source)) return;
   if (source->m_lNumStn <= 0 || source->m_pSysInfs == nullptr) {
     DeleteStations();
   } else {
@@ -92,20 +109,28 @@ int32_t ZelSysStnInfo::Load(const char* path) {
     int32_t count = 0;
     result = RawLoad(in, table, &count);
     if (result == 0) result = Pack(table, count);
+    if (result == general::kFileOpenFailed) {
+      std::memset(m_szProjectName, 0, sizeof m_szProjectName);  // a read error keeps nothing
+    }
     DeleteSysInfs(table, count);
   }
-  if (std::fclose(in) != 0) result = general::kFileCloseFailed;
+  // A stream whose reading failed may fail to close as well; the reading's code stays.
+  if (std::fclose(in) != 0 && result != general::kFileOpenFailed &&
+      result != general::kBufferTooSmall) {
+    result = general::kFileCloseFailed;
+  }
   return result;
 }
 
 int32_t ZelSysStnInfo::Load(const char* computer, const char* folder) {
   char localName[kMaxPathSize];
+  // Probed before its first character is read.
+  if (computer != nullptr && !zel::platform::IsReadableString(computer))
+    return general::kInvalidArgument;
   if (computer == nullptr || computer[0] == '\0') {
     if (!zel::platform::ComputerName(localName, sizeof localName))
       return general::kComputerNameFailed;
     computer = localName;
-  } else if (!zel::platform::IsReadableString(computer)) {
-    return general::kInvalidArgument;
   }
   char path[kMaxPathSize];
   if (folder != nullptr && zel::platform::IsReadableString(folder) &&
@@ -122,7 +147,9 @@ int32_t ZelSysStnInfo::RawLoad(FILE* in, ZelSysStn** table, int32_t* count) {
   // merely left out.
   int32_t result = 0;
   char line[zel::kLineSize];
+  int32_t lines = 0;
   while (std::fgets(line, sizeof line, in) != nullptr) {
+    if (PastLoadBounds(in, ++lines)) return general::kBufferTooSmall;
     zel::StripNewline(line);   // also a CR before it, for files written on Windows
     if (IsStationLine(line)) {
       if (*count >= kMaxSysStn) return general::kBufferTooSmall;
@@ -138,6 +165,9 @@ int32_t ZelSysStnInfo::RawLoad(FILE* in, ZelSysStn** table, int32_t* count) {
       result = ParseProjectName(line);
     }
   }
+  // A read error is no end of the file: the load fails, nothing read is kept.
+  if (std::ferror(in) != 0) return general::kFileOpenFailed;
+  if (PastByteBound(in)) return general::kBufferTooSmall;
   return result;
 }
 

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "platform/platform.h"
 #include "tgtfile/tgt_stn_info_internal.h"
 #include "zelcfg.h"
 
@@ -29,17 +30,20 @@ ZelTgtStn* RecordsOf(BlockHead* head) {
   return reinterpret_cast<ZelTgtStn*>(reinterpret_cast<char*>(head) + sizeof(BlockHead));
 }
 
-// The spare block of the calling thread, released with the thread.
+// The spare block of the calling thread, released with the thread by the platform layer (a
+// thread-local destructor does not run at thread end in the Windows DLL). Without a
+// destructor of its own, so that nothing touches it while the thread's storage goes.
 struct SpareBlock {
-  ZelTgtStn* stations = nullptr;
-  bool ended = false;  // the thread is ending: blocks are released at once
-  ~SpareBlock() {
-    if (stations != nullptr) std::free(HeadOf(stations));
-    stations = nullptr;
-    ended = true;
-  }
+  ZelTgtStn* stations;
 };
 thread_local SpareBlock t_spare;
+
+// Makes `stations` (or none) the spare that goes with the thread.
+void KeepAsSpare(ZelTgtStn* stations) {
+  t_spare.stations = stations;
+  platform::FreeAtThreadEnd(platform::kSpareStationBlock,
+                            stations != nullptr ? HeadOf(stations) : nullptr);
+}
 
 }  // namespace
 
@@ -54,12 +58,12 @@ ZelTgtStn* NewTgtStnArray(int32_t count) {
 void DeleteTgtStnArray(ZelTgtStn* stations) {
   if (stations == nullptr) return;
   ZelTgtStn*& spare = t_spare.stations;
-  if (t_spare.ended || (spare != nullptr && TgtStnArrayCapacity(spare) >= TgtStnArrayCapacity(stations))) {
+  if (platform::IsThreadEnding() || (spare != nullptr && TgtStnArrayCapacity(spare) >= TgtStnArrayCapacity(stations))) {
     std::free(HeadOf(stations));
     return;
   }
   if (spare != nullptr) std::free(HeadOf(spare));
-  spare = stations;
+  KeepAsSpare(stations);
 }
 
 int32_t TgtStnArrayCapacity(ZelTgtStn* stations) {
@@ -79,7 +83,7 @@ ZelTgtStn* ResizeTgtStnArray(ZelTgtStn* stations, int32_t capacity) {
 
 ZelTgtStn* TakeSpareTgtStnArray() {
   ZelTgtStn* spare = t_spare.stations;
-  t_spare.stations = nullptr;
+  KeepAsSpare(nullptr);
   return spare;
 }
 

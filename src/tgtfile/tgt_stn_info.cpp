@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "tgtfile/tgt_stn_info_internal.h"
 #include "zelcfg.h"
+#include "frame/storable_text.h"
 
 namespace zel {
 
@@ -47,7 +48,7 @@ void ZelTgtStnInfo::DbgDump(FILE* out) const {
 }
 
 void ZelTgtStnInfo::Import(const ZelTgtStnInfo* src) {
-  if (src == nullptr || src == this) return;
+  if (src == this || !zel::platform::IsReadableObject(src)) return;
   const int32_t n = src->m_lNumStn;
   ZelTgtStn* stations = nullptr;
   if (n > 0) {
@@ -65,7 +66,7 @@ void ZelTgtStnInfo::Import(const ZelTgtStnInfo* src) {
 }
 
 void ZelTgtStnInfo::Export(ZelTgtStnInfo* dst) const {
-  if (dst != nullptr) dst->Import(this);
+  if (zel::platform::IsWritableObject(dst)) dst->Import(this);
 }
 
 ZelTgtStnInfo& ZelTgtStnInfo::operator=(const ZelTgtStnInfo& src) {
@@ -84,7 +85,7 @@ int32_t ZelTgtStnInfo::Enum(uint32_t index, ZelTgtStn** out) {
 }
 
 int32_t ZelTgtStnInfo::SetProjectName(const char* name) {
-  if (name == nullptr) return zel::general::kInvalidArgument;
+  if (!zel::IsStorableText(name)) return zel::general::kInvalidArgument;
   StrSafeCopy(m_szProjectName, name, sizeof m_szProjectName);
   return 0;
 }

@@ -2,6 +2,8 @@
 // fault reports compared against golden files. In the golden files "@FILE@" stands for the
 // path given to the load and "{code}" for the parse message of that code in the user's
 // language (the texts themselves are checked by the message tests).
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -15,6 +17,8 @@
 #include "frame/load_driver.h"
 #include "frame/messages.h"
 #include "frame/parse_state.h"
+#include "frame/reporter.h"
+#include "frame/result_codes.h"
 #include "frame/tokenizer.h"
 #include "frame_test_util.h"
 
@@ -280,6 +284,80 @@ TEST(LoadDriverTest, PieceEndingInCarriageReturnDoesNotKeepIt) {
   EXPECT_EQ(o.result, 1);  // "yyy" is a line of its own without keyword
   ASSERT_EQ(o.logs.size(), 1u);
   EXPECT_EQ(o.logs[0], std::string(2042, 'c'));
+}
+
+// Comment lines of exactly `bytes` bytes in all (at least 2), each shorter than a piece.
+std::string CommentLines(size_t bytes) {
+  std::string text;
+  while (bytes > 0) {
+    const size_t line = bytes > 2000 ? 1000 : bytes;
+    text += "#" + std::string(line - 2, 'p') + "\n";
+    bytes -= line;
+  }
+  return text;
+}
+
+// Where CRs may fall: alone they are ordinary characters of the value, before an LF they
+// end the line, wherever the reading blocks (8192 bytes) and pieces (2047 characters) end.
+TEST(LoadDriverTest, LoneCarriageReturnsStayInTheValueAndCrLfEndsTheLine) {
+  const std::string header = "INFO,1\nPROJECT,P\n";
+  // Puts the first character of `line` at byte `at` of the file.
+  auto at = [&](size_t at, const std::string& line) {
+    return CommentLines(at - header.size()) + line;
+  };
+  struct CrCase {
+    const char* what;
+    std::string lines;  // after the header
+    std::vector<std::string> logs;
+  };
+  const CrCase cases[] = {
+      {"lone CRs inside", "LOG,a\rb\r\rc\r\n", {"a\rb\r\rc"}},
+      {"CR LF across the block end", at(8191 - 6, "LOG,ab\r\nLOG,c\n"), {"ab", "c"}},
+      {"lone CR at the block end", at(8191 - 6, "LOG,ab\rq\n"), {"ab\rq"}},
+      {"lone CRs across the block end", at(8190 - 6, "LOG,ab\r\r\rq\n"), {"ab\r\r\rq"}},
+      {"CR LF across the piece end", "LOG," + std::string(2042, 'r') + "\r\nLOG,b\n",
+       {std::string(2042, 'r'), "b"}},
+  };
+  for (const CrCase& c : cases) {
+    TestClient client;
+    const std::string path = TempPath("cr_cases.cfg");
+    WriteBytes(path, header + c.lines);
+    EXPECT_EQ(zel::DriveLoad(client, path.c_str()), 0) << c.what;
+    EXPECT_EQ(client.logs, c.logs) << c.what;
+  }
+}
+
+// A file of lone CRs is read as fast as a file of blanks (both are blank lines): no CR makes
+// the reader search the rest of its block again.
+TEST(LoadDriverTest, LoneCarriageReturnsCostNoMoreThanBlanks) {
+  const size_t size = 40u * 1024 * 1024;
+  const std::string crs = TempPath("crs.cfg");
+  const std::string blanks = TempPath("blanks.cfg");
+  WriteBytes(crs, std::string(size, '\r'));
+  WriteBytes(blanks, std::string(size, ' '));
+  auto seconds = [](const std::string& path) {
+    TestClient client;
+    client.eofChecks = false;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(zel::DriveLoad(client, path.c_str()), 0);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  const double blankTime = seconds(blanks);
+  const double crTime = seconds(crs);
+  EXPECT_LT(crTime, 2 * blankTime + 0.2) << "blanks " << blankTime << " s, CRs " << crTime;
+  std::remove(crs.c_str());
+  std::remove(blanks.c_str());
+}
+
+// After 2^31 - 1 faults the count stays there instead of wrapping round to "no fault".
+TEST(LoadDriverTest, FaultCountStopsAtItsLargestValue) {
+  zel::ParseState& ps = zel::CurrentParseState();
+  ps.m_pfnSink = nullptr;
+  ps.m_lResult = INT32_MAX - 1;
+  zel::ReportParseError(zel::parse::kNotDecimal);
+  zel::ReportParseError(zel::parse::kNotDecimal);
+  EXPECT_EQ(ps.m_lResult, INT32_MAX);
+  ps.m_lResult = 0;
 }
 
 TEST(LoadDriverTest, FieldsPastThe255thAreDroppedWithoutFault) {

@@ -4,6 +4,7 @@
 // keep such texts byte for byte and never crash.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -274,6 +275,50 @@ TEST(HostileText, LinesOfManyFields) {
       EXPECT_EQ(0, memcmp(&info.m_pTgtStns[0], &again.m_pTgtStns[0], sizeof(ZelTgtStn)));
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A text with a line feed would end its line in the saved file, and the rest would come
+// back as a faulty line of its own: every setter of a file's text refuses it (-2 where the
+// setter returns a code) and keeps what it held. (A lone CR is an ordinary character.)
+TEST(HostileText, SettersRefuseTextsWithALineFeed) {
+  const char* const broken[] = {"a\nb", "ab\r\n", "\n"};
+  for (const char* text : broken) {
+    SCOPED_TRACE(testing::PrintToString(std::string(text)));
+    ZelTgtStnInfo info;
+    ASSERT_EQ(info.SetProjectName("P"), 0);
+    EXPECT_EQ(info.SetProjectName(text), -2);
+    EXPECT_STREQ(info.QueryProjectName(), "P");
+
+    ZelStnInfo list;
+    ASSERT_EQ(list.SetProjectName("P"), 0);
+    ASSERT_EQ(list.SetCmnt("comment"), 0);
+    EXPECT_EQ(list.SetProjectName(text), -2);
+    EXPECT_EQ(list.SetCmnt(text), -2);
+    EXPECT_STREQ(list.QueryProjectName(), "P");
+    EXPECT_STREQ(list.QueryCmnt(), "comment");
+
+    ZelStn stn;
+    ASSERT_EQ(stn.SetLogPath("C:\\LOG"), 0);
+    EXPECT_EQ(stn.SetLogPath(text), -2);
+    EXPECT_STREQ(stn.QueryLogPath(), "C:\\LOG");
+
+    ZelTgtStn& t = stn.m_TgtStn;
+    void (ZelTgtStn::*const setters[])(const char*) = {
+        &ZelTgtStn::CopyStnType, &ZelTgtStn::SetStnName, &ZelTgtStn::SetEtherHostName,
+        &ZelTgtStn::SetEtherIpAddress, &ZelTgtStn::SetXnetHostName,
+        &ZelTgtStn::SetXnetIpAddress};
+    for (auto setter : setters) (t.*setter)("OK");
+    const ZelTgtStn before = t;
+    for (auto setter : setters) (t.*setter)(text);
+    EXPECT_EQ(std::memcmp(&t, &before, sizeof t), 0);
+  }
+  ZelStnInfo list;
+  EXPECT_EQ(list.SetCmnt("a\rb"), 0);
+  EXPECT_STREQ(list.QueryCmnt(), "a\rb");
 }
 
 }  // namespace
