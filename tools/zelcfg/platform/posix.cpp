@@ -83,11 +83,19 @@ iconv_t ExactConverter(const std::string& from, const std::string& to) {
     std::string from, to;
     iconv_t cd;
   };
-  thread_local std::vector<Cached> cache;
-  for (const Cached& c : cache)
+  // Closes the converters when the thread ends, so that nothing of them outlives it.
+  struct Cache {
+    std::vector<Cached> entries;
+    ~Cache() {
+      for (const Cached& c : entries)
+        if (c.cd != reinterpret_cast<iconv_t>(-1)) iconv_close(c.cd);
+    }
+  };
+  thread_local Cache cache;
+  for (const Cached& c : cache.entries)
     if (c.from == from && c.to == to) return c.cd;
   iconv_t cd = iconv_open(to.c_str(), from.c_str());
-  cache.push_back({from, to, cd});
+  cache.entries.push_back({from, to, cd});
   return cd;
 }
 
