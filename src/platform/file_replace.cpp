@@ -164,6 +164,7 @@ bool ParseTempName(const char* entry, const char* base, unsigned long* processId
 
 namespace {
 
+constexpr DWORD kLargestWrite = 1u << 30;  // the most one WriteFile is given
 constexpr char kLongPrefix[] = "\\\\?\\";        // \\?\  before a drive path
 constexpr char kLongUncPrefix[] = "\\\\?\\UNC\\";  // \\?\UNC\  before server\share
 
@@ -443,9 +444,19 @@ FILE* OpenTextForWrite(const char* path) {
   return fopen(path, "w");
 }
 
-bool TakeOverLineEnds(FILE* stream) {
-  if (!stream || fflush(stream) != 0) return false;
-  return _setmode(_fileno(stream), _O_BINARY) != -1;
+bool WriteBytes(ReplacementFile* file, const char* data, size_t size) {
+  if (!file || !file->stream || fflush(file->stream) != 0) return false;
+  // The stream's handle, written past its text mode; the stream holds nothing now.
+  HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file->stream)));
+  if (handle == INVALID_HANDLE_VALUE) return false;
+  while (size > 0) {
+    const DWORD piece = size > kLargestWrite ? kLargestWrite : static_cast<DWORD>(size);
+    DWORD written = 0;
+    if (!WriteFile(handle, data, piece, &written, nullptr) || written == 0) return false;
+    data += written;
+    size -= written;
+  }
+  return true;
 }
 
 int32_t BeginReplace(const char* target, ReplacementFile* file) {
@@ -630,6 +641,17 @@ bool WriteWhole(intptr_t file, const char* data, size_t size) {
 
 void CloseInPlace(intptr_t file) { close(static_cast<int>(file)); }
 
+// Opens `path` for writing from its start, created when missing; -1 when it cannot be.
+// O_NONBLOCK: a pipe with no reader is refused at once (ENXIO) instead of waited for; the
+// descriptor blocks again for the writing.
+int OpenForWrite(const char* path) {
+  const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) return -1;
+  const int flags = fcntl(fd, F_GETFL);
+  if (flags != -1) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  return fd;
+}
+
 // Wraps an open descriptor in a CR LF stream that owns it; closes it when that fails.
 FILE* CrLfStreamOver(int fd) {
   CrLfSink* sink = new (std::nothrow) CrLfSink;
@@ -808,17 +830,16 @@ void RemoveTemp(const char* tempPath) { unlink(tempPath); }
 
 }  // namespace
 
-bool TakeOverLineEnds(FILE*) { return false; }  // the CR LF stream widens "\n" itself
-
 FILE* OpenTextForWrite(const char* path) {
   if (!path) return nullptr;
-  // O_NONBLOCK: a pipe with no reader is refused at once (ENXIO) instead of waited for; the
-  // descriptor blocks again for the writing.
-  const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
-  if (fd < 0) return nullptr;
-  const int flags = fcntl(fd, F_GETFL);
-  if (flags != -1) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-  return CrLfStreamOver(fd);
+  const int fd = OpenForWrite(path);
+  return fd >= 0 ? CrLfStreamOver(fd) : nullptr;
+}
+
+bool WriteBytes(ReplacementFile* file, const char* data, size_t size) {
+  if (!file || !file->stream || fflush(file->stream) != 0) return false;
+  if (file->method == ReplaceMethod::kInPlace) return AppendBytes(&file->staged, data, size);
+  return file->descriptor >= 0 && WriteAll(file->descriptor, data, size);
 }
 
 int32_t BeginReplace(const char* target, ReplacementFile* file) {
@@ -836,9 +857,12 @@ int32_t BeginReplace(const char* target, ReplacementFile* file) {
   if (existing && !S_ISREG(old.st_mode)) {
     // A device or pipe (/dev/null, a terminal) is written to as it is: a rename over it would
     // put a regular file in its place. There is no old content to keep.
-    file->stream = OpenTextForWrite(file->finalPath);
+    const int fd = OpenForWrite(file->finalPath);
+    file->stream = fd >= 0 ? CrLfStreamOver(fd) : nullptr;
     file->method = ReplaceMethod::kDirect;
-    return file->stream ? kOk : kCannotOpen;
+    if (!file->stream) return kCannotOpen;
+    file->descriptor = fd;  // owned by the stream
+    return kOk;
   }
   std::lock_guard<std::mutex> turn(TempTurns());
   RemoveLeftovers(file->finalPath);
