@@ -25,7 +25,7 @@ FileWriteBuffer::FileWriteBuffer() : m_pData(nullptr) {
   KeptBuffer& kept = t_kept;
   if (kept.taken || platform::IsThreadEnding()) return;
   if (kept.data == nullptr) {
-    kept.data = static_cast<char*>(std::malloc(kFileWriteRoom));
+    kept.data = static_cast<char*>(std::malloc(kFileWritePiece + TextBuffer::kMaxReserve));
     if (kept.data == nullptr) return;
     platform::FreeAtThreadEnd(platform::kFileWriteBlock, kept.data);
   }

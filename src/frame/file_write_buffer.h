@@ -4,16 +4,20 @@
 
 #include <cstddef>
 
+#include "frame/text_buffer.h"
+
 namespace zel {
 
-// The calling thread's file write buffer for the time of one file: kFileWriteRoom bytes,
-// kept by the thread for its next file and released when the thread ends. Each write of that
-// size lets the system take the file's pages in large blocks, which costs it much less than
-// the same bytes in pieces of a few pages. Memory that cannot be had (or a buffer already
-// taken on this thread) gives a null Data(): the caller then writes in smaller pieces.
+// The calling thread's file write buffer for the time of one file, for a TextBuffer that
+// hands a sink pieces of kFileWritePiece bytes (it holds TextBuffer::kMaxReserve bytes
+// more), kept by the thread for its next file and released when the thread ends. Writes of
+// that size, each at a multiple of it in the file, let the system take the file's pages in
+// large blocks, which costs it much less than the same bytes in pieces of a few pages.
+// Memory that cannot be had (or a buffer already taken on this thread) gives a null Data():
+// the TextBuffer then writes in small pieces of its own.
 class FileWriteBuffer {
  public:
-  static constexpr size_t kFileWriteRoom = 512 * 1024;
+  static constexpr size_t kFileWritePiece = 512 * 1024;
 
   FileWriteBuffer();
   ~FileWriteBuffer();
@@ -21,7 +25,7 @@ class FileWriteBuffer {
   FileWriteBuffer& operator=(const FileWriteBuffer&) = delete;
 
   char* Data() const { return m_pData; }
-  size_t Room() const { return m_pData != nullptr ? kFileWriteRoom : 0; }
+  size_t Piece() const { return m_pData != nullptr ? kFileWritePiece : 0; }
 
  private:
   char* m_pData;

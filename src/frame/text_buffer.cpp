@@ -3,14 +3,28 @@
 
 namespace zel {
 
-TextBuffer& TextBuffer::LongBytes(const char* text, size_t length) {
-  Flush();
-  if (length <= m_room) {
-    std::memcpy(m_pBuf, text, length);
-    m_used = length;
-  } else {
-    Emit(text, length);
+void TextBuffer::MakeRoom() {
+  if (m_piece == 0 || m_used <= m_piece) {
+    Flush();
+    return;
   }
+  Emit(m_pBuf, m_piece);
+  ++m_flushes;
+  m_used -= m_piece;
+  std::memmove(m_pBuf, m_pBuf + m_piece, m_used);
+}
+
+TextBuffer& TextBuffer::LongBytes(const char* text, size_t length) {
+  MakeRoom();
+  if (length > m_room - m_used) {
+    Flush();
+    if (length > m_room) {
+      Emit(text, length);
+      return *this;
+    }
+  }
+  std::memcpy(m_pBuf + m_used, text, length);
+  m_used += length;
   return *this;
 }
 
@@ -22,7 +36,7 @@ TextBuffer& TextBuffer::LeftAligned(const char* text, size_t width) {
 
 TextBuffer& TextBuffer::Repeat(char c, size_t count) {
   while (count > 0) {
-    if (m_used == m_room) Flush();
+    if (m_used == m_room) MakeRoom();
     const size_t n = count < m_room - m_used ? count : m_room - m_used;
     std::memset(m_pBuf + m_used, c, n);
     m_used += n;

@@ -31,15 +31,18 @@ class TextBuffer {
   // the stream's error flag reports a failed write, as for any other write to it). A line
   // end is "\n", which the stream's text mode widens where it does.
   explicit TextBuffer(FILE* out)
-      : m_pBuf(m_own), m_room(kOwnRoom), m_used(0), m_pOut(out), m_sink{nullptr, nullptr},
-        m_lineEnd{'\n', '\0'}, m_lineEndLength(1), m_bFailed(false) {}
-  // Collects output for `sink` in `buffer` of `room` bytes (with a null `buffer`, or one
-  // smaller than kMaxReserve, in a small one of its own), each line end "\r\n".
-  TextBuffer(const ByteSink& sink, char* buffer, size_t room)
-      : m_pBuf(buffer != nullptr && room >= kMaxReserve ? buffer : m_own),
-        m_room(buffer != nullptr && room >= kMaxReserve ? room : kOwnRoom), m_used(0),
-        m_pOut(nullptr), m_sink(sink), m_lineEnd{'\r', '\n'}, m_lineEndLength(2),
-        m_bFailed(false) {}
+      : m_pBuf(m_own), m_room(kOwnRoom), m_piece(0), m_used(0), m_flushes(0), m_pOut(out),
+        m_sink{nullptr, nullptr}, m_lineEnd{'\n', '\0'}, m_lineEndLength(1), m_bFailed(false) {}
+  // Collects output for `sink`, each line end "\r\n", in `buffer`, which holds `piece` +
+  // kMaxReserve bytes: the sink is given pieces of exactly `piece` bytes, the last one
+  // excepted, so that they start at multiples of `piece` in the output (the bytes beyond a
+  // piece move to the front of the buffer). With a null `buffer`, or a `piece` smaller than
+  // kMaxReserve, the output is collected in a small buffer of its own instead.
+  TextBuffer(const ByteSink& sink, char* buffer, size_t piece)
+      : m_pBuf(buffer != nullptr && piece >= kMaxReserve ? buffer : m_own),
+        m_room(m_pBuf == m_own ? kOwnRoom : piece + kMaxReserve),
+        m_piece(m_pBuf == m_own ? 0 : piece), m_used(0), m_flushes(0), m_pOut(nullptr),
+        m_sink(sink), m_lineEnd{'\r', '\n'}, m_lineEndLength(2), m_bFailed(false) {}
   ~TextBuffer() { Flush(); }
   TextBuffer(const TextBuffer&) = delete;
   TextBuffer& operator=(const TextBuffer&) = delete;
@@ -65,15 +68,22 @@ class TextBuffer {
     m_used += length;
     return *this;
   }
+  // "%s" of a text field of N bytes, which ends at its first NUL or after N bytes.
+  template <size_t N>
+  TextBuffer& Field(const char (&text)[N]) {
+    size_t length = 0;
+    while (length < N && text[length] != '\0') ++length;
+    return Padded(text, length);
+  }
   // "%c".
   TextBuffer& Char(char c) {
-    if (m_used == m_room) Flush();
+    if (m_used == m_room) MakeRoom();
     m_pBuf[m_used++] = c;
     return *this;
   }
   // The end of a line: "\n" for a stream, "\r\n" for a sink.
   TextBuffer& LineEnd() {
-    if (m_room - m_used < 2) Flush();
+    if (m_room - m_used < 2) MakeRoom();
     m_pBuf[m_used] = m_lineEnd[0];
     m_pBuf[m_used + 1] = m_lineEnd[1];
     m_used += m_lineEndLength;
@@ -100,16 +110,22 @@ class TextBuffer {
   // writes at the pointer returned and then hands Commit the end of what it wrote. For a
   // writer that knows the most a piece can take and keeps its place in a register.
   char* Reserve(size_t size) {
-    if (m_room - m_used < size) Flush();
+    if (m_room - m_used < size) MakeRoom();
     return m_pBuf + m_used;
   }
   void Commit(const char* end) { m_used = static_cast<size_t>(end - m_pBuf); }
 
-  // Hands what is collected on.
+  // Hands all that is collected on.
   void Flush() {
-    if (m_used > 0) Emit(m_pBuf, m_used);
+    if (m_used > 0) {
+      Emit(m_pBuf, m_used);
+      ++m_flushes;
+    }
     m_used = 0;
   }
+  // How many times bytes have been handed on: bytes written at a pointer from Reserve are
+  // still where they were written, to be copied again, while this number stays the same.
+  uint32_t Flushes() const { return m_flushes; }
   // Whether the sink refused a piece (the bytes after it are dropped). Always false for a
   // stream, whose own error flag tells.
   bool Failed() const { return m_bFailed; }
@@ -118,6 +134,9 @@ class TextBuffer {
   static constexpr size_t kOwnRoom = 8192;
   static_assert(kOwnRoom >= kMaxReserve, "a reserved piece fits once the buffer is flushed");
 
+  // Hands on a piece when the buffer holds more than one, else all it holds: room for at
+  // least kMaxReserve bytes.
+  void MakeRoom();
   TextBuffer& LongBytes(const char* text, size_t length);
   void Emit(const char* text, size_t length) {
     if (m_pOut != nullptr) {
@@ -128,8 +147,10 @@ class TextBuffer {
   }
 
   char* m_pBuf;
-  size_t m_room;
+  size_t m_room;   // the bytes m_pBuf holds
+  size_t m_piece;  // the size of the pieces handed to the sink; 0: all that is collected
   size_t m_used;
+  uint32_t m_flushes;
   FILE* m_pOut;
   ByteSink m_sink;
   char m_lineEnd[2];

@@ -135,18 +135,19 @@ int32_t ZelTgtStnInfo::Save(const char* path, const char* headerPath) {
   bool written = true;
   {
     // The whole file is composed in the thread's file write buffer, line ends CR LF, and
-    // reaches the file in pieces of that buffer's size.
+    // reaches the file in pieces of the buffer's size.
     const zel::FileWriteBuffer buffer;
     zel::TextBuffer lines(zel::ByteSink{zel::WriteToReplacement, &file}, buffer.Data(),
-                          buffer.Room());
+                          buffer.Piece());
     // An unreadable header path is taken as none: it can be neither opened nor named.
     if (zel::platform::IsReadableString(headerPath)) {
       written = zel::WriteHeaderFile(headerPath, file.oldIdentity, lines);
     }
     zel::PutInfoLines(*this, lines);
+    zel::TgtStnLineWriter stations(lines);
     for (int32_t i = 0; written && i < m_lNumStn; ++i) {
-      zel::PutTgtStnLines(m_pTgtStns[i], lines);
-      zel::PutTgtStnSriLine(m_pTgtStns[i], lines);
+      stations.PutLines(m_pTgtStns[i]);
+      stations.PutSriLine(m_pTgtStns[i]);
     }
     lines.Flush();
     written = written && !lines.Failed();

@@ -9,6 +9,7 @@
 #include "frame/keywords.h"
 #include "frame/text_buffer.h"
 #include "tgtfile/tgt_stn_info_internal.h"
+#include "tgtfile/unit_element_writer.h"
 #include "model/element_bits.h"
 #include "model/model_numbers.h"
 #include "model/station_names.h"
@@ -19,10 +20,6 @@ namespace {
 
 // The sub-group bits in the order of the six sub-group fields.
 constexpr int kSubGroupFields = 6;
-
-// The most that the element fields of one unit take: every element as its padded copy.
-constexpr size_t kMostUnitBytes = (kLastElement + 1) * sizeof(ElementName::text);
-static_assert(kMostUnitBytes <= TextBuffer::kMaxReserve, "a unit's elements fit one reserve");
 
 // The most that the keyword fields of an STN line take: group, sub-groups, kind and
 // redundancy, each a padded name and a comma.
@@ -38,36 +35,15 @@ char* PutName(char* at, const PaddedName& name) {
   return at + name.length;
 }
 
+// "%u" of a number below 100000 (a 16-bit field) at `at`; the end of its digits.
+char* PutShortNumber(char* at, uint32_t value) {
+  const int digits = value < 10 ? 1 : value < 100 ? 2 : value < 1000 ? 3 : value < 10000 ? 4 : 5;
+  for (int i = digits - 1; i >= 0; --i, value /= 10) at[i] = static_cast<char>('0' + value % 10);
+  return at + digits;
+}
+
 int SubGroupNameIndex(uint16_t subGroups, int field) {
   return (subGroups >> field) & 1u ? kSubGroupNameIndex[field + 1] : kSubGroupNameIndex[0];
-}
-
-// ",NAME" for every element of `elements`, in ascending element number.
-void PutElements(ElementBits elements, TextBuffer& line) {
-  const ElementName* const names = ElementNameTable();
-  char* at = line.Reserve(kMostUnitBytes);
-  ForEachElement(elements, [&](uint32_t element) {
-    const ElementName& name = names[element];
-    const size_t length = name.length;
-    if (length != 0) {
-      std::memcpy(at, name.text, sizeof name.text);
-      at += length;
-    } else {
-      // A name too long for its padded copy: written as text.
-      line.Commit(at);
-      line.Char(',').Text(name.keyword);
-      at = line.Reserve(kMostUnitBytes);
-    }
-  });
-  line.Commit(at);
-}
-
-// ",NAME" for every element of HKU `hkuNo` whose bit is set and that may be designated
-// there, in ascending element number.
-void PutUnitElements(const ZelTgtStn& stn, int hkuNo, TextBuffer& line) {
-  const ElementBits set = UnitElementBits(stn, hkuNo);
-  if (set.Empty()) return;
-  PutElements(set & ValidElementBits(stn, hkuNo), line);
 }
 
 // "GROUP,SG,SG,SG,SG,SG,SG,KIND,REDUNDANCY" of the STN line.
@@ -85,75 +61,93 @@ void PutStationKeywords(const ZelTgtStn& stn, TextBuffer& line) {
   line.Commit(at);
 }
 
-// The TBC line of HKU `hku`: "TBC,domain,station,HKU" and its elements.
-void PutUnitLine(const ZelTgtStn& stn, int hku, TextBuffer& line) {
-  line.Text("TBC,").Int(stn.m_wDomainNo).Char(',').Int(stn.m_wStnNo).Char(',');
-  char* at = line.Reserve(kPaddedNameSize);
-  line.Commit(PutName(at, PaddedNameAt(kHkuNameIndex[hku])));
-  PutUnitElements(stn, hku, line);
-  line.LineEnd();
-}
+// "TBC,domain,station," of every TBC line of a station, as a copy of a fixed size.
+struct UnitLineStart {
+  static constexpr size_t kSize = 16;  // "TBC," and two numbers of up to five digits
+  char text[kSize];
+  size_t length;
+
+  explicit UnitLineStart(const ZelTgtStn& stn) : text{} {
+    char* at = text;
+    std::memcpy(at, "TBC,", 4);
+    at = PutShortNumber(at + 4, stn.m_wDomainNo);
+    *at++ = ',';
+    at = PutShortNumber(at, stn.m_wStnNo);
+    *at++ = ',';
+    length = static_cast<size_t>(at - text);
+  }
+};
 
 // The STN line from the domain number on, and the TBC lines after it.
-void PutStationLines(const ZelTgtStn& stn, TextBuffer& line) {
-  line.Int(stn.m_wDomainNo).Char(',').Int(stn.m_wStnNo).Char(',').Text(stn.m_szStnType);
+void PutStationLines(const ZelTgtStn& stn, TextBuffer& line, UnitElementWriter& elements) {
+  StationValidSets valid(stn);
+  line.Int(stn.m_wDomainNo).Char(',').Int(stn.m_wStnNo).Char(',').Field(stn.m_szStnType);
   line.Char(',').Int(stn.m_wStnTypeId).Char(',');
   PutStationKeywords(stn, line);
-  PutUnitElements(stn, 0, line);
+  elements.Put(stn, valid, 0);
   // The reader files the elements of the STN line under the primary HKU. When that HKU is
   // not 0 (GROUP_A) and is absent from m_dwDevMap, no TBC line below carries its elements
   // (station-wide ones read from an STN line leave the DevMap alone), so they go here, where
   // they came from.
   const int primary = stn.QueryPrimaryHkuNo();
   if (primary > 0 && IsHkuNo(primary) && (stn.m_dwDevMap & HkuBit(primary)) == 0) {
-    PutUnitElements(stn, primary, line);
+    elements.Put(stn, valid, primary);
   }
   line.LineEnd();
+  const UnitLineStart start(stn);
   for (uint32_t units = stn.m_dwDevMap & ~HkuBit(0) & (HkuBit(kLastHkuNo) * 2 - 1); units != 0;
        units &= units - 1) {
-    PutUnitLine(stn, __builtin_ctz(units), line);
+    const int hku = __builtin_ctz(units);
+    char* at = line.Reserve(UnitLineStart::kSize + kPaddedNameSize);
+    std::memcpy(at, start.text, UnitLineStart::kSize);
+    line.Commit(PutName(at + start.length, PaddedNameAt(kHkuNameIndex[hku])));
+    elements.Put(stn, valid, hku);
+    line.LineEnd();
   }
 }
 
 }  // namespace
 
-void PutTgtStnLines(const ZelTgtStn& stn, TextBuffer& line) {
-  line.Text("STN,");
-  PutStationLines(stn, line);
+TgtStnLineWriter::TgtStnLineWriter(TextBuffer& line) : m_line(line), m_elements(line) {}
+
+void TgtStnLineWriter::PutLines(const ZelTgtStn& stn) {
+  m_line.Text("STN,");
+  PutStationLines(stn, m_line, m_elements);
 }
 
-void PutTgtStnSriLine(const ZelTgtStn& stn, TextBuffer& line) {
-  line.Text("STNI,").Int(stn.m_lSriSerial).Char(',').Int(stn.m_wDomainNo).Char(',');
-  line.Int(stn.m_wStnNo);
-  const char* const texts[] = {stn.m_szStnName,       stn.m_szStnType,
-                               stn.m_szEtherHostName, stn.m_szEtherIpAddress,
-                               stn.m_szXnetHostName,  stn.m_szXnetIpAddress};
-  for (const char* text : texts) line.Char(',').Text(text);
-  line.LineEnd();
+void TgtStnLineWriter::PutSriLine(const ZelTgtStn& stn) {
+  m_line.Text("STNI,").Int(stn.m_lSriSerial).Char(',').Int(stn.m_wDomainNo).Char(',');
+  m_line.Int(stn.m_wStnNo).Char(',').Field(stn.m_szStnName).Char(',').Field(stn.m_szStnType);
+  m_line.Char(',').Field(stn.m_szEtherHostName).Char(',').Field(stn.m_szEtherIpAddress);
+  m_line.Char(',').Field(stn.m_szXnetHostName).Char(',').Field(stn.m_szXnetIpAddress);
+  m_line.LineEnd();
 }
 
 }  // namespace zel
 
 int32_t ZelTgtStn::WriteTgtStn(FILE* out) const {
   zel::TextBuffer line(out);
-  zel::PutTgtStnLines(*this, line);
+  zel::TgtStnLineWriter(line).PutLines(*this);
   return 0;
 }
 
 int32_t ZelTgtStn::RawWriteTgtStn(FILE* out) const {
   zel::TextBuffer line(out);
-  zel::PutStationLines(*this, line);
+  zel::UnitElementWriter elements(line);
+  zel::PutStationLines(*this, line, elements);
   return 0;
 }
 
 int32_t ZelTgtStn::WriteTgtStnSri(FILE* out) const {
   zel::TextBuffer line(out);
-  zel::PutTgtStnSriLine(*this, line);
+  zel::TgtStnLineWriter(line).PutSriLine(*this);
   return 0;
 }
 
 int32_t ZelTgtStn::WriteUnitElements(FILE* out, int hkuNo) const {
   zel::TextBuffer line(out);
-  zel::PutUnitElements(*this, hkuNo, line);
+  zel::UnitElementWriter elements(line);
+  zel::StationValidSets valid(*this);
+  elements.Put(*this, valid, hkuNo);
   return 0;
 }
