@@ -191,8 +191,9 @@ void StripLongPrefix(char* path) {
 // new contents. A path that names nothing yet is kept. A link whose target cannot be opened
 // (a dangling link, or one this user may not follow) is refused: only an open file tells its
 // final name, and moving over the link would put a plain file in the link's place. An
-// ordinary file whose final name cannot be read keeps the name it was given.
-bool ResolveFinalTarget(char* path, size_t size) {
+// ordinary file whose final name cannot be read keeps the name it was given. The identity of
+// the file, when there is one and it can be asked, goes to `*identity`.
+bool ResolveFinalTarget(char* path, size_t size, FileIdentity* identity) {
   const DWORD attributes = GetFileAttributesA(path);
   if (attributes == INVALID_FILE_ATTRIBUTES) return true;
   const bool isLink = (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
@@ -201,6 +202,7 @@ bool ResolveFinalTarget(char* path, size_t size) {
   HANDLE handle = CreateFileA(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                               nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return !isLink;
+  *identity = IdentityOfOpenFile(handle);
   char finalName[sizeof(ReplacementFile::finalPath)];
   const DWORD length = GetFinalPathNameByHandleA(handle, finalName, sizeof finalName,
                                                  FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
@@ -267,10 +269,19 @@ void RemoveLeftovers(const char* finalPath) {
 
 // The access list of the existing file, to be given to its temporary from the start; null
 // when it cannot be read (the temporary then gets the folder's default). Freed with delete[].
+// Most lists fit a small first room, which spares asking for the size first (each question
+// opens the file again).
 SECURITY_DESCRIPTOR* AccessListOf(const char* path) {
+  constexpr DWORD kFirstRoom = 1024;
+  char first[kFirstRoom];
   DWORD needed = 0;
-  GetFileSecurityA(path, DACL_SECURITY_INFORMATION, nullptr, 0, &needed);
-  if (needed == 0) return nullptr;
+  if (GetFileSecurityA(path, DACL_SECURITY_INFORMATION, first, sizeof first, &needed)) {
+    if (needed == 0 || needed > sizeof first) needed = sizeof first;
+    char* copy = new (std::nothrow) char[needed];
+    if (copy) memcpy(copy, first, needed);  // a self-relative descriptor: its bytes are all of it
+    return reinterpret_cast<SECURITY_DESCRIPTOR*>(copy);
+  }
+  if (GetLastError() != ERROR_INSUFFICIENT_BUFFER || needed == 0) return nullptr;
   char* buffer = new (std::nothrow) char[needed];
   if (!buffer) return nullptr;
   if (!GetFileSecurityA(path, DACL_SECURITY_INFORMATION, buffer, needed, &needed)) {
@@ -415,13 +426,22 @@ bool FlushToDisk(FILE* stream) {
   return handle != INVALID_HANDLE_VALUE && FlushFileBuffers(handle) != 0;
 }
 
-// Gives the new file the old one's attributes (hidden, system, archive) and moves it over.
-// The write-through flag returns only once the move is on the disk.
-bool MoveOverTarget(const char* tempPath, const char* finalPath) {
+// Gives the new file, still open as `stream`, the old one's attributes (hidden, system,
+// archive). Best effort, through the open handle.
+void KeepAttributes(const char* finalPath, FILE* stream) {
   const DWORD attributes = GetFileAttributesA(finalPath);
-  if (attributes != INVALID_FILE_ATTRIBUTES) {
-    SetFileAttributesA(tempPath, attributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY));
-  }
+  if (attributes == INVALID_FILE_ATTRIBUTES) return;
+  HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+  if (handle == INVALID_HANDLE_VALUE) return;
+  FILE_BASIC_INFO info = {};  // times of 0: unchanged
+  info.FileAttributes = attributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY);
+  if (info.FileAttributes == 0) info.FileAttributes = FILE_ATTRIBUTE_NORMAL;
+  SetFileInformationByHandle(handle, FileBasicInfo, &info, sizeof info);
+}
+
+// Moves the new file over the target. The write-through flag returns only once the move is
+// on the disk.
+bool MoveOverTarget(const char* tempPath, const char* finalPath) {
   return MoveFileExA(tempPath, finalPath, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
@@ -430,6 +450,7 @@ bool MoveOverTarget(const char* tempPath, const char* finalPath) {
 bool FinishReplacement(ReplacementFile* file, bool inPlace) {
   const bool flushed = FlushToDisk(file->stream);
   if (inPlace || !flushed) return (fclose(file->stream) == 0) && flushed;
+  KeepAttributes(file->finalPath, file->stream);
   std::lock_guard<std::mutex> turn(TempTurns());
   const bool closed = fclose(file->stream) == 0;
   return closed && MoveOverTarget(file->tempPath, file->finalPath);
@@ -463,9 +484,10 @@ int32_t BeginReplace(const char* target, ReplacementFile* file) {
   if (!file) return kCannotOpen;
   ClearReplacement(file);
   if (!target || !CopyPath(file->finalPath, sizeof file->finalPath, target)) return kCannotOpen;
-  if (!ResolveFinalTarget(file->finalPath, sizeof file->finalPath)) return kCannotOpen;
+  if (!ResolveFinalTarget(file->finalPath, sizeof file->finalPath, &file->oldIdentity)) {
+    return kCannotOpen;
+  }
   if (!MayReplaceTarget(file->finalPath)) return kCannotOpen;
-  file->oldIdentity = IdentityOfPath(file->finalPath);
   std::lock_guard<std::mutex> turn(TempTurns());
   RemoveLeftovers(file->finalPath);
   DWORD error = 0;
