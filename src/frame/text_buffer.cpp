@@ -15,16 +15,15 @@ void TextBuffer::MakeRoom() {
 }
 
 TextBuffer& TextBuffer::LongBytes(const char* text, size_t length) {
-  MakeRoom();
-  if (length > m_room - m_used) {
-    Flush();
-    if (length > m_room) {
-      Emit(text, length);
-      return *this;
-    }
+  // Through the buffer, whatever the length, so that a sink still gets whole pieces.
+  while (length > 0) {
+    if (m_used == m_room) MakeRoom();
+    const size_t n = length < m_room - m_used ? length : m_room - m_used;
+    std::memcpy(m_pBuf + m_used, text, n);
+    m_used += n;
+    text += n;
+    length -= n;
   }
-  std::memcpy(m_pBuf + m_used, text, length);
-  m_used += length;
   return *this;
 }
 

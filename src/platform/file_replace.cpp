@@ -465,7 +465,7 @@ FILE* OpenTextForWrite(const char* path) {
   return fopen(path, "w");
 }
 
-bool WriteBytes(ReplacementFile* file, const char* data, size_t size) {
+bool WriteReplacementBytes(ReplacementFile* file, const char* data, size_t size) {
   if (!file || !file->stream || fflush(file->stream) != 0) return false;
   // The stream's handle, written past its text mode; the stream holds nothing now.
   HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file->stream)));
@@ -858,7 +858,7 @@ FILE* OpenTextForWrite(const char* path) {
   return fd >= 0 ? CrLfStreamOver(fd) : nullptr;
 }
 
-bool WriteBytes(ReplacementFile* file, const char* data, size_t size) {
+bool WriteReplacementBytes(ReplacementFile* file, const char* data, size_t size) {
   if (!file || !file->stream || fflush(file->stream) != 0) return false;
   if (file->method == ReplaceMethod::kInPlace) return AppendBytes(&file->staged, data, size);
   return file->descriptor >= 0 && WriteAll(file->descriptor, data, size);

@@ -69,7 +69,7 @@ int32_t BeginReplace(const char* target, ReplacementFile* file);
 // caller has put in the CR LF line ends itself. Each call reaches the system as one write
 // where it can, so a file composed in large pieces takes few steps. False when the bytes
 // could not all be written (a full disk); the replacement must then be abandoned.
-bool WriteBytes(ReplacementFile* file, const char* data, size_t size);
+bool WriteReplacementBytes(ReplacementFile* file, const char* data, size_t size);
 // Flushes the stream and the file to the disk, moves the new file over the target and, on
 // POSIX systems, flushes the folder so that the move itself survives a power cut. Returns 0,
 // or -5 when any step fails (the temporary is removed and the target stays as it was).

@@ -120,7 +120,7 @@ void PutInfoLines(const ZelTgtStnInfo& info, TextBuffer& out) {
 
 // The sink of the replacement being written.
 bool WriteToReplacement(void* file, const char* data, size_t size) {
-  return platform::WriteBytes(static_cast<platform::ReplacementFile*>(file), data, size);
+  return platform::WriteReplacementBytes(static_cast<platform::ReplacementFile*>(file), data, size);
 }
 
 }  // namespace
