@@ -145,7 +145,7 @@ int32_t ZelTgtStnInfo::Save(const char* path, const char* headerPath) {
     }
     zel::PutInfoLines(*this, lines);
     zel::TgtStnLineWriter stations(lines);
-    for (int32_t i = 0; written && i < m_lNumStn; ++i) {
+    for (int32_t i = 0; written && !lines.Failed() && i < m_lNumStn; ++i) {
       stations.PutLines(m_pTgtStns[i]);
       stations.PutSriLine(m_pTgtStns[i]);
     }
