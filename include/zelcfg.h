@@ -747,6 +747,9 @@ class ZEL_API ZelTgtStnInfo {
   /// prepared first and then copied over the old ones, after the disk's room for them has been
   /// reserved, and the old contents are put back when the copy fails (-5). Such a save is not
   /// atomic: a crash during the copy itself can leave old and new contents mixed.
+  /// The file is composed in a buffer of 516 KiB that the calling thread keeps for its next
+  /// save and releases when it ends (without it, when memory runs out, the save writes in
+  /// small pieces).
   /// What a Load of the saved file does not give back (docs/formats.md): comments and line
   /// order; the version (5) and creation time (now); a final blank, tab or CR of a text; and
   /// the elements and units a check warns of with ZEL_WARN_NOT_SAVED and

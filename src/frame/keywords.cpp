@@ -205,6 +205,19 @@ constexpr KeywordElementNos MakeKeywordElementNos() {
   return nos;
 }
 
+constexpr PaddedNames MakePaddedNames() {
+  PaddedNames padded = {};
+  for (int32_t i = 0; i < kKeywordCount; ++i) {
+    PaddedName& name = padded.names[i];
+    const char* text = kKeywordTable[i].m_pszName;
+    while (text[name.length] != '\0') {
+      name.text[name.length] = text[name.length];
+      ++name.length;
+    }
+  }
+  return padded;
+}
+
 // ---- Name lookup. ----
 
 // Names are compared after ASCII upper-casing, which is what a case-insensitive compare of
@@ -286,6 +299,7 @@ constexpr bool NamesAreUpperCase() {
 static_assert(NamesAreUpperCase(), "the lookup compares with upper-cased words");
 
 static_assert(kLongestName <= 16, "a name fits the two words of a packed word");
+static_assert(kLongestName <= kPaddedNameSize, "a name fits its padded copy");
 
 // ---- The hash of the names (see FindKeywordOfPacked). ----
 
@@ -416,6 +430,8 @@ const int32_t kSwitchNameIndex[2] = {35, 36};
 int32_t ElementTokenIndex(uint32_t elementNo) { return kElementKeywordIndex[elementNo]; }
 
 constexpr KeywordElementNos kKeywordElementNos = MakeKeywordElementNos();
+
+constexpr PaddedNames kPaddedNames = MakePaddedNames();
 
 int32_t FindKeyword(const char* word) {
   if (word == nullptr) return kNoKeyword;

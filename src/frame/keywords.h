@@ -72,6 +72,23 @@ inline int32_t ElementNoOfKeyword(int32_t index) {
   return index >= 0 && index < kKeywordCount ? kKeywordElementNos.no[index] : -1;
 }
 
+// The name of a keyword as a copy of a fixed size: its `length` characters, then zeros up to
+// kPaddedNameSize bytes. The writers copy several names a line this way, without measuring
+// them.
+constexpr size_t kPaddedNameSize = 16;
+struct PaddedName {
+  char text[kPaddedNameSize];
+  uint32_t length;
+};
+struct PaddedNames {
+  PaddedName names[kKeywordCount];
+};
+extern const PaddedNames kPaddedNames;
+
+// The padded name of the keyword with index `index`, which must come from the index tables
+// below.
+inline const PaddedName& PaddedNameAt(int32_t index) { return kPaddedNames.names[index]; }
+
 // Index tables (values are keyword indexes).
 extern const int32_t kGroupNameIndex[18];       // by group number + 1 (GROUP_X first)
 extern const int32_t kStnKindNameIndex[4];      // by station kind 0..3

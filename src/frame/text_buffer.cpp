@@ -3,32 +3,28 @@
 
 namespace zel {
 
-TextBuffer& TextBuffer::LongBytes(const char* text, size_t length) {
-  Flush();
-  if (length <= kRoom) {
-    std::memcpy(m_buf, text, length);
-    m_used = length;
-  } else {
-    Emit(text, length);
+void TextBuffer::MakeRoom() {
+  if (m_piece == 0 || m_used <= m_piece) {
+    Flush();
+    return;
   }
-  return *this;
+  Emit(m_pBuf, m_piece);
+  ++m_flushes;
+  m_used -= m_piece;
+  std::memmove(m_pBuf, m_pBuf + m_piece, m_used);
 }
 
-void TextBuffer::EmitWidened(const char* text, size_t length) {
-  // Widened into a piece twice the size taken, so that each piece is one write.
-  constexpr size_t kTake = 4096;
-  char piece[2 * kTake];
+TextBuffer& TextBuffer::LongBytes(const char* text, size_t length) {
+  // Through the buffer, whatever the length, so that a sink still gets whole pieces.
   while (length > 0) {
-    const size_t take = length < kTake ? length : kTake;
-    size_t n = 0;
-    for (size_t i = 0; i < take; ++i) {
-      if (text[i] == '\n') piece[n++] = '\r';
-      piece[n++] = text[i];
-    }
-    std::fwrite(piece, 1, n, m_pOut);
-    text += take;
-    length -= take;
+    if (m_used == m_room) MakeRoom();
+    const size_t n = length < m_room - m_used ? length : m_room - m_used;
+    std::memcpy(m_pBuf + m_used, text, n);
+    m_used += n;
+    text += n;
+    length -= n;
   }
+  return *this;
 }
 
 TextBuffer& TextBuffer::LeftAligned(const char* text, size_t width) {
@@ -39,9 +35,9 @@ TextBuffer& TextBuffer::LeftAligned(const char* text, size_t width) {
 
 TextBuffer& TextBuffer::Repeat(char c, size_t count) {
   while (count > 0) {
-    if (m_used == kRoom) Flush();
-    const size_t n = count < kRoom - m_used ? count : kRoom - m_used;
-    std::memset(m_buf + m_used, c, n);
+    if (m_used == m_room) MakeRoom();
+    const size_t n = count < m_room - m_used ? count : m_room - m_used;
+    std::memset(m_pBuf + m_used, c, n);
     m_used += n;
     count -= n;
   }

@@ -54,6 +54,26 @@ inline ElementBits UnitElementBits(const ZelTgtStn& stn, int hkuNo) {
 // same kind of station again finds it at once.
 ElementBits ValidElementBits(const ZelTgtStn& stn, int hkuNo);
 
+struct ValidSets;
+
+// The sets of ValidElementBits for the HKUs of one station, for a writer that asks for many
+// HKUs of the same station: what the HKUs share (the group's primary device map and table
+// position, the primary set, the calling thread's remembered sets) is found once. The station
+// must not change meanwhile, and the object must stay on the thread that made it.
+class StationValidSets {
+ public:
+  explicit StationValidSets(const ZelTgtStn& stn);
+  ElementBits At(int hkuNo);
+
+ private:
+  const ZelTgtStn& m_stn;
+  ValidSets* m_pSets;     // the calling thread's remembered sets
+  uint32_t m_primaryMap;  // GroupPrimaryDevMap of the station's group
+  int m_groupSlot;        // its place in the remembered sets of other HKUs; -1 for none
+  bool m_bPrimaryKnown;
+  ElementBits m_primary;
+};
+
 // The keyword of element `elementNo` (0 to 88), and "," with the keyword padded with zeros
 // for a copy of a fixed size: `length` bytes of `text` (the comma included) when it fits
 // there, else 0.

@@ -5,6 +5,7 @@
 
 #include "frame/keywords.h"
 #include "model/model_numbers.h"
+#include "model/station_names.h"
 #include "zelcfg.h"
 #include "frame/storable_text.h"
 #include "platform/platform.h"
@@ -156,23 +157,33 @@ int ZelTgtStn::QueryStnKind() const {
 }
 
 const char* ZelTgtStn::QueryStnKindName() const {
-  return KeywordName(zel::kStnKindNameIndex[QueryStnKind()]);
+  return KeywordName(zel::StnKindNameIndex(*this));
 }
 
 const char* ZelTgtStn::QueryRedundancyName() const {
-  constexpr int kSingleName = 4;  // the entry "SINGLE" of the redundancy name table
-  int redundancy = GetRedundancy();
-  if ((IsHis() || IsIcs()) && redundancy == 0) {
-    return KeywordName(zel::kRedundancyNameIndex[kSingleName]);
-  }
-  return KeywordName(zel::kRedundancyNameIndex[redundancy]);
+  return KeywordName(zel::RedundancyNameIndex(*this));
 }
 
-const char* ZelTgtStn::QueryGroupName() const {
-  uint16_t group = m_wGroup;
-  if (group != zel::kGroupX && group > zel::kLastGroup) group = zel::kGroupZ;
-  return KeywordName(zel::kGroupNameIndex[static_cast<uint16_t>(group + 1)]);
+const char* ZelTgtStn::QueryGroupName() const { return KeywordName(zel::GroupNameIndex(*this)); }
+
+namespace zel {
+
+int32_t StnKindNameIndex(const ZelTgtStn& stn) { return kStnKindNameIndex[stn.QueryStnKind()]; }
+
+int32_t RedundancyNameIndex(const ZelTgtStn& stn) {
+  constexpr int kSingleName = 4;  // the entry "SINGLE" of the redundancy name table
+  const int redundancy = stn.GetRedundancy();
+  if ((stn.IsHis() || stn.IsIcs()) && redundancy == 0) return kRedundancyNameIndex[kSingleName];
+  return kRedundancyNameIndex[redundancy];
 }
+
+int32_t GroupNameIndex(const ZelTgtStn& stn) {
+  uint16_t group = stn.m_wGroup;
+  if (group != kGroupX && group > kLastGroup) group = kGroupZ;
+  return kGroupNameIndex[static_cast<uint16_t>(group + 1)];
+}
+
+}  // namespace zel
 
 int ZelTgtStn::IsGenA() const { return InRange(m_wStnTypeId, 25, 39) ? 1 : 0; }
 int ZelTgtStn::IsGenB() const { return InRange(m_wStnTypeId, 40, 63) ? 1 : 0; }

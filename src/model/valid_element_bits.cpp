@@ -54,6 +54,8 @@ struct PrimaryEntry {
   ElementBits bits;
 };
 
+}  // namespace
+
 // The remembered sets of the calling thread.
 struct ValidSets {
   PrimaryEntry primary[kPrimarySets][2] = {};
@@ -80,6 +82,8 @@ struct ValidSets {
     return units[groupSlot][hkuNo];
   }
 };
+
+namespace {
 
 // The calling thread's sets: plain data with nothing to release, so that the end of a thread
 // runs no destructor of them (on Windows the order of those destructors against the release
@@ -110,14 +114,27 @@ const ElementNames kElementNames;
 
 }  // namespace
 
-ElementBits ValidElementBits(const ZelTgtStn& stn, int hkuNo) {
+StationValidSets::StationValidSets(const ZelTgtStn& stn)
+    : m_stn(stn), m_pSets(&t_validSets),
+      m_primaryMap(ZelTgtStn::GroupPrimaryDevMap(stn.m_wGroup)),
+      m_groupSlot(GroupSlot(stn.m_wGroup)), m_bPrimaryKnown(false), m_primary{0, 0} {}
+
+ElementBits StationValidSets::At(int hkuNo) {
   if (!IsHkuNo(hkuNo)) return ElementBits{0, 0};
-  ValidSets* sets = &t_validSets;
-  if (ZelTgtStn::GroupPrimaryDevMap(stn.m_wGroup) & HkuBit(hkuNo)) return sets->Primary(stn, hkuNo);
-  if ((stn.m_dwDevMap & HkuBit(hkuNo)) == 0) return ElementBits{0, 0};
-  const int groupSlot = GroupSlot(stn.m_wGroup);
-  if (groupSlot < 0) return ComputeValidBits(stn, hkuNo);
-  return sets->Unit(stn, groupSlot, hkuNo);
+  if (m_primaryMap & HkuBit(hkuNo)) {
+    if (!m_bPrimaryKnown) {
+      m_primary = m_pSets->Primary(m_stn, hkuNo);
+      m_bPrimaryKnown = true;
+    }
+    return m_primary;
+  }
+  if ((m_stn.m_dwDevMap & HkuBit(hkuNo)) == 0) return ElementBits{0, 0};
+  if (m_groupSlot < 0) return ComputeValidBits(m_stn, hkuNo);
+  return m_pSets->Unit(m_stn, m_groupSlot, hkuNo);
+}
+
+ElementBits ValidElementBits(const ZelTgtStn& stn, int hkuNo) {
+  return StationValidSets(stn).At(hkuNo);
 }
 
 const ElementName& ElementNameOf(uint32_t elementNo) {

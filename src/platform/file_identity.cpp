@@ -37,6 +37,11 @@ FileIdentity IdentityOfHandle(HANDLE handle, BY_HANDLE_FILE_INFORMATION* info) {
 
 }  // namespace
 
+FileIdentity IdentityOfOpenFile(void* handle) {
+  BY_HANDLE_FILE_INFORMATION info;
+  return IdentityOfHandle(static_cast<HANDLE>(handle), &info);
+}
+
 FileIdentity IdentityOfPath(const char* path) {
   FileIdentity id = {false, 0, 0};
   // No access rights: asking who a file is works on files this user may not read.

@@ -21,6 +21,11 @@ struct FileIdentity {
 // it does not exist or cannot be asked.
 FileIdentity IdentityOfPath(const char* path);
 
+#if defined(_WIN32)
+// The identity of the file behind `handle`, an open HANDLE; unknown when it cannot be asked.
+FileIdentity IdentityOfOpenFile(void* handle);
+#endif
+
 // Whether both identities are known and equal.
 bool IsSameFile(const FileIdentity& a, const FileIdentity& b);
 

@@ -164,6 +164,7 @@ bool ParseTempName(const char* entry, const char* base, unsigned long* processId
 
 namespace {
 
+constexpr DWORD kLargestWrite = 1u << 30;  // the most one WriteFile is given
 constexpr char kLongPrefix[] = "\\\\?\\";        // \\?\  before a drive path
 constexpr char kLongUncPrefix[] = "\\\\?\\UNC\\";  // \\?\UNC\  before server\share
 
@@ -190,8 +191,9 @@ void StripLongPrefix(char* path) {
 // new contents. A path that names nothing yet is kept. A link whose target cannot be opened
 // (a dangling link, or one this user may not follow) is refused: only an open file tells its
 // final name, and moving over the link would put a plain file in the link's place. An
-// ordinary file whose final name cannot be read keeps the name it was given.
-bool ResolveFinalTarget(char* path, size_t size) {
+// ordinary file whose final name cannot be read keeps the name it was given. The identity of
+// the file, when there is one and it can be asked, goes to `*identity`.
+bool ResolveFinalTarget(char* path, size_t size, FileIdentity* identity) {
   const DWORD attributes = GetFileAttributesA(path);
   if (attributes == INVALID_FILE_ATTRIBUTES) return true;
   const bool isLink = (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
@@ -200,6 +202,7 @@ bool ResolveFinalTarget(char* path, size_t size) {
   HANDLE handle = CreateFileA(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                               nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return !isLink;
+  *identity = IdentityOfOpenFile(handle);
   char finalName[sizeof(ReplacementFile::finalPath)];
   const DWORD length = GetFinalPathNameByHandleA(handle, finalName, sizeof finalName,
                                                  FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
@@ -266,10 +269,19 @@ void RemoveLeftovers(const char* finalPath) {
 
 // The access list of the existing file, to be given to its temporary from the start; null
 // when it cannot be read (the temporary then gets the folder's default). Freed with delete[].
+// Most lists fit a small first room, which spares asking for the size first (each question
+// opens the file again).
 SECURITY_DESCRIPTOR* AccessListOf(const char* path) {
+  constexpr DWORD kFirstRoom = 1024;
+  char first[kFirstRoom];
   DWORD needed = 0;
-  GetFileSecurityA(path, DACL_SECURITY_INFORMATION, nullptr, 0, &needed);
-  if (needed == 0) return nullptr;
+  if (GetFileSecurityA(path, DACL_SECURITY_INFORMATION, first, sizeof first, &needed)) {
+    if (needed == 0 || needed > sizeof first) needed = sizeof first;
+    char* copy = new (std::nothrow) char[needed];
+    if (copy) memcpy(copy, first, needed);  // a self-relative descriptor: its bytes are all of it
+    return reinterpret_cast<SECURITY_DESCRIPTOR*>(copy);
+  }
+  if (GetLastError() != ERROR_INSUFFICIENT_BUFFER || needed == 0) return nullptr;
   char* buffer = new (std::nothrow) char[needed];
   if (!buffer) return nullptr;
   if (!GetFileSecurityA(path, DACL_SECURITY_INFORMATION, buffer, needed, &needed)) {
@@ -414,13 +426,22 @@ bool FlushToDisk(FILE* stream) {
   return handle != INVALID_HANDLE_VALUE && FlushFileBuffers(handle) != 0;
 }
 
-// Gives the new file the old one's attributes (hidden, system, archive) and moves it over.
-// The write-through flag returns only once the move is on the disk.
-bool MoveOverTarget(const char* tempPath, const char* finalPath) {
+// Gives the new file, still open as `stream`, the old one's attributes (hidden, system,
+// archive). Best effort, through the open handle.
+void KeepAttributes(const char* finalPath, FILE* stream) {
   const DWORD attributes = GetFileAttributesA(finalPath);
-  if (attributes != INVALID_FILE_ATTRIBUTES) {
-    SetFileAttributesA(tempPath, attributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY));
-  }
+  if (attributes == INVALID_FILE_ATTRIBUTES) return;
+  HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+  if (handle == INVALID_HANDLE_VALUE) return;
+  FILE_BASIC_INFO info = {};  // times of 0: unchanged
+  info.FileAttributes = attributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY);
+  if (info.FileAttributes == 0) info.FileAttributes = FILE_ATTRIBUTE_NORMAL;
+  SetFileInformationByHandle(handle, FileBasicInfo, &info, sizeof info);
+}
+
+// Moves the new file over the target. The write-through flag returns only once the move is
+// on the disk.
+bool MoveOverTarget(const char* tempPath, const char* finalPath) {
   return MoveFileExA(tempPath, finalPath, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
@@ -429,6 +450,7 @@ bool MoveOverTarget(const char* tempPath, const char* finalPath) {
 bool FinishReplacement(ReplacementFile* file, bool inPlace) {
   const bool flushed = FlushToDisk(file->stream);
   if (inPlace || !flushed) return (fclose(file->stream) == 0) && flushed;
+  KeepAttributes(file->finalPath, file->stream);
   std::lock_guard<std::mutex> turn(TempTurns());
   const bool closed = fclose(file->stream) == 0;
   return closed && MoveOverTarget(file->tempPath, file->finalPath);
@@ -443,18 +465,29 @@ FILE* OpenTextForWrite(const char* path) {
   return fopen(path, "w");
 }
 
-bool TakeOverLineEnds(FILE* stream) {
-  if (!stream || fflush(stream) != 0) return false;
-  return _setmode(_fileno(stream), _O_BINARY) != -1;
+bool WriteReplacementBytes(ReplacementFile* file, const char* data, size_t size) {
+  if (!file || !file->stream || fflush(file->stream) != 0) return false;
+  // The stream's handle, written past its text mode; the stream holds nothing now.
+  HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file->stream)));
+  if (handle == INVALID_HANDLE_VALUE) return false;
+  while (size > 0) {
+    const DWORD piece = size > kLargestWrite ? kLargestWrite : static_cast<DWORD>(size);
+    DWORD written = 0;
+    if (!WriteFile(handle, data, piece, &written, nullptr) || written == 0) return false;
+    data += written;
+    size -= written;
+  }
+  return true;
 }
 
 int32_t BeginReplace(const char* target, ReplacementFile* file) {
   if (!file) return kCannotOpen;
   ClearReplacement(file);
   if (!target || !CopyPath(file->finalPath, sizeof file->finalPath, target)) return kCannotOpen;
-  if (!ResolveFinalTarget(file->finalPath, sizeof file->finalPath)) return kCannotOpen;
+  if (!ResolveFinalTarget(file->finalPath, sizeof file->finalPath, &file->oldIdentity)) {
+    return kCannotOpen;
+  }
   if (!MayReplaceTarget(file->finalPath)) return kCannotOpen;
-  file->oldIdentity = IdentityOfPath(file->finalPath);
   std::lock_guard<std::mutex> turn(TempTurns());
   RemoveLeftovers(file->finalPath);
   DWORD error = 0;
@@ -629,6 +662,17 @@ bool WriteWhole(intptr_t file, const char* data, size_t size) {
 }
 
 void CloseInPlace(intptr_t file) { close(static_cast<int>(file)); }
+
+// Opens `path` for writing from its start, created when missing; -1 when it cannot be.
+// O_NONBLOCK: a pipe with no reader is refused at once (ENXIO) instead of waited for; the
+// descriptor blocks again for the writing.
+int OpenForWrite(const char* path) {
+  const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) return -1;
+  const int flags = fcntl(fd, F_GETFL);
+  if (flags != -1) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  return fd;
+}
 
 // Wraps an open descriptor in a CR LF stream that owns it; closes it when that fails.
 FILE* CrLfStreamOver(int fd) {
@@ -808,17 +852,16 @@ void RemoveTemp(const char* tempPath) { unlink(tempPath); }
 
 }  // namespace
 
-bool TakeOverLineEnds(FILE*) { return false; }  // the CR LF stream widens "\n" itself
-
 FILE* OpenTextForWrite(const char* path) {
   if (!path) return nullptr;
-  // O_NONBLOCK: a pipe with no reader is refused at once (ENXIO) instead of waited for; the
-  // descriptor blocks again for the writing.
-  const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
-  if (fd < 0) return nullptr;
-  const int flags = fcntl(fd, F_GETFL);
-  if (flags != -1) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-  return CrLfStreamOver(fd);
+  const int fd = OpenForWrite(path);
+  return fd >= 0 ? CrLfStreamOver(fd) : nullptr;
+}
+
+bool WriteReplacementBytes(ReplacementFile* file, const char* data, size_t size) {
+  if (!file || !file->stream || fflush(file->stream) != 0) return false;
+  if (file->method == ReplaceMethod::kInPlace) return AppendBytes(&file->staged, data, size);
+  return file->descriptor >= 0 && WriteAll(file->descriptor, data, size);
 }
 
 int32_t BeginReplace(const char* target, ReplacementFile* file) {
@@ -836,9 +879,12 @@ int32_t BeginReplace(const char* target, ReplacementFile* file) {
   if (existing && !S_ISREG(old.st_mode)) {
     // A device or pipe (/dev/null, a terminal) is written to as it is: a rename over it would
     // put a regular file in its place. There is no old content to keep.
-    file->stream = OpenTextForWrite(file->finalPath);
+    const int fd = OpenForWrite(file->finalPath);
+    file->stream = fd >= 0 ? CrLfStreamOver(fd) : nullptr;
     file->method = ReplaceMethod::kDirect;
-    return file->stream ? kOk : kCannotOpen;
+    if (!file->stream) return kCannotOpen;
+    file->descriptor = fd;  // owned by the stream
+    return kOk;
   }
   std::lock_guard<std::mutex> turn(TempTurns());
   RemoveLeftovers(file->finalPath);

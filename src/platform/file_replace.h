@@ -16,13 +16,6 @@ namespace platform {
 // refused at once instead of waited for.
 FILE* OpenTextForWrite(const char* path);
 
-// Prepares a stream of OpenTextForWrite or BeginReplace for lines whose CR LF ends the
-// caller puts in itself. True when the caller must from now on write each line end as
-// "\r\n": the stream has then been switched to binary (on Windows, whose runtime's text mode
-// widens byte by byte and writes in small pieces). False when the stream keeps widening
-// "\n" itself (POSIX systems, or a stream whose mode cannot be changed).
-bool TakeOverLineEnds(FILE* stream);
-
 // Bytes kept in memory, grown as they come.
 struct StagedBytes {
   char* data;
@@ -54,8 +47,9 @@ enum class ReplaceMethod {
 struct ReplacementFile {
   FILE* stream;              // text stream as OpenTextForWrite gives; null when not begun
   ReplaceMethod method;
-  int descriptor;            // POSIX: the temporary's descriptor, held (and locked) until
-                             // the move; -1 otherwise
+  int descriptor;            // POSIX: the descriptor written to (kRename: the temporary's,
+                             // held and locked until the move; kDirect: the pipe's or
+                             // device's); -1 otherwise
   FileIdentity oldIdentity;  // the file being replaced; unknown when there is none yet
   StagedBytes staged;        // kInPlace: the new contents, once the stream is finished
   char tempPath[4096];
@@ -71,6 +65,11 @@ struct ReplacementFile {
 // link names is created. A pipe or device is written where it is (no temporary); a pipe with
 // no reader gives -4 at once.
 int32_t BeginReplace(const char* target, ReplacementFile* file);
+// Writes `size` bytes to the replacement as they are, after what its stream holds: the
+// caller has put in the CR LF line ends itself. Each call reaches the system as one write
+// where it can, so a file composed in large pieces takes few steps. False when the bytes
+// could not all be written (a full disk); the replacement must then be abandoned.
+bool WriteReplacementBytes(ReplacementFile* file, const char* data, size_t size);
 // Flushes the stream and the file to the disk, moves the new file over the target and, on
 // POSIX systems, flushes the folder so that the move itself survives a power cut. Returns 0,
 // or -5 when any step fails (the temporary is removed and the target stays as it was).

@@ -2,16 +2,25 @@
 #ifndef ZELCFG_TGTFILE_TGT_STN_INFO_INTERNAL_H_
 #define ZELCFG_TGTFILE_TGT_STN_INFO_INTERNAL_H_
 
+#include "frame/text_buffer.h"
+#include "tgtfile/unit_element_writer.h"
 #include "zelcfg.h"
 
 namespace zel {
 
-class TextBuffer;
+// Puts the lines of stations together in `line`, one station after another.
+class TgtStnLineWriter {
+ public:
+  explicit TgtStnLineWriter(TextBuffer& line);
+  // The STN and TBC lines of `stn`, as WriteTgtStn writes them.
+  void PutLines(const ZelTgtStn& stn);
+  // The STNI line of `stn`, as WriteTgtStnSri writes it.
+  void PutSriLine(const ZelTgtStn& stn);
 
-// The lines of one station as WriteTgtStn and WriteTgtStnSri write them (its STN and TBC
-// lines; its STNI line), collected in `line`.
-void PutTgtStnLines(const ZelTgtStn& stn, TextBuffer& line);
-void PutTgtStnSriLine(const ZelTgtStn& stn, TextBuffer& line);
+ private:
+  TextBuffer& m_line;
+  UnitElementWriter m_elements;
+};
 
 // Releases the station array and empties the configuration (header included).
 void DiscardTgtStnInfo(ZelTgtStnInfo* info);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "frame/file_write_buffer.h"
 #include "frame/result_codes.h"
 #include "frame/text_buffer.h"
 #include "platform/file_identity.h"
@@ -18,33 +19,34 @@ namespace {
 constexpr int32_t kSavedVersion = 5;
 constexpr size_t kCopyPiece = 2047;
 
-// Copies at most `limit` bytes of an open header file to the output stream, whose "\n"
-// becomes the line end of the output. A CR LF pair of the header is passed on as "\n", so a
-// header written with either line end keeps one line end per line; every other byte (NUL,
-// Ctrl-Z, a lone CR) is copied as it is. Stops at the first write that fails (a full disk).
+// Copies at most `limit` bytes of an open header file to the output, each of its line ends
+// as a line end of the output. A CR LF pair of the header is one line end, so a header
+// written with either line end keeps one line end per line; every other byte (NUL, Ctrl-Z, a
+// lone CR) is copied as it is. Stops at the first write that fails (a full disk).
 // Returns the last byte copied, -1 for an empty header, or -2 when a write failed.
-int CopyHeaderBytes(FILE* header, uint64_t limit, FILE* out) {
+int CopyHeaderBytes(FILE* header, uint64_t limit, TextBuffer& out) {
   char in[kCopyPiece];
-  char piece[kCopyPiece + 1];
   bool pendingCr = false;
   int last = -1;
-  while (limit > 0) {
+  while (limit > 0 && !out.Failed()) {
     const size_t want = limit < sizeof in ? static_cast<size_t>(limit) : sizeof in;
     const size_t got = std::fread(in, 1, want, header);
     if (got == 0) break;
     limit -= got;
-    size_t n = 0;
     for (size_t i = 0; i < got; ++i) {
       const char c = in[i];
-      if (pendingCr && c != '\n') piece[n++] = '\r';
+      if (pendingCr && c != '\n') out.Char('\r');
       pendingCr = c == '\r';
-      if (!pendingCr) piece[n++] = c;
+      if (c == '\n') {
+        out.LineEnd();
+      } else if (!pendingCr) {
+        out.Char(c);
+      }
     }
-    if (std::fwrite(piece, 1, n, out) != n) return -2;
     last = static_cast<unsigned char>(in[got - 1]);
   }
-  if (pendingCr && std::fputc('\r', out) == EOF) return -2;
-  return last;
+  if (pendingCr) out.Char('\r');
+  return out.Failed() ? -2 : last;
 }
 
 bool IsLineBlank(char c) {
@@ -81,10 +83,12 @@ uint64_t LeadingCommentLength(FILE* file, uint64_t size) {
 // copied, the header of the old file, not the old configuration after it. A header whose last
 // line has no line end gets one, so that the INFO line stays a line of its own. False when a
 // write failed.
-bool WriteHeaderFile(const char* headerPath, const platform::FileIdentity& target, FILE* out) {
+bool WriteHeaderFile(const char* headerPath, const platform::FileIdentity& target,
+                     TextBuffer& out) {
   platform::RegularFileReader header = platform::OpenRegularForRead(headerPath);
   if (header.stream == nullptr) {
-    return std::fprintf(out, "#Warning : Can't open '%s'.\n", headerPath) >= 0;
+    out.Text("#Warning : Can't open '").Text(headerPath).Text("'.").LineEnd();
+    return !out.Failed();
   }
   uint64_t limit = header.size;
   if (platform::IsSameFile(header.identity, target)) {
@@ -93,7 +97,30 @@ bool WriteHeaderFile(const char* headerPath, const platform::FileIdentity& targe
   const int last = CopyHeaderBytes(header.stream, limit, out);
   std::fclose(header.stream);
   if (last == -2) return false;
-  return last == -1 || last == '\n' || std::fputs("\n", out) != EOF;
+  if (last != -1 && last != '\n') out.LineEnd();
+  return !out.Failed();
+}
+
+// The INFO line, then the LOG, REMOTE and PROJECT lines whose values are not empty.
+void PutInfoLines(const ZelTgtStnInfo& info, TextBuffer& out) {
+  const SYSTEMTIME& t = info.m_CreateTime;
+  out.Text("INFO,").Int(info.m_lVersion);
+  const uint16_t fields[] = {t.wYear, t.wMonth,  t.wDayOfWeek, t.wDay,
+                             t.wHour, t.wMinute, t.wSecond,    t.wMilliseconds};
+  for (uint16_t field : fields) out.Char(',').Int(field);
+  out.LineEnd();
+  // Values are written as plain text: a "%" in a path stays a "%".
+  struct { const char* keyword; const char* value; } lines[] = {
+      {"LOG,", info.m_szPath}, {"REMOTE,", info.m_szRemote}, {"PROJECT,", info.m_szProjectName}};
+  for (const auto& line : lines) {
+    if (line.value[0] == '\0') continue;
+    out.Text(line.keyword).Text(line.value).LineEnd();
+  }
+}
+
+// The sink of the replacement being written.
+bool WriteToReplacement(void* file, const char* data, size_t size) {
+  return platform::WriteReplacementBytes(static_cast<platform::ReplacementFile*>(file), data, size);
 }
 
 }  // namespace
@@ -103,27 +130,30 @@ int32_t ZelTgtStnInfo::Save(const char* path, const char* headerPath) {
   if (!zel::platform::IsReadableString(path)) return zel::general::kInvalidArgument;
   zel::platform::ReplacementFile file;
   if (zel::platform::BeginReplace(path, &file) != 0) return zel::general::kFileOpenFailed;
-  FILE* out = file.stream;
-  bool written = true;
-  // An unreadable header path is taken as none: it can be neither opened nor named.
-  if (zel::platform::IsReadableString(headerPath)) {
-    written = zel::WriteHeaderFile(headerPath, file.oldIdentity, out);
-  }
-
   m_lVersion = zel::kSavedVersion;
   zel::platform::LocalTime(&m_CreateTime);
-  WriteInfo(out);
+  bool written = true;
   {
-    // The station lines, the bulk of the file, collected in one buffer; where the runtime's
-    // text mode is slow they go to a binary stream with their CR LF put in here.
-    zel::TextBuffer lines(out, zel::platform::TakeOverLineEnds(out));
-    for (int32_t i = 0; written && i < m_lNumStn; ++i) {
-      zel::PutTgtStnLines(m_pTgtStns[i], lines);
-      zel::PutTgtStnSriLine(m_pTgtStns[i], lines);
+    // The whole file is composed in the thread's file write buffer, line ends CR LF, and
+    // reaches the file in pieces of the buffer's size.
+    const zel::FileWriteBuffer buffer;
+    zel::TextBuffer lines(zel::ByteSink{zel::WriteToReplacement, &file}, buffer.Data(),
+                          buffer.Piece());
+    // An unreadable header path is taken as none: it can be neither opened nor named.
+    if (zel::platform::IsReadableString(headerPath)) {
+      written = zel::WriteHeaderFile(headerPath, file.oldIdentity, lines);
     }
+    zel::PutInfoLines(*this, lines);
+    zel::TgtStnLineWriter stations(lines);
+    for (int32_t i = 0; written && !lines.Failed() && i < m_lNumStn; ++i) {
+      stations.PutLines(m_pTgtStns[i]);
+      stations.PutSriLine(m_pTgtStns[i]);
+    }
+    lines.Flush();
+    written = written && !lines.Failed();
   }
   // A write that failed on the way (a full disk) must not replace the old file.
-  if (!written || std::ferror(out) != 0) {
+  if (!written) {
     zel::platform::AbandonReplace(&file);
     return zel::general::kFileCloseFailed;
   }
@@ -132,18 +162,7 @@ int32_t ZelTgtStnInfo::Save(const char* path, const char* headerPath) {
 }
 
 int32_t ZelTgtStnInfo::WriteInfo(FILE* out) const {
-  const SYSTEMTIME& t = m_CreateTime;
-  std::fprintf(out, "INFO,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", static_cast<int>(m_lVersion), t.wYear,
-               t.wMonth, t.wDayOfWeek, t.wDay, t.wHour, t.wMinute, t.wSecond,
-               t.wMilliseconds);
-  // Values are written as plain text: a "%" in a path stays a "%".
-  struct { const char* keyword; const char* value; } lines[] = {
-      {"LOG,", m_szPath}, {"REMOTE,", m_szRemote}, {"PROJECT,", m_szProjectName}};
-  for (const auto& line : lines) {
-    if (line.value[0] == '\0') continue;
-    std::fputs(line.keyword, out);
-    std::fputs(line.value, out);
-    std::fputs("\n", out);
-  }
+  zel::TextBuffer lines(out);
+  zel::PutInfoLines(*this, lines);
   return 0;
 }

@@ -2,8 +2,11 @@
 #include "frame/text_buffer.h"
 
 #include <climits>
+#include <cstdint>
+#include <cstring>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +76,95 @@ TEST(TextBuffer, LongOutputKeepsItsOrder) {
   for (int i = 0; i < 10; ++i) expected += std::to_string(i) + piece + std::string(5000, '-') + "\n";
   expected += std::string(20000, 'y');
   EXPECT_EQ(text, expected);
+}
+
+// A sink that keeps every piece it is given; it refuses the piece numbered `refuseAt`.
+struct Pieces {
+  std::vector<std::string> got;
+  size_t refuseAt = SIZE_MAX;
+
+  static bool Take(void* context, const char* data, size_t size) {
+    Pieces* pieces = static_cast<Pieces*>(context);
+    if (pieces->got.size() == pieces->refuseAt) return false;
+    pieces->got.emplace_back(data, size);
+    return true;
+  }
+  std::string All() const {
+    std::string all;
+    for (const std::string& piece : got) all += piece;
+    return all;
+  }
+};
+
+// Lines of every kind of write: short texts, reserved pieces, runs longer than a piece, and
+// line ends. `expected` receives the same text with "\n" for each line end.
+void WriteMixedLines(zel::TextBuffer& out, std::string* expected) {
+  const std::string longRun(9000, 'L');
+  for (int i = 0; i < 400; ++i) {
+    out.Text("STN,").Int(i).Char(',');
+    *expected += "STN," + std::to_string(i) + ",";
+    char* at = out.Reserve(zel::TextBuffer::kMaxReserve);
+    const size_t reserved = static_cast<size_t>(i % 7) * 300;
+    std::memset(at, 'a' + i % 26, reserved);
+    out.Commit(at + reserved);
+    *expected += std::string(reserved, static_cast<char>('a' + i % 26));
+    if (i % 50 == 0) {
+      out.Bytes(longRun.data(), longRun.size());
+      *expected += longRun;
+    }
+    out.Repeat('-', static_cast<size_t>(i % 3)).LineEnd();
+    *expected += std::string(static_cast<size_t>(i % 3), '-') + "\n";
+  }
+}
+
+// Output for a sink reaches it in order, each line end as CR LF, in pieces of exactly the
+// size given (the last one excepted), so that each piece starts at a multiple of that size;
+// without a buffer of the caller's the output is the same.
+TEST(TextBuffer, SinkTakesWholePiecesInOrder) {
+  const size_t sizes[] = {zel::TextBuffer::kMaxReserve, 5000, 65536, 0};
+  for (size_t piece : sizes) {
+    SCOPED_TRACE(piece);
+    std::vector<char> buffer(piece + zel::TextBuffer::kMaxReserve);
+    Pieces pieces;
+    std::string expected;
+    {
+      zel::TextBuffer out(zel::ByteSink{Pieces::Take, &pieces},
+                          piece != 0 ? buffer.data() : nullptr, piece);
+      WriteMixedLines(out, &expected);
+      out.Flush();
+      EXPECT_FALSE(out.Failed());
+    }
+    EXPECT_EQ(pieces.All(), zel_test::WithCrLf(expected));
+    ASSERT_GT(pieces.got.size(), 2u);
+    if (piece == 0) continue;
+    for (size_t i = 0; i + 1 < pieces.got.size(); ++i) {
+      EXPECT_EQ(pieces.got[i].size(), piece) << "piece " << i;
+    }
+  }
+}
+
+// A piece the sink refuses makes the buffer fail; nothing after it reaches the sink.
+TEST(TextBuffer, RefusedPieceFailsTheRest) {
+  std::vector<char> buffer(4096 + zel::TextBuffer::kMaxReserve);
+  Pieces pieces;
+  pieces.refuseAt = 1;
+  std::string expected;
+  zel::TextBuffer out(zel::ByteSink{Pieces::Take, &pieces}, buffer.data(), 4096);
+  WriteMixedLines(out, &expected);
+  out.Flush();
+  EXPECT_TRUE(out.Failed());
+  EXPECT_EQ(pieces.got.size(), 1u);
+}
+
+// Text fields of a fixed size end at their first NUL, or with their last byte.
+TEST(TextBuffer, FieldsEndAtTheirNulOrTheirSize) {
+  const char empty[9] = "";
+  const char some[9] = "FCS0101";
+  const char full[4] = {'a', 'b', 'c', 'd'};
+  EXPECT_EQ(Written([&](zel::TextBuffer& out) {
+              out.Field(empty).Char('|').Field(some).Char('|').Field(full).Char('|');
+            }),
+            "|FCS0101|abcd|");
 }
 
 }  // namespace

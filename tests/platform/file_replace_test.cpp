@@ -179,6 +179,31 @@ TEST_F(ReplaceTest, ReplacesExistingFileWithoutLeftovers) {
   EXPECT_EQ(Entries(), std::set<std::string>{"stations.cfg"});
 }
 
+// Lines written through the stream and bytes handed on as they are, in any order, make the
+// new file in that order, a new one or one replacing an old one.
+TEST_F(ReplaceTest, BytesHandedOnFollowTheStream) {
+  const std::string target = PathOf("stations.cfg");
+  const std::string text = "INFO,5\n" + ManyLines() + "PROJECT,P\n";
+  for (ReplaceWay replace : kBothWays) {
+    for (bool existing : {false, true}) {
+      SCOPED_TRACE(existing ? "replacing a file" : "a new file");
+      std::remove(target.c_str());
+      if (existing) WriteBytes(target, "old\r\n");
+      ASSERT_EQ(replace(target, text.c_str()), 0);
+      EXPECT_EQ(ReadBytes(target), WithCrLf(text));
+      EXPECT_EQ(Entries(), std::set<std::string>{"stations.cfg"});
+    }
+  }
+  // The stream again after bytes handed on.
+  ReplacementFile file;
+  ASSERT_EQ(BeginReplace(target.c_str(), &file), 0);
+  std::fputs("INFO,5\n", file.stream);
+  ASSERT_TRUE(WriteReplacementBytes(&file, "STN,1\r\n", 7));
+  std::fputs("PROJECT,P\n", file.stream);
+  ASSERT_EQ(CommitReplace(&file), 0);
+  EXPECT_EQ(ReadBytes(target), "INFO,5\r\nSTN,1\r\nPROJECT,P\r\n");
+}
+
 // The new contents stay in the temporary beside the target until the commit.
 TEST_F(ReplaceTest, TargetUntouchedUntilCommit) {
   const std::string target = PathOf("stations.cfg");

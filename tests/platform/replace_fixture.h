@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -56,6 +57,27 @@ class ReplaceTest : public ::testing::Test {
     std::fputs(text, file.stream);
     return zel::platform::CommitReplace(&file);
   }
+
+  // Replaces `target` with `text` as Save writes: the first line through the stream, the
+  // rest handed on as bytes with their CR LF put in. Returns the commit's result, or -5 when
+  // the bytes were refused (the replacement is then abandoned).
+  static int32_t ReplaceAsBytes(const std::string& target, const char* text) {
+    zel::platform::ReplacementFile file;
+    const int32_t begun = zel::platform::BeginReplace(target.c_str(), &file);
+    if (begun != 0) return begun;
+    const char* rest = std::strchr(text, '\n');
+    rest = rest != nullptr ? rest + 1 : text + std::strlen(text);
+    std::fwrite(text, 1, static_cast<size_t>(rest - text), file.stream);
+    const std::string bytes = zel_test::WithCrLf(rest);
+    if (!zel::platform::WriteReplacementBytes(&file, bytes.data(), bytes.size())) {
+      zel::platform::AbandonReplace(&file);
+      return -5;
+    }
+    return zel::platform::CommitReplace(&file);
+  }
+  // Both ways of writing a replacement, for tests that hold for either.
+  using ReplaceWay = int32_t (*)(const std::string& target, const char* text);
+  static constexpr ReplaceWay kBothWays[] = {&ReplaceTest::Replace, &ReplaceTest::ReplaceAsBytes};
 
   std::filesystem::path dir_;
 };

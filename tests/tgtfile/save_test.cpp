@@ -1,5 +1,6 @@
 // Saving target station files: the lines written, the header file, and the replacement of
 // an existing file.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -199,6 +200,60 @@ TEST(Save, BadPathAndUncreatableFile) {
   EXPECT_EQ(info.m_lVersion, 0);
   EXPECT_EQ(info.Save("tgtfile_no_such_folder/x.cfg", nullptr), -4);
   EXPECT_EQ(info.m_lVersion, 0);  // nothing was written, the object is unchanged
+}
+
+// A configuration that saves to well over a megabyte: 24 domains of 64 stations, each with
+// TBC lines for 16 units. The element sets change from station to station (64 sets of
+// unit elements, shared by the units of a station) and from unit to unit now and then.
+std::string ManyStationsText() {
+  static const char* const kUnitElements[] = {"FAN_D1", "FAN_D2", "FAN_D3",
+                                              "FAN_D4", "AIRIN",  "AIROUT"};
+  std::string text = "INFO,5,2004,3,1,15,9,30,0,0\nPROJECT,BIG\n";
+  for (int d = 1; d <= 24; ++d) {
+    for (int s = 1; s <= 64; ++s) {
+      const std::string at = std::to_string(d) + "," + std::to_string(s);
+      text += "STN," + at + ",T025,25,GROUP_B,SG_ECC,SG_BUS,SG_CPU,SG_SMT,SG_DSK,SG_MEM,FCS," +
+              (s % 2 ? "DUAL_R" : "DUAL_L") + ",ECC_R,ECC_L,BUS,CPU" + (s % 3 ? ",AIRIN\n" : "\n");
+      for (int unit = 0; unit < 16; ++unit) {
+        const int set = (d * 64 + s + (unit == 7 ? 1 : 0)) % 64;
+        text += "TBC," + at + ",RIO" + std::to_string(1 + unit / 8) + "_" +
+                std::to_string(1 + unit % 8);
+        for (int e = 0; e < 6; ++e) {
+          if (set & (1 << e)) text += std::string(",") + kUnitElements[e];
+        }
+        text += "\n";
+      }
+      text += "STNI,7," + at + ",S" + at.substr(0, 1) + ",T025,ETH" + std::to_string(s) +
+              ",10.0.1." + std::to_string(s) + ",CTL,10.1.1.1\n";
+    }
+  }
+  return text;
+}
+
+// A save writes what the line writers write to a stream, with CR LF line ends, also where the
+// file passes from one of the large pieces it is written in to the next.
+TEST(Save, LargeFileIsWhatTheLineWritersWrite) {
+  const std::string source = ScratchPath("many_stations.cfg");
+  WriteBytes(source, ManyStationsText());
+  ZelTgtStnInfo info;
+  ASSERT_EQ(info.Load(source.c_str()), 0);
+  ASSERT_EQ(info.m_lNumStn, 24 * 64);
+  const std::string path = ScratchPath("many_stations_saved.cfg");
+  ASSERT_EQ(info.Save(path.c_str(), nullptr), 0);
+  const std::string expected = zel_test::CaptureStream(ScratchPath("many_stations_lines.txt"),
+                                                       [&](FILE* out) {
+    info.WriteInfo(out);
+    for (int32_t i = 0; i < info.m_lNumStn; ++i) {
+      info.m_pTgtStns[i].WriteTgtStn(out);
+      info.m_pTgtStns[i].WriteTgtStnSri(out);
+    }
+  });
+  const std::string saved = ReadBytes(path);
+  const std::string wanted = zel_test::WithCrLf(expected);
+  EXPECT_GT(saved.size(), 1000000u);
+  EXPECT_TRUE(saved == wanted) << "first difference at byte "
+                               << std::mismatch(saved.begin(), saved.end(), wanted.begin(),
+                                                wanted.end()).first - saved.begin();
 }
 
 // The file a save is meant to replace, with a known text.

@@ -82,10 +82,12 @@ TEST_F(ReplaceTest, PipeIsWrittenInPlace) {
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
-  ASSERT_EQ(Replace(pipe, "new\n"), 0);
-  char got[8] = {};
-  EXPECT_EQ(read(reader, got, sizeof got), 5);
-  EXPECT_STREQ(got, "new\r\n");
+  for (ReplaceWay replace : kBothWays) {
+    ASSERT_EQ(replace(pipe, "new\nline\n"), 0);
+    char got[16] = {};
+    EXPECT_EQ(read(reader, got, sizeof got), 11);
+    EXPECT_STREQ(got, "new\r\nline\r\n");
+  }
   close(reader);
   struct stat st;
   ASSERT_EQ(stat(pipe.c_str(), &st), 0);
@@ -230,13 +232,16 @@ TEST_F(ReplaceTest, FolderWithoutRoomForATemporarySavesInPlace) {
   struct stat before;
   ASSERT_EQ(stat(target.c_str(), &before), 0);
   const std::string longer(200000, 'n');
-  EXPECT_EQ(AsOrdinaryUser([&] {
-              FileSizeLimit limit(4096);
-              return -Replace(target, longer.c_str());
-            }), 5);
-  EXPECT_EQ(ReadBytes(target), "old\r\n");
-  EXPECT_EQ(AsOrdinaryUser([&] { return -Replace(target, "new\nlines\n"); }), 0);
-  EXPECT_EQ(ReadBytes(target), "new\r\nlines\r\n");
+  for (ReplaceWay replace : kBothWays) {
+    WriteBytes(target, "old\r\n");
+    EXPECT_EQ(AsOrdinaryUser([&] {
+                FileSizeLimit limit(4096);
+                return -replace(target, longer.c_str());
+              }), 5);
+    EXPECT_EQ(ReadBytes(target), "old\r\n");
+    EXPECT_EQ(AsOrdinaryUser([&] { return -replace(target, "new\nlines\n"); }), 0);
+    EXPECT_EQ(ReadBytes(target), "new\r\nlines\r\n");
+  }
   struct stat after;
   ASSERT_EQ(stat(target.c_str(), &after), 0);
   EXPECT_EQ(after.st_ino, before.st_ino);
@@ -269,14 +274,17 @@ TEST_F(ReplaceTest, MountPointIsSavedInPlace) {
 TEST_F(ReplaceTest, FailedWriteKeepsOldFileAndRemovesTemporary) {
   const std::string target = PathOf("stations.cfg");
   WriteBytes(target, "old\r\n");
-  int32_t result;
-  {
-    FileSizeLimit limit(1024);
-    result = Replace(target, std::string(8192, 'x').c_str());
+  const std::string text = "INFO,5\n" + std::string(8192, 'x');
+  for (ReplaceWay replace : kBothWays) {
+    int32_t result;
+    {
+      FileSizeLimit limit(1024);
+      result = replace(target, text.c_str());
+    }
+    EXPECT_EQ(result, -5);
+    EXPECT_EQ(ReadBytes(target), "old\r\n");
+    EXPECT_EQ(Entries(), std::set<std::string>{"stations.cfg"});
   }
-  EXPECT_EQ(result, -5);
-  EXPECT_EQ(ReadBytes(target), "old\r\n");
-  EXPECT_EQ(Entries(), std::set<std::string>{"stations.cfg"});
 }
 
 TEST_F(ReplaceTest, TextStreamReportsRefusedWrite) {
