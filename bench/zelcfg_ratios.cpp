@@ -309,29 +309,43 @@ void MeasureLoads() {
           [&] { LoadTarget(big); });
 }
 
+// The CPU figure where the thread clock only moves in steps of 10 to 16 ms, as long as a
+// whole save or longer: every round runs the work and then the floor kBatch times in a row,
+// and the ratio is that of the sums over all rounds, so that each side spans dozens of steps
+// of the clock instead of a few.
+Figure SummedCpuFigure(const std::function<void()>& work, const std::function<void()>& floor) {
+  constexpr int kBatch = 10;
+  const auto batch = [](const std::function<void()>& f) {
+    return [&f] {
+      for (int i = 0; i < kBatch; ++i) f();
+    };
+  };
+  double w = 0, f = 0;
+  for (const Sample& s : Alternate(batch(work), batch(floor))) {
+    w += s.workCpu;
+    f += s.floorCpu;
+  }
+  Figure cpu;
+  cpu.work = w / (g_rounds * kBatch);
+  cpu.floor = f / (g_rounds * kBatch);
+  cpu.ratio = f > 0 ? w / f : 0;
+  cpu.clock = "cpu, summed";
+  return cpu;
+}
+
 void MeasureSave() {
   ZelTgtStnInfo info;
   if (info.Load(g_files.Target(kLargest).c_str()) != 0) return;
   const std::string saved = g_files.Scratch("saved.txt");
   const std::string floorPath = g_files.Scratch("saved_floor.txt");
   const std::string bytes = CrLfContents(g_files.Target(kLargest));
-  const std::vector<Sample> samples = Alternate([&] { info.Save(saved.c_str(), nullptr); },
-                                                [&] { zelbench::ReplaceWithBytes(floorPath, bytes); });
+  const std::function<void()> save = [&] { info.Save(saved.c_str(), nullptr); };
+  const std::function<void()> floor = [&] { zelbench::ReplaceWithBytes(floorPath, bytes); };
+  const std::vector<Sample> samples = Alternate(save, floor);
   Figure wall = MakeFigure(samples, false, 1);
   Record(wall, "Save (wall)", "same bytes + sync + rename", 2.0);
-  Figure cpu = MakeFigure(samples, true, 1);
-  if (!zelbench::CpuClockIsFine()) {
-    // Coarse thread times: the sums of all rounds, not the medians of single ones.
-    double w = 0, f = 0;
-    for (const Sample& s : samples) {
-      w += s.workCpu;
-      f += s.floorCpu;
-    }
-    cpu.work = w / samples.size();
-    cpu.floor = f / samples.size();
-    cpu.ratio = f > 0 ? w / f : 0;
-    cpu.clock = "cpu, summed";
-  }
+  Figure cpu = zelbench::CpuClockIsFine() ? MakeFigure(samples, true, 1)
+                                           : SummedCpuFigure(save, floor);
   Record(cpu, "Save (CPU)", "same bytes + sync + rename", 3.0);
 }
 
