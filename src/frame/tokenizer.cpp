@@ -289,8 +289,8 @@ int32_t TokenizeLineOfLength(ParseState& ps, char* line, size_t length) {
   return TokenizeIn(ps, line, length, line + length + 1);  // the terminator is readable
 }
 
-int32_t TokenizeWorkLine(ParseState& ps, char* work, size_t length) {
-  return TokenizeIn(ps, work, length, work + kLineSize);
+int32_t TokenizeLineBefore(ParseState& ps, char* line, size_t length, const char* readable) {
+  return TokenizeIn(ps, line, length, readable);
 }
 
 int32_t TokenColumn(const TokenItem* token) {

@@ -29,10 +29,11 @@ int32_t TokenizeLine(char* line);
 // token array of `ps`, the calling thread's parse state: for the load driver, which holds
 // both already.
 int32_t TokenizeLineOfLength(ParseState& ps, char* line, size_t length);
-// TokenizeLineOfLength of a line that starts a buffer of kLineSize bytes every one of which
-// holds a value (the load driver's working copy, cleared once per load): the bytes after the
-// line may be read, which spares the copy of the rest of a short line.
-int32_t TokenizeWorkLine(ParseState& ps, char* work, size_t length);
+// TokenizeLineOfLength of a line in a buffer all of whose bytes before `readable` hold a
+// value and may be read (at least the line and its terminator): the load driver's working
+// copy, cleared once per load, or its read block. The bytes after the line are read where
+// that spares copying the end of the line out first.
+int32_t TokenizeLineBefore(ParseState& ps, char* line, size_t length, const char* readable);
 // The 0-based column of a token in the current line.
 int32_t TokenColumn(const TokenItem* token);
 // The line text from the token's column to its end, commas included.

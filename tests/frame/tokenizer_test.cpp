@@ -218,7 +218,7 @@ TEST(TokenizeLineTest, AgreesWithTheFieldSplitterAcrossRunBorders) {
     std::memset(work, ',', sizeof work);
     std::memcpy(work, line.c_str(), line.size() + 1);
     std::strcpy(ps.m_szLineText, line.c_str());
-    zel::TokenizeWorkLine(ps, work, line.size());
+    zel::TokenizeLineBefore(ps, work, line.size(), work + sizeof work);
     ExpectSameTokens(line, ps.m_pTokens, work, expected, copy.data());
     // At the very end of its buffer, its terminator the last byte that may be read.
     std::vector<char> exact(line.begin(), line.end());
