@@ -245,8 +245,8 @@ void EndTokens(ParseState& ps, TokenItem* tokens, int32_t count, char* next) {
 
 // The tokens of a line that lies in a buffer that may be read up to `readable`; with
 // kRoomAfter, 16 bytes after the line's end are known to be readable. The commas of each run
-// of 64 characters are found at once, so that no field waits for the search of the one
-// before it.
+// of characters (a machine word's bits of them) are found at once, so that no field waits
+// for the search of the one before it.
 template <bool kRoomAfter>
 void TokenizeRuns(ParseState& ps, char* line, size_t length, const char* readable) {
   TokenItem* tokens = ps.m_pTokens;
@@ -254,10 +254,10 @@ void TokenizeRuns(ParseState& ps, char* line, size_t length, const char* readabl
   char* field = line;
   for (size_t base = 0; base < length; base += platform::kMaskedBytes) {
     char* const run = line + base;
-    uint64_t commas = platform::ByteMaskBefore(
+    platform::MaskWord commas = platform::ByteMaskBefore(
         run, ',', std::min(platform::kMaskedBytes, length - base), readable);
     while (commas != 0) {
-      char* const comma = run + __builtin_ctzll(commas);
+      char* const comma = run + platform::LowestSetBit(commas);
       commas &= commas - 1;
       TakeField<kRoomAfter>(field, comma, readable, &tokens[count++]);
       field = comma + 1;

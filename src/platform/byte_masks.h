@@ -1,7 +1,7 @@
-// Where one byte value lies among up to 64 bytes, as a bit mask: the line scanner's one
-// processor-specific step. SSE2 (always there on x86-64) compares sixteen bytes at once;
-// elsewhere, the 32-bit Windows build among them, the four bytes of a word are compared at
-// once.
+// Where one byte value lies in a run of bytes, as a bit mask: the line scanner's one
+// processor-specific step. SSE2 compares sixteen bytes at once: always on x86-64, and on
+// 32-bit x86 when the processor has it (every one a current Windows runs on), checked once;
+// elsewhere the four bytes of a word are compared at once.
 #ifndef ZELCFG_PLATFORM_BYTE_MASKS_H_
 #define ZELCFG_PLATFORM_BYTE_MASKS_H_
 
@@ -10,39 +10,33 @@
 #include <cstring>
 
 #if defined(__SSE2__)
+#define ZEL_SSE2_MASKS 1  // the compiler may use SSE2 everywhere
+#include <emmintrin.h>
+#elif defined(__i386__) && (defined(__GNUC__) || defined(__clang__))
+#define ZEL_SSE2_MASKS 2  // SSE2 in the mask function only, when the processor has it
 #include <emmintrin.h>
 #endif
 
 namespace zel {
 namespace platform {
 
-// The most bytes one mask covers, and the step in which ByteMask reads them.
-constexpr size_t kMaskedBytes = 64;
+// One bit per byte of a run: a machine word, so that the bit walks of the callers stay
+// single instructions.
+using MaskWord = uintptr_t;
+constexpr size_t kMaskedBytes = 8 * sizeof(MaskWord);
+// The step in which ByteMask reads a run.
 constexpr size_t kMaskStep = 16;
 
-// The first `n` bits set (n at most 64).
-inline uint64_t LowBits(size_t n) {
-  return n >= 64 ? ~static_cast<uint64_t>(0) : (static_cast<uint64_t>(1) << n) - 1;
+// The place of the lowest set bit of a mask that is not zero.
+inline int LowestSetBit(MaskWord m) {
+  return sizeof m > sizeof(unsigned) ? __builtin_ctzll(m)
+                                     : __builtin_ctz(static_cast<unsigned>(m));
 }
 
-#if defined(__SSE2__)
-
-// Bit i set when p[i] == c, for the `n` (at most kMaskedBytes) bytes at `p`. Reads the bytes
-// up to `p + n` rounded up to a multiple of kMaskStep, all of which must be readable; what
-// lies beyond the `n` bytes leaves no bit.
-inline uint64_t ByteMask(const char* p, char c, size_t n) {
-  const __m128i pattern = _mm_set1_epi8(c);
-  uint64_t mask = 0;
-  for (size_t i = 0; i < n; i += kMaskStep) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-    const uint32_t bits =
-        static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, pattern)));
-    mask |= static_cast<uint64_t>(bits) << i;
-  }
-  return mask & LowBits(n);
+// The first `n` bits set (n at most kMaskedBytes).
+inline MaskWord LowBits(size_t n) {
+  return n >= kMaskedBytes ? ~static_cast<MaskWord>(0) : (static_cast<MaskWord>(1) << n) - 1;
 }
-
-#else
 
 // The four bits of the bytes of `w` that equal the byte repeated in `pattern`, the byte first
 // in memory in bit 0. Exact for every byte: the high bit of each is set aside before the sum,
@@ -58,29 +52,60 @@ inline uint32_t WordByteMask(uint32_t w, uint32_t pattern) {
   return ((zero * 0x00204081u) >> 21) & 0x0Fu;
 }
 
-// Bit i set when p[i] == c, for the `n` (at most kMaskedBytes) bytes at `p`. Reads the bytes
-// up to `p + n` rounded up to a multiple of kMaskStep, all of which must be readable; what
-// lies beyond the `n` bytes leaves no bit.
-inline uint64_t ByteMask(const char* p, char c, size_t n) {
+// ByteMask by words, for any processor.
+inline MaskWord ByteMaskByWords(const char* p, char c, size_t n) {
   const uint32_t pattern = 0x01010101u * static_cast<unsigned char>(c);
-  uint32_t halves[2] = {0, 0};
+  MaskWord mask = 0;
   for (size_t i = 0; i < n; i += 4) {
     uint32_t w;
     std::memcpy(&w, p + i, sizeof w);
-    halves[i / 32] |= WordByteMask(w, pattern) << (i % 32);
+    mask |= static_cast<MaskWord>(WordByteMask(w, pattern)) << i;
   }
-  return (static_cast<uint64_t>(halves[0]) | (static_cast<uint64_t>(halves[1]) << 32)) &
-         LowBits(n);
+  return mask & LowBits(n);
 }
 
+#if ZEL_SSE2_MASKS == 1
+#define ZEL_SSE2_FUNCTION inline
+#elif ZEL_SSE2_MASKS == 2
+#define ZEL_SSE2_FUNCTION inline __attribute__((target("sse2")))
+// Whether the processor has SSE2, found once when the library is loaded.
+extern const bool kProcessorHasSse2;
 #endif
+
+#if defined(ZEL_SSE2_FUNCTION)
+// ByteMask sixteen bytes at a time.
+ZEL_SSE2_FUNCTION MaskWord ByteMaskBySse2(const char* p, char c, size_t n) {
+  const __m128i pattern = _mm_set1_epi8(c);
+  MaskWord mask = 0;
+  for (size_t i = 0; i < n; i += kMaskStep) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    const uint32_t bits =
+        static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, pattern)));
+    mask |= static_cast<MaskWord>(bits) << i;
+  }
+  return mask & LowBits(n);
+}
+#endif
+
+// Bit i set when p[i] == c, for the `n` (at most kMaskedBytes) bytes at `p`. Reads the bytes
+// up to `p + n` rounded up to a multiple of kMaskStep, all of which must be readable; what
+// lies beyond the `n` bytes leaves no bit.
+inline MaskWord ByteMask(const char* p, char c, size_t n) {
+#if ZEL_SSE2_MASKS == 1
+  return ByteMaskBySse2(p, c, n);
+#elif ZEL_SSE2_MASKS == 2
+  return kProcessorHasSse2 ? ByteMaskBySse2(p, c, n) : ByteMaskByWords(p, c, n);
+#else
+  return ByteMaskByWords(p, c, n);
+#endif
+}
 
 // ByteMask of the `n` (at most kMaskedBytes) bytes at `p`, of which only those before
 // `readable` may be read: a run too near that end is copied out first.
-inline uint64_t ByteMaskBefore(const char* p, char c, size_t n, const char* readable) {
+inline MaskWord ByteMaskBefore(const char* p, char c, size_t n, const char* readable) {
   const size_t reach = (n + kMaskStep - 1) / kMaskStep * kMaskStep;
   if (static_cast<size_t>(readable - p) >= reach) return ByteMask(p, c, n);
-  char run[kMaskedBytes] = {};
+  char run[(kMaskedBytes + kMaskStep - 1) / kMaskStep * kMaskStep] = {};
   std::memcpy(run, p, n);
   return ByteMask(run, c, n);
 }

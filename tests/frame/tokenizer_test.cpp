@@ -190,11 +190,11 @@ void ExpectSameTokens(const std::string& line, const TokenItem* tokens, const ch
   ExpectEndMarker(tokens[expected.size()]);
 }
 
-// Lines whose commas, blanks and long fields fall on both sides of every 64-character run
-// border, keywords in either case among them.
+// Lines whose commas, blanks and long fields fall on both sides of the borders of the runs
+// the tokenizer searches at once (32 or 64 characters), keywords in either case among them.
 std::vector<std::string> RunBorderLines() {
   std::vector<std::string> lines;
-  for (size_t at : {15u, 16u, 62u, 63u, 64u, 65u, 127u, 128u, 129u, 200u}) {
+  for (size_t at : {15u, 16u, 31u, 32u, 33u, 62u, 63u, 64u, 65u, 127u, 128u, 129u, 200u}) {
     lines.push_back(std::string(at, 'x') + ",TBC");
     lines.push_back(std::string(at, 'x') + ",");
     lines.push_back(std::string(at - 1, 'x') + " , fan_n1 ,12");
