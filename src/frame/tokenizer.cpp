@@ -18,11 +18,6 @@ constexpr int32_t kNumberLimit = 2147483647;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// The white space of the C locale; other bytes below 0x80 end the blank prefix of a line.
-bool IsWhiteSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 // Decimal digits to a number, saturating at 2147483647 as strtol does on a 32-bit long
 // (a 64-bit long would not saturate there, so the conversion is done here).
 int32_t DecimalValue(const char* text) {
@@ -38,14 +33,6 @@ int32_t DecimalValue(const char* text) {
 }  // namespace
 
 void StripNewline(char* text) { StripNewlineOfLength(text, std::strlen(text)); }
-
-size_t StripNewlineOfLength(char* text, size_t len) {
-  if (len > 0 && text[len - 1] == '\n') text[--len] = '\0';
-  // A CR LF line end read on a system that does not translate it, or a piece of a long line
-  // cut just after a CR, must not leave a CR in any value.
-  if (len > 0 && text[len - 1] == '\r') text[--len] = '\0';
-  return len;
-}
 
 char* SkipBlanks(char* text) {
   if (text == nullptr) return nullptr;
@@ -64,15 +51,6 @@ int32_t IsDecimalText(const char* text) {
     if (*text < '0' || *text > '9') return 0;
   }
   return 1;
-}
-
-int32_t IsBlankOrCommentLine(const char* text) {
-  for (;; ++text) {
-    const unsigned char c = static_cast<unsigned char>(*text);
-    if (c == '\0' || c == '#') return 1;
-    if (c >= 0x80) return 0;
-    if (!IsWhiteSpace(static_cast<char>(c))) return 0;
-  }
 }
 
 // Unlike strtok, keeps the empty fields of "a,,b".

@@ -15,12 +15,30 @@ struct ParseState;
 enum TokenKind : int32_t { kTokText = 0, kTokEnd = 1, kTokKeyword = 2, kTokNumber = 3 };
 
 void StripNewline(char* text);
-// StripNewline of a text of `length` characters; returns the length left.
-size_t StripNewlineOfLength(char* text, size_t length);
+
+// StripNewline of a text of `length` characters; returns the length left. Inline, like
+// IsBlankOrCommentLine: the load driver asks both of every line.
+inline size_t StripNewlineOfLength(char* text, size_t length) {
+  if (length > 0 && text[length - 1] == '\n') text[--length] = '\0';
+  // A CR LF line end read on a system that does not translate it, or a piece of a long line
+  // cut just after a CR, must not leave a CR in any value.
+  if (length > 0 && text[length - 1] == '\r') text[--length] = '\0';
+  return length;
+}
+
 char* SkipBlanks(char* text);
 void TrimTrailingBlanks(char* text);
 int32_t IsDecimalText(const char* text);
-int32_t IsBlankOrCommentLine(const char* text);
+
+// 1 when the line holds nothing but the white space of the C locale, up to its end or a "#";
+// any other byte below 0x80 and every byte from 0x80 make it a line to read.
+inline int32_t IsBlankOrCommentLine(const char* text) {
+  for (;; ++text) {
+    const unsigned char c = static_cast<unsigned char>(*text);
+    if (c == '\0' || c == '#') return 1;
+    if (c != ' ' && c != '\t' && c != '\n' && c != '\v' && c != '\f' && c != '\r') return 0;
+  }
+}
 char* SplitField(char* text, const char* delims);
 int32_t ClassifyToken(char* field, TokenItem* item);
 // Fills the calling thread's token array from the working copy of a line; returns 0.
