@@ -285,7 +285,10 @@ int32_t RunWithSink(LoadClient& client, const LoadSource& source, ZelFaultSink s
 }  // namespace
 
 int32_t BeginParseTokenBuf(TokenItem* tokens, int32_t* keyword) {
-  ParseState& ps = CurrentParseState();
+  return BeginParseTokenBuf(CurrentParseState(), tokens, keyword);
+}
+
+int32_t BeginParseTokenBuf(ParseState& ps, TokenItem* tokens, int32_t* keyword) {
   ps.m_pCurToken = tokens;
   ps.m_dwExpectedClasses = ClassBit(kClassLine);
   if (tokens[0].m_lKind != kTokKeyword) return parse::kWrongKeyword;

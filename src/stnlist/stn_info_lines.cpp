@@ -132,9 +132,12 @@ const LineHandler kLineHandlers[] = {
 }  // namespace
 
 int32_t ZelStnInfo::ParseTokenBuf(TokenItem* tokens) {
+  zel::ParseState& ps = zel::CurrentParseState();
   int32_t keyword = 0;
-  const int32_t code = zel::BeginParseTokenBuf(tokens, &keyword);
+  const int32_t code = zel::BeginParseTokenBuf(ps, tokens, &keyword);
   if (code != 0) return code;
+  // ParseTokenBufTbc, with the parse state found above: TBC lines are the bulk of a file.
+  if (keyword == zel::kKwTbc) return zel::ParseTbcTokens(ps, tokens, FindListStation, this);
   for (const LineHandler& h : kLineHandlers) {
     if (h.keyword == keyword) return (this->*h.parse)(tokens);
   }
