@@ -1,5 +1,5 @@
 // Where one byte value lies in a run of bytes, as a bit mask: the line scanner's one
-// processor-specific step. SSE2 compares sixteen bytes at once: always on x86-64, and on
+// processor-dependent step. SSE2 compares sixteen bytes at once: always on x86-64, and on
 // 32-bit x86 when the processor has it (every one a current Windows runs on), checked once;
 // elsewhere the four bytes of a word are compared at once.
 #ifndef ZELCFG_PLATFORM_BYTE_MASKS_H_
