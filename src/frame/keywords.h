@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/inlining.h"
+
 namespace zel {
 
 // What the keyword searches give for a word that is no keyword.
@@ -164,7 +166,7 @@ int32_t FindUpperCasedPacked(uint64_t low, uint64_t high, int32_t entry);
 
 // FindKeyword of a packed word of at most 16 characters: FindPackedIn(kKeywordHash, ...)
 // with the word as written taken in line.
-inline int32_t FindKeywordOfPacked(uint64_t low, uint64_t high) {
+ZEL_ALWAYS_INLINE int32_t FindKeywordOfPacked(uint64_t low, uint64_t high) {
   const int32_t entry = kKeywordHash.slots[KeywordSlot(low & kKeywordFold, high & kKeywordFold)];
   if (entry == 0) return kNoKeyword;
   const PackedWord& name = kKeywordHash.names[entry - 1];
