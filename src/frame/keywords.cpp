@@ -433,6 +433,12 @@ constexpr KeywordElementNos kKeywordElementNos = MakeKeywordElementNos();
 
 constexpr PaddedNames kPaddedNames = MakePaddedNames();
 
+int32_t FindUpperCasedPacked(uint64_t low, uint64_t high, int32_t entry) {
+  const PackedWord& name = kKeywordHash.names[entry - 1];
+  return (UpperAscii8(low) == name.low && UpperAscii8(high) == name.high) ? entry - 1
+                                                                          : kNoKeyword;
+}
+
 int32_t FindKeyword(const char* word) {
   if (word == nullptr) return kNoKeyword;
   size_t len = 0;

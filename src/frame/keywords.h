@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/inlining.h"
+
 namespace zel {
 
 // What the keyword searches give for a word that is no keyword.
@@ -158,9 +160,18 @@ constexpr int32_t FindPackedIn(const KeywordHash& table, uint64_t low, uint64_t 
   return (UpperAscii8(low) == name.low && UpperAscii8(high) == name.high) ? entry - 1 : kNoKeyword;
 }
 
-// FindKeyword of a packed word of at most 16 characters.
-inline int32_t FindKeywordOfPacked(uint64_t low, uint64_t high) {
-  return FindPackedIn(kKeywordHash, low, high);
+// FindPackedIn(kKeywordHash, ...) of a word that differs from the name of its slot, entry
+// `entry` of the slots: out of line, so that the common case keeps its registers.
+int32_t FindUpperCasedPacked(uint64_t low, uint64_t high, int32_t entry);
+
+// FindKeyword of a packed word of at most 16 characters: FindPackedIn(kKeywordHash, ...)
+// with the word as written taken in line.
+ZEL_ALWAYS_INLINE int32_t FindKeywordOfPacked(uint64_t low, uint64_t high) {
+  const int32_t entry = kKeywordHash.slots[KeywordSlot(low & kKeywordFold, high & kKeywordFold)];
+  if (entry == 0) return kNoKeyword;
+  const PackedWord& name = kKeywordHash.names[entry - 1];
+  if (low == name.low && high == name.high) return entry - 1;
+  return FindUpperCasedPacked(low, high, entry);
 }
 
 }  // namespace zel

@@ -114,11 +114,18 @@ struct BlockReader {
 // numbers whichever line end it was written with; a CR alone is an ordinary character. False
 // at the end of the file. Runs without CR are copied whole. `*length` is the number of
 // characters read, and `*zeroRead` tells whether a zero byte may be among them (the line
-// then ends there for everything that reads it as a text).
-bool ReadLinePiece(BlockReader& in, char* buf, size_t* length, bool* zeroRead) {
+// then ends there for everything that reads it as a text). `*piece` is where the piece lies:
+// `buf`, or, for a whole line that the reader's own block holds as it is to be read (its LF
+// there, no CR LF or zero byte in it), that place in the block, which spares the copy. Such
+// a piece is not terminated after its LF (the next line starts there); its bytes may be
+// changed until the next read, and the block may be read up to `*readable`.
+bool ReadLinePiece(BlockReader& in, char* buf, char** piece, const char** readable,
+                   size_t* length, bool* zeroRead) {
   constexpr size_t kRoom = kLineSize - 1;
   size_t len = 0;
   bool zero = false;
+  *piece = buf;
+  *readable = buf + kLineSize;
   while (len < kRoom && in.Available()) {
     const char* from = in.block + in.pos;
     const size_t n = std::min(in.end - in.pos, kRoom - len);
@@ -140,6 +147,14 @@ bool ReadLinePiece(BlockReader& in, char* buf, size_t* length, bool* zeroRead) {
       }
       buf[len++] = '\r';
       continue;
+    }
+    if (len == 0 && newline != nullptr && !zero && in.block == in.storage) {
+      *piece = in.storage + in.pos;
+      *readable = in.storage + in.end;
+      in.pos += upTo;
+      *length = upTo;
+      *zeroRead = false;
+      return true;
     }
     std::memcpy(buf + len, from, upTo);
     len += upTo;
@@ -182,8 +197,8 @@ void ResetLineDetails(ParseState& ps) {
 // Handles one line: skipped when blank or a comment, else tokenized, parsed and its fault
 // counted. A version the library cannot read throws, so that no later line is read and the
 // end-of-file checks are skipped.
-void ProcessLine(LoadClient& client, ParseState& ps, char* work, size_t pieceLength,
-                 bool zeroRead, void** table) {
+void ProcessLine(LoadClient& client, ParseState& ps, char* work, const char* readable,
+                 size_t pieceLength, bool zeroRead, void** table) {
   const bool continued = ps.m_bSplitLine;
   ps.m_bSplitLine = pieceLength == kLineSize - 1 && work[pieceLength - 1] != '\n';
   // A zero byte read from the file ends the line there, as it ends every text.
@@ -193,7 +208,7 @@ void ProcessLine(LoadClient& client, ParseState& ps, char* work, size_t pieceLen
   ResetLineDetails(ps);
   if (ps.m_bDetailed && ps.m_bSplitLine && !continued) WarnLineSplit(kLineSize - 1);
   if (IsBlankOrCommentLine(work)) return;
-  TokenizeWorkLine(ps, work, length);
+  TokenizeLineBefore(ps, work, length, readable);
   if (ps.m_bDetailed && ps.m_pSplitPos != nullptr) WarnFieldsIgnoredFrom(ps.m_pSplitPos);
   int32_t code = 0;
   try {
@@ -270,7 +285,10 @@ int32_t RunWithSink(LoadClient& client, const LoadSource& source, ZelFaultSink s
 }  // namespace
 
 int32_t BeginParseTokenBuf(TokenItem* tokens, int32_t* keyword) {
-  ParseState& ps = CurrentParseState();
+  return BeginParseTokenBuf(CurrentParseState(), tokens, keyword);
+}
+
+int32_t BeginParseTokenBuf(ParseState& ps, TokenItem* tokens, int32_t* keyword) {
   ps.m_pCurToken = tokens;
   ps.m_dwExpectedClasses = ClassBit(kClassLine);
   if (tokens[0].m_lKind != kTokKeyword) return parse::kWrongKeyword;
@@ -283,15 +301,17 @@ void LoadCfgInfo(LoadClient& client, const LoadSource& source, void** table) {
   ps.m_pFirstToken = ps.m_pTokens;
   char work[kLineSize] = {};  // every byte holds a value: the tokenizer reads past a line
   BlockReader reader(source);
+  char* piece = work;
+  const char* readable = work + kLineSize;
   size_t length = 0;
   bool zeroRead = false;
   try {
-    while (ReadLinePiece(reader, work, &length, &zeroRead)) {
+    while (ReadLinePiece(reader, work, &piece, &readable, &length, &zeroRead)) {
       if (ps.m_lLineNo > kMaxLoadLines) {
         reader.failure = general::kBufferTooSmall;
         break;
       }
-      ProcessLine(client, ps, work, length, zeroRead, table);
+      ProcessLine(client, ps, piece, readable, length, zeroRead, table);
       ++ps.m_lLineNo;
     }
     if (reader.failure != 0) {

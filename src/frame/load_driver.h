@@ -13,6 +13,8 @@
 
 namespace zel {
 
+struct ParseState;
+
 // Where a load reads from: the file `name`, or the `size` bytes at `data` reported under
 // `name`. `stream` is the file once opened (set by the driver).
 struct LoadSource {
@@ -61,6 +63,9 @@ class LoadClient {
 // Common start of every ParseTokenBuf: sets the current token to the first token; returns -3
 // when entry 0 is not a keyword, otherwise its keyword index through `*keyword` and 0.
 int32_t BeginParseTokenBuf(TokenItem* tokens, int32_t* keyword);
+// BeginParseTokenBuf with `ps`, the calling thread's parse state, for a caller that hands it
+// on to the line's parser.
+int32_t BeginParseTokenBuf(ParseState& ps, TokenItem* tokens, int32_t* keyword);
 
 // The per-line loop over an open source.
 void LoadCfgInfo(LoadClient& client, const LoadSource& source, void** table);

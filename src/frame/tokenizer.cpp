@@ -2,11 +2,13 @@
 // memory is allocated per line.
 #include "frame/tokenizer.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "frame/keywords.h"
 #include "frame/parse_state.h"
-#include "platform/platform.h"
+#include "platform/byte_masks.h"
+#include "platform/inlining.h"
 
 namespace zel {
 
@@ -15,11 +17,6 @@ namespace {
 constexpr int32_t kNumberLimit = 2147483647;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-// The white space of the C locale; other bytes below 0x80 end the blank prefix of a line.
-bool IsWhiteSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
 
 // Decimal digits to a number, saturating at 2147483647 as strtol does on a 32-bit long
 // (a 64-bit long would not saturate there, so the conversion is done here).
@@ -36,14 +33,6 @@ int32_t DecimalValue(const char* text) {
 }  // namespace
 
 void StripNewline(char* text) { StripNewlineOfLength(text, std::strlen(text)); }
-
-size_t StripNewlineOfLength(char* text, size_t len) {
-  if (len > 0 && text[len - 1] == '\n') text[--len] = '\0';
-  // A CR LF line end read on a system that does not translate it, or a piece of a long line
-  // cut just after a CR, must not leave a CR in any value.
-  if (len > 0 && text[len - 1] == '\r') text[--len] = '\0';
-  return len;
-}
 
 char* SkipBlanks(char* text) {
   if (text == nullptr) return nullptr;
@@ -62,15 +51,6 @@ int32_t IsDecimalText(const char* text) {
     if (*text < '0' || *text > '9') return 0;
   }
   return 1;
-}
-
-int32_t IsBlankOrCommentLine(const char* text) {
-  for (;; ++text) {
-    const unsigned char c = static_cast<unsigned char>(*text);
-    if (c == '\0' || c == '#') return 1;
-    if (c >= 0x80) return 0;
-    if (!IsWhiteSpace(static_cast<char>(c))) return 0;
-  }
 }
 
 // Unlike strtok, keeps the empty fields of "a,,b".
@@ -109,20 +89,8 @@ int32_t StoreKind(TokenItem* item, char* text, int32_t keyword, bool decimal) {
   return item->m_lKind;
 }
 
-// The value of a field of digits, or false when the field holds anything else (an empty
-// field is the number 0): IsDecimalText and DecimalValue in one pass.
-bool TakeDecimal(const char* text, const char* end, int32_t* value) {
-  // Nine digits cannot reach the limit: no test of it per digit.
-  if (end - text <= 9) {
-    int32_t v = 0;
-    for (; text != end; ++text) {
-      const uint32_t digit = static_cast<uint32_t>(static_cast<unsigned char>(*text) - '0');
-      if (digit > 9) return false;
-      v = v * 10 + static_cast<int32_t>(digit);
-    }
-    *value = v;
-    return true;
-  }
+// TakeDecimal of a field of ten digits or more, which may reach the limit.
+ZEL_NOINLINE bool TakeLongDecimal(const char* text, const char* end, int32_t* value) {
   int32_t v = 0;
   bool saturated = false;
   for (; text != end; ++text) {
@@ -132,6 +100,21 @@ bool TakeDecimal(const char* text, const char* end, int32_t* value) {
     if (!saturated) v = v * 10 + digit;
   }
   *value = saturated ? kNumberLimit : v;
+  return true;
+}
+
+// The value of a field of digits, or false when the field holds anything else (an empty
+// field is the number 0): IsDecimalText and DecimalValue in one pass.
+ZEL_ALWAYS_INLINE bool TakeDecimal(const char* text, const char* end, int32_t* value) {
+  // Nine digits cannot reach the limit: no test of it per digit.
+  if (end - text > 9) return TakeLongDecimal(text, end, value);
+  int32_t v = 0;
+  for (; text != end; ++text) {
+    const uint32_t digit = static_cast<uint32_t>(static_cast<unsigned char>(*text) - '0');
+    if (digit > 9) return false;
+    v = v * 10 + static_cast<int32_t>(digit);
+  }
+  *value = v;
   return true;
 }
 
@@ -145,90 +128,73 @@ uint64_t LoadLittle64(const char* p) {
   return w;
 }
 
-// The place (0 to 7) of the first comma among the characters of a LoadLittle64 result, or 8.
-// A byte that is zero after the XOR sets its high bit in `zero`; bits above the first such
-// byte may be wrong, the lowest one never is.
-int FirstComma(uint64_t w) {
-  const uint64_t x = w ^ 0x2C2C2C2C2C2C2C2Cull;
-  const uint64_t zero = (x - 0x0101010101010101ull) & ~x & 0x8080808080808080ull;
-  return zero != 0 ? __builtin_ctzll(zero) >> 3 : 8;
-}
-
-// The first `n` characters of a LoadLittle64 result, the rest zero.
+// The first `n` (at most 8) characters of a LoadLittle64 result, the rest zero.
 uint64_t FirstBytes(uint64_t w, size_t n) {
-  return n >= 8 ? w : w & ((static_cast<uint64_t>(1) << (8 * n)) - 1);
+  static constexpr uint64_t kKept[9] = {
+      0, 0xFFull, 0xFFFFull, 0xFFFFFFull, 0xFFFFFFFFull, 0xFFFFFFFFFFull, 0xFFFFFFFFFFFFull,
+      0xFFFFFFFFFFFFFFull, 0xFFFFFFFFFFFFFFFFull};
+  return w & kKept[n];
 }
 
-// SplitField at "," followed by ClassifyToken, for the tokenizer, which spends most of a
-// load here: the same bytes are left in the line and the same token is made, but the field
-// is read once and the parse state is not looked up for every field. `lineEnd` is the
-// line's terminator, and the line holds no other. The next 16 characters (the rest of a
-// shorter line, padded with zeros) are read in two loads that find the comma and give the
-// keyword lookup its word; only a field longer than 15 characters is searched further.
-// `readable` is the end of the buffer that holds the line, all of whose bytes may be read:
-// when 16 bytes fit before it the rest of a short line is read in place and the bytes after
-// the line are masked off, instead of being copied out first.
-char* TakeField(char* field, char* lineEnd, const char* readable, TokenItem* item) {
+// FindKeyword of a word of at most 16 characters at `from`, all 16 of which may be read:
+// one or two loads, the bytes after the word masked off.
+ZEL_ALWAYS_INLINE int32_t LookUpPacked(const char* from, size_t length) {
+  if (length <= 8) return FindKeywordOfPacked(FirstBytes(LoadLittle64(from), length), 0);
+  return FindKeywordOfPacked(LoadLittle64(from), FirstBytes(LoadLittle64(from + 8), length - 8));
+}
+
+// LookUpPacked of a word that lies too near the end of what may be read: copied out first.
+ZEL_NOINLINE int32_t LookUpNearEnd(const char* text, size_t length) {
+  char tail[16] = {};
+  std::memcpy(tail, text, length);
+  return LookUpPacked(tail, length);
+}
+
+// FindKeyword of the `length` characters of a field at `text`. All bytes before `readable`
+// may be read; with kRoomAfter, 16 bytes after the line's end are known to be among them.
+template <bool kRoomAfter>
+ZEL_ALWAYS_INLINE int32_t LookUpField(const char* text, size_t length, const char* readable) {
+  if (length > 16) return FindKeywordOfLength(text, length);
+  if (!kRoomAfter && readable - text < 16) return LookUpNearEnd(text, length);
+  return LookUpPacked(text, length);
+}
+
+// The field from `field` to `end`, its comma or the line's terminator, made a token: the
+// same bytes are left in the line and the same token is made as by SplitField at ","
+// followed by ClassifyToken, but in one pass over the field and with no look-up of the parse
+// state. The zero bytes are written only after the field has been read: a load of the field
+// that overlapped a byte just written would wait for that store to complete.
+template <bool kRoomAfter>
+ZEL_ALWAYS_INLINE void TakeField(char* field, char* end, const char* readable,
+                                 TokenItem* item) {
   char* text = field;
   // Both blanks sort below every printing character: one test passes most fields.
   if (static_cast<unsigned char>(*text) <= ' ') {
     while (IsBlank(*text)) ++text;
   }
-  const size_t rest = static_cast<size_t>(lineEnd - text);
-  uint64_t low;
-  uint64_t high;
-  if (rest >= 16) {
-    low = LoadLittle64(text);
-    high = LoadLittle64(text + 8);
-  } else if (readable - text >= 16) {
-    low = FirstBytes(LoadLittle64(text), rest);
-    high = rest > 8 ? FirstBytes(LoadLittle64(text + 8), rest - 8) : 0;
-  } else {
-    char tail[16] = {};
-    std::memcpy(tail, text, rest);
-    low = LoadLittle64(tail);
-    high = LoadLittle64(tail + 8);
-  }
-  int at = FirstComma(low);
-  if (at == 8) at += FirstComma(high);
-  // The padding holds no comma, so a comma found lies in the line.
-  char* comma = nullptr;
-  if (at < 16) {
-    comma = text + at;
-  } else if (rest > 16) {
-    comma = const_cast<char*>(platform::FindByte(text + 16, ',', rest - 16));
-  }
-  char* end = comma != nullptr ? comma : lineEnd;
-  char* next = nullptr;
-  if (comma != nullptr) {
-    *comma = '\0';
-    next = comma + 1;
-  }
-  if (end > text && static_cast<unsigned char>(end[-1]) <= ' ') {
-    while (end > text && IsBlank(end[-1])) *--end = '\0';
+  char* last = end;  // after the field's last character that is no blank
+  if (last > text && static_cast<unsigned char>(last[-1]) <= ' ') {
+    while (last > text && IsBlank(last[-1])) --last;
   }
   item->m_pszText = text;
-  const size_t length = static_cast<size_t>(end - text);
-  // A field of up to 16 characters lies whole in the two loads. No keyword starts with a
-  // digit (checked where the keywords are defined), so numbers skip the lookup.
+  const size_t length = static_cast<size_t>(last - text);
+  // No keyword starts with a digit (checked where the keywords are defined), so numbers
+  // skip the look-up.
   const bool digitFirst = static_cast<unsigned>(static_cast<unsigned char>(*text) - '0') < 10u;
-  const int32_t keyword =
-      digitFirst ? kNoKeyword
-      : length <= 16 ? FindKeywordOfPacked(FirstBytes(low, length),
-                                           length > 8 ? FirstBytes(high, length - 8) : 0)
-                     : FindKeywordOfLength(text, length);
+  const int32_t keyword = digitFirst ? kNoKeyword : LookUpField<kRoomAfter>(text, length, readable);
   int32_t number = 0;
   if (keyword >= 0) {
     item->m_lKind = kTokKeyword;
     item->m_lValue = keyword;
-  } else if (TakeDecimal(text, end, &number)) {
+  } else if (TakeDecimal(text, last, &number)) {
     item->m_lKind = kTokNumber;
     item->m_lValue = number;
   } else {
     item->m_lKind = kTokText;
     item->m_lValue = 0;
   }
-  return next;
+  while (last != end) *last++ = '\0';  // the trailing blanks
+  *end = '\0';
 }
 
 }  // namespace
@@ -246,22 +212,52 @@ int32_t TokenizeLine(char* line) {
 
 namespace {
 
-// The tokenizer proper: the line lies in a buffer that may be read up to `readable`.
-int32_t TokenizeIn(ParseState& ps, char* line, size_t length, const char* readable) {
-  TokenItem* tokens = ps.m_pTokens;
-  ps.m_pWorkLine = line;
-  char* const lineEnd = line + length;
-  int32_t count = 0;
-  char* next = line;
-  // Fields after the 255th are dropped without a fault.
-  do {
-    next = TakeField(next, lineEnd, readable, &tokens[count++]);
-  } while (next != nullptr && count < kMaxFields);
-  // Where SplitField would go on: after the comma that ended the last field taken.
+// Ends the token array after `count` tokens; `next` is where SplitField would go on: after
+// the comma that ended the last field taken, or null when the line ended.
+void EndTokens(ParseState& ps, TokenItem* tokens, int32_t count, char* next) {
   ps.m_pSplitPos = next;
   tokens[count].m_lKind = kTokEnd;
   tokens[count].m_lValue = 0;
   tokens[count].m_pszText = nullptr;
+}
+
+// The tokens of a line that lies in a buffer that may be read up to `readable`; with
+// kRoomAfter, 16 bytes after the line's end are known to be readable. The commas of each run
+// of characters (a machine word's bits of them) are found at once, so that no field waits
+// for the search of the one before it.
+template <bool kRoomAfter>
+void TokenizeRuns(ParseState& ps, char* line, size_t length, const char* readable) {
+  TokenItem* tokens = ps.m_pTokens;
+  int32_t count = 0;
+  char* field = line;
+  for (size_t base = 0; base < length; base += platform::kMaskedBytes) {
+    char* const run = line + base;
+    platform::MaskWord commas = platform::ByteMaskBefore(
+        run, ',', std::min(platform::kMaskedBytes, length - base), readable);
+    while (commas != 0) {
+      char* const comma = run + platform::LowestSetBit(commas);
+      commas &= commas - 1;
+      TakeField<kRoomAfter>(field, comma, readable, &tokens[count++]);
+      field = comma + 1;
+      // Fields after the 255th are dropped without a fault.
+      if (count == kMaxFields) {
+        EndTokens(ps, tokens, count, field);
+        return;
+      }
+    }
+  }
+  TakeField<kRoomAfter>(field, line + length, readable, &tokens[count++]);
+  EndTokens(ps, tokens, count, nullptr);
+}
+
+// The tokenizer proper: the line lies in a buffer that may be read up to `readable`.
+int32_t TokenizeIn(ParseState& ps, char* line, size_t length, const char* readable) {
+  ps.m_pWorkLine = line;
+  if (readable - (line + length) >= 16) {
+    TokenizeRuns<true>(ps, line, length, readable);
+  } else {
+    TokenizeRuns<false>(ps, line, length, readable);
+  }
   return 0;
 }
 
@@ -271,8 +267,8 @@ int32_t TokenizeLineOfLength(ParseState& ps, char* line, size_t length) {
   return TokenizeIn(ps, line, length, line + length + 1);  // the terminator is readable
 }
 
-int32_t TokenizeWorkLine(ParseState& ps, char* work, size_t length) {
-  return TokenizeIn(ps, work, length, work + kLineSize);
+int32_t TokenizeLineBefore(ParseState& ps, char* line, size_t length, const char* readable) {
+  return TokenizeIn(ps, line, length, readable);
 }
 
 int32_t TokenColumn(const TokenItem* token) {

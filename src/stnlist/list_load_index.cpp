@@ -30,8 +30,7 @@ int32_t ListLoadIndex::Key(uint16_t domainNo, uint16_t stnNo) {
 // At the first line the array must be empty (the load has just discarded it) and have its
 // pointer array; the index then serves for the rest of the load. Memory for the index is taken
 // once per load; without it the lines take the walks over the array.
-bool ListLoadIndex::Ready() {
-  if (m_bChecked) return m_bUsable;
+bool ListLoadIndex::CheckAtFirstLine() {
   m_bChecked = true;
   const ZelStnSlot& slot = m_pList->m_StnSlot;
   if (slot.m_ppStn == nullptr || slot.m_lNumStn != 0 || slot.m_dwStnSize < 0) return false;

@@ -37,7 +37,9 @@ class ListLoadIndex {
   // The index of the load of `list` running in this thread, when it can serve.
   static ListLoadIndex* ServingFor(const ZelStnInfo* list);
   static int32_t Key(uint16_t domainNo, uint16_t stnNo);
-  bool Ready();
+  // Whether the index serves the load: decided at its first line, then only read.
+  bool Ready() { return m_bChecked ? m_bUsable : CheckAtFirstLine(); }
+  bool CheckAtFirstLine();
 
   static thread_local ListLoadIndex* t_pActive;
   ListLoadIndex* m_pPrevious;

@@ -27,12 +27,16 @@ constexpr int kTimeFields = 16;   // two times of eight parts on the INFO line
 
 // Field `k` of the line, or the end marker when the line ends before it. The field becomes
 // the error caret, so that a fault found in it is marked under it.
-TokenItem* Field(TokenItem* tokens, int k) {
+TokenItem* Field(zel::ParseState& ps, TokenItem* tokens, int k) {
   TokenItem* t = tokens;
   for (int i = 0; i < k && t->m_lKind != zel::kTokEnd; ++i) ++t;
-  zel::CurrentParseState().m_pCurToken = t;
+  ps.m_pCurToken = t;
   return t;
 }
+
+// Field of the calling thread's parse state, for the lines that are few in a file; the
+// station line, which reads many fields, finds the state once and hands it down.
+TokenItem* Field(TokenItem* tokens, int k) { return Field(zel::CurrentParseState(), tokens, k); }
 
 bool IsMissing(const TokenItem* t) { return t->m_lKind == zel::kTokEnd; }
 bool IsNumber(const TokenItem* t) { return t->m_lKind == zel::kTokNumber; }
@@ -47,11 +51,12 @@ int32_t TakeNumber(const TokenItem* t, bool (*valid)(uint16_t), int32_t rangeFau
 }
 
 // A domain and a station number in fields `k` (-6 when `valid` rejects it) and `k` + 1 (-7).
-int32_t TakeNumberPair(TokenItem* tokens, int k, bool (*valid)(uint16_t), uint16_t* domainNo,
-                       uint16_t* stnNo) {
-  const int32_t code = TakeNumber(Field(tokens, k), valid, parse::kInvalidDomainNo, domainNo);
+int32_t TakeNumberPair(zel::ParseState& ps, TokenItem* tokens, int k, bool (*valid)(uint16_t),
+                       uint16_t* domainNo, uint16_t* stnNo) {
+  const int32_t code =
+      TakeNumber(Field(ps, tokens, k), valid, parse::kInvalidDomainNo, domainNo);
   if (code != 0) return code;
-  return TakeNumber(Field(tokens, k + 1), valid, parse::kInvalidStnNo, stnNo);
+  return TakeNumber(Field(ps, tokens, k + 1), valid, parse::kInvalidStnNo, stnNo);
 }
 
 // The station lookup of the shared station line parsers: the list itself is the context.
@@ -63,13 +68,14 @@ ZelTgtStn* FindListStation(void* context, uint16_t domainNo, uint16_t stnNo) {
 
 // The station a LOG or REMOTE line names by fields 1 and 2: 0 and the station, or a fault.
 int32_t FindNamedStation(ZelStnInfo* list, TokenItem* tokens, ZelStn** stn) {
+  zel::ParseState& ps = zel::CurrentParseState();
   uint16_t domainNo = 0;
   uint16_t stnNo = 0;
-  const int32_t code = TakeNumberPair(tokens, 1, zel::IsBusOrOffBus, &domainNo, &stnNo);
+  const int32_t code = TakeNumberPair(ps, tokens, 1, zel::IsBusOrOffBus, &domainNo, &stnNo);
   if (code != 0) return code;
   *stn = zel::ListLoadIndex::FindStation(list, domainNo, stnNo);
   if (*stn != nullptr) return parse::kOk;
-  zel::RelateToRejectedStation(zel::CurrentParseState(), domainNo, stnNo);
+  zel::RelateToRejectedStation(ps, domainNo, stnNo);
   return parse::kTbcWithoutStn;
 }
 
@@ -126,9 +132,12 @@ const LineHandler kLineHandlers[] = {
 }  // namespace
 
 int32_t ZelStnInfo::ParseTokenBuf(TokenItem* tokens) {
+  zel::ParseState& ps = zel::CurrentParseState();
   int32_t keyword = 0;
-  const int32_t code = zel::BeginParseTokenBuf(tokens, &keyword);
+  const int32_t code = zel::BeginParseTokenBuf(ps, tokens, &keyword);
   if (code != 0) return code;
+  // ParseTokenBufTbc, with the parse state found above: TBC lines are the bulk of a file.
+  if (keyword == zel::kKwTbc) return zel::ParseTbcTokens(ps, tokens, FindListStation, this);
   for (const LineHandler& h : kLineHandlers) {
     if (h.keyword == keyword) return (this->*h.parse)(tokens);
   }
@@ -143,15 +152,16 @@ int32_t ZelStnInfo::ParseTokenBufStn(TokenItem* tokens) {
 namespace {
 
 int32_t ParseStationLine(ZelStnInfo* list, TokenItem* tokens) {
-  const TokenItem* name = Field(tokens, 1);
+  zel::ParseState& ps = zel::CurrentParseState();
+  const TokenItem* name = Field(ps, tokens, 1);
   if (IsMissing(name)) return parse::kKeywordMissing;
-  const TokenItem* computer = Field(tokens, 2);
+  const TokenItem* computer = Field(ps, tokens, 2);
   if (IsMissing(computer)) return parse::kKeywordMissing;
-  const TokenItem* host = Field(tokens, 3);
+  const TokenItem* host = Field(ps, tokens, 3);
   if (IsMissing(host)) return parse::kKeywordMissing;
 
-  const TokenItem* enable = Field(tokens, 4);
-  zel::CurrentParseState().m_dwExpectedClasses = zel::ClassBit(zel::kClassSwitch);
+  const TokenItem* enable = Field(ps, tokens, 4);
+  ps.m_dwExpectedClasses = zel::ClassBit(zel::kClassSwitch);
   if (IsMissing(enable)) return parse::kKeywordMissing;
   if (enable->m_lKind != zel::kTokKeyword) return parse::kWrongKeyword;
   const zel::TokenContext* entry = zel::TokenContextAt(enable->m_lValue);
@@ -159,7 +169,8 @@ int32_t ParseStationLine(ZelStnInfo* list, TokenItem* tokens) {
 
   uint16_t monitorDomainNo = 0;
   uint16_t monitorStnNo = 0;
-  int32_t code = TakeNumberPair(tokens, 5, zel::IsMonitorNumber, &monitorDomainNo, &monitorStnNo);
+  int32_t code =
+      TakeNumberPair(ps, tokens, 5, zel::IsMonitorNumber, &monitorDomainNo, &monitorStnNo);
   if (code != 0) return code;
 
   ZelStn* stn = zel::NewListStation();
@@ -178,7 +189,7 @@ int32_t ParseStationLine(ZelStnInfo* list, TokenItem* tokens) {
   zel::CopyIntoField(stn->m_szComputerName, computer->m_pszText);
   zel::CopyIntoField(stn->m_TgtStn.m_szEtherHostName, host->m_pszText);
   stn->m_dwFlags = entry->m_dwValue;  // ENABLE 0, DISABLE 1: only the Disable bit
-  if (zel::CurrentParseState().m_bDetailed) WarnIfNamesCut(stn, tokens);
+  if (ps.m_bDetailed) WarnIfNamesCut(stn, tokens);
   // A station the slot array cannot take is a fault of this line, not a silent loss.
   if (zel::ListLoadIndex::InsertStation(list, stn) != 0) {
     delete stn;

@@ -48,21 +48,34 @@ ZelStn* NewListStation() {
   return block != nullptr ? new (block) ZelStn() : nullptr;
 }
 
-void DestroyListStation(ZelStn* stn) {
-  if (stn == nullptr) return;
-  stn->~ZelStn();
+namespace {
+
+// Keeps the block of a destroyed station while the list has room (its lock held); false
+// when the block is to go back to operator delete.
+bool KeepBlock(KeptStations& kept, ZelStn* stn) {
+  if (kept.count >= kKeptMost) return false;
+  KeptBlock* block = reinterpret_cast<KeptBlock*>(stn);
+  block->next = kept.first;
+  kept.first = block;
+  ++kept.count;
+  return true;
+}
+
+}  // namespace
+
+int32_t DestroyListStations(ZelStn** stations, int32_t count) {
   KeptStations& kept = Kept();
-  {
-    std::lock_guard<std::mutex> hold(kept.lock);
-    if (kept.count < kKeptMost) {
-      KeptBlock* block = reinterpret_cast<KeptBlock*>(stn);
-      block->next = kept.first;
-      kept.first = block;
-      ++kept.count;
-      return;
-    }
+  int32_t destroyed = 0;
+  std::lock_guard<std::mutex> hold(kept.lock);
+  for (int32_t i = 0; i < count; ++i) {
+    ZelStn* stn = stations[i];
+    if (stn == nullptr) continue;
+    stations[i] = nullptr;
+    ++destroyed;
+    stn->~ZelStn();
+    if (!KeepBlock(kept, stn)) ::operator delete(static_cast<void*>(stn));
   }
-  ::operator delete(static_cast<void*>(stn));
+  return destroyed;
 }
 
 }  // namespace zel

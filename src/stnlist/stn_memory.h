@@ -16,8 +16,10 @@ namespace zel {
 // null when memory runs out.
 ZelStn* NewListStation();
 
-// Destroys a station (as `delete stn`), keeping its block for NewListStation.
-void DestroyListStation(ZelStn* stn);
+// Destroys every station of the `count` entries at `stations` that is not null (as `delete
+// stn`), keeping their blocks for NewListStation, and sets those entries to null: under one
+// hold of the lock of the kept blocks. Returns the number of stations destroyed.
+int32_t DestroyListStations(ZelStn** stations, int32_t count);
 
 }  // namespace zel
 

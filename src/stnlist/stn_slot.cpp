@@ -220,12 +220,8 @@ int32_t ZelStnSlot::RemoveAll() {
 
 int32_t ZelStnSlot::DeleteAll() {
   if (m_ppStn == nullptr) return 0;
-  for (int32_t i = 0; i < m_dwStnSize; ++i) {
-    if (m_ppStn[i] == nullptr) continue;
-    zel::DestroyListStation(m_ppStn[i]);  // its block stays for the thread's next load
-    m_ppStn[i] = nullptr;
-    --m_lNumStn;
-  }
+  // The blocks stay for the next load.
+  m_lNumStn -= zel::DestroyListStations(m_ppStn, m_dwStnSize);
   return 0;
 }
 

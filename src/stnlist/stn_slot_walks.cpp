@@ -43,7 +43,9 @@ class AddressIndex {
       if (stn == nullptr) continue;
       entries_[count_++] = {AddressKey(stn->m_TgtStn.m_wDomainNo, stn->m_TgtStn.m_wStnNo), i};
     }
-    std::sort(entries_, entries_ + count_, AddressEntryLess);
+    // A loaded list is mostly in address order already: sorted, it is only checked.
+    if (!std::is_sorted(entries_, entries_ + count_, AddressEntryLess))
+      std::sort(entries_, entries_ + count_, AddressEntryLess);
   }
   ~AddressIndex() { delete[] entries_; }
   AddressIndex(const AddressIndex&) = delete;

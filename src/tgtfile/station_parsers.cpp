@@ -300,7 +300,11 @@ int32_t ParseStnTokens(ZelTgtStn* stn, TokenItem* beforeDomain, StationLookupFn 
 }
 
 int32_t ParseTbcTokens(TokenItem* tokens, StationLookupFn lookup, void* context) {
-  ParseState& ps = CurrentParseState();
+  return ParseTbcTokens(CurrentParseState(), tokens, lookup, context);
+}
+
+int32_t ParseTbcTokens(ParseState& ps, TokenItem* tokens, StationLookupFn lookup,
+                       void* context) {
   ZelTgtStn* stn = nullptr;
   int32_t code = FindAddressedStation(ps, &tokens[1], IsBusNumber, lookup, context, &stn);
   if (code != 0) return code;

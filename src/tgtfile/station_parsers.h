@@ -11,6 +11,8 @@
 
 namespace zel {
 
+struct ParseState;
+
 // Finds the station already read with exactly these numbers, or null. `context` is the
 // caller's collection (the temporary table of the target station file, the station list).
 typedef ZelTgtStn* (*StationLookupFn)(void* context, uint16_t domainNo, uint16_t stnNo);
@@ -27,6 +29,10 @@ int32_t ParseStnTokens(ZelTgtStn* stn, TokenItem* beforeDomain, StationLookupFn 
 // whole token list (entry 0 is the keyword TBC). A returned code leaves the station unchanged;
 // element faults are reported one by one and the accepted elements stay set.
 int32_t ParseTbcTokens(TokenItem* tokens, StationLookupFn lookup, void* context);
+// ParseTbcTokens with `ps`, the calling thread's parse state, that the caller holds already:
+// TBC lines are the bulk of a file.
+int32_t ParseTbcTokens(ParseState& ps, TokenItem* tokens, StationLookupFn lookup,
+                       void* context);
 
 // Sets the serial number, names and addresses of the station that an STNI line names
 // (`tokens` from the keyword STNI on). Changes nothing when it returns a code.

@@ -331,12 +331,14 @@ int32_t ZelTgtStnInfo::Pack(ZelTgtStn** table) {
 }
 
 int32_t ZelTgtStnInfo::ParseTokenBuf(ZelTgtStn** table, TokenItem* tokens) {
+  zel::ParseState& ps = zel::CurrentParseState();
   int32_t keyword = 0;
-  const int32_t code = zel::BeginParseTokenBuf(tokens, &keyword);
+  const int32_t code = zel::BeginParseTokenBuf(ps, tokens, &keyword);
   if (code != 0) return code;
   switch (keyword) {
     case zel::kKwStn: return ParseTokenBufStn(table, tokens);
-    case zel::kKwTbc: return ParseTokenBufTbc(table, tokens);
+    // ParseTokenBufTbc, with the parse state found above: TBC lines are the bulk of a file.
+    case zel::kKwTbc: return zel::ParseTbcTokens(ps, tokens, zel::FindInTempTable, table);
     case zel::kKwStni: return ParseTokenBufSri(table, tokens);
     case zel::kKwInfo: return ParseTokenBufInfo(tokens);
     case zel::kKwLog: return ParseTokenBufLog(tokens);

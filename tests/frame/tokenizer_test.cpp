@@ -1,6 +1,7 @@
 // Line helpers, the field splitter and the token classifier.
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -160,6 +161,71 @@ TEST(TokenizeLineTest, DropsFieldsAfterThe255th) {
   EXPECT_EQ(tokens[254].m_lKind, zel::kTokNumber);
   EXPECT_EQ(tokens[254].m_lValue, 254);
   ExpectEndMarker(tokens[255]);
+}
+
+// The tokens of `line` as SplitField at "," and ClassifyToken make them one field at a time,
+// at most 255; the tokenizer must give the same, wherever the commas fall among the runs it
+// searches at once and however near the end of its buffer the line lies.
+std::vector<TokenItem> ReferenceTokens(char* line) {
+  std::vector<TokenItem> tokens;
+  for (char* field = zel::SplitField(line, ","); field != nullptr && tokens.size() < 255;
+       field = zel::SplitField(nullptr, ",")) {
+    TokenItem item = {-1, -1, nullptr};
+    zel::ClassifyToken(field, &item);
+    tokens.push_back(item);
+  }
+  return tokens;
+}
+
+void ExpectSameTokens(const std::string& line, const TokenItem* tokens, const char* base,
+                      const std::vector<TokenItem>& expected, const char* expectedBase) {
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(tokens[i].m_lKind, expected[i].m_lKind) << line << " #" << i;
+    EXPECT_EQ(tokens[i].m_lValue, expected[i].m_lValue) << line << " #" << i;
+    ASSERT_NE(tokens[i].m_pszText, nullptr) << line << " #" << i;
+    EXPECT_EQ(tokens[i].m_pszText - base, expected[i].m_pszText - expectedBase)
+        << line << " #" << i;
+    EXPECT_STREQ(tokens[i].m_pszText, expected[i].m_pszText) << line << " #" << i;
+  }
+  ExpectEndMarker(tokens[expected.size()]);
+}
+
+// Lines whose commas, blanks and long fields fall on both sides of the borders of the runs
+// the tokenizer searches at once (32 or 64 characters), keywords in either case among them.
+std::vector<std::string> RunBorderLines() {
+  std::vector<std::string> lines;
+  for (size_t at : {15u, 16u, 31u, 32u, 33u, 62u, 63u, 64u, 65u, 127u, 128u, 129u, 200u}) {
+    lines.push_back(std::string(at, 'x') + ",TBC");
+    lines.push_back(std::string(at, 'x') + ",");
+    lines.push_back(std::string(at - 1, 'x') + " , fan_n1 ,12");
+    lines.push_back("tbc," + std::string(at, ',') + "hku0");
+    std::string keywords = "STN";
+    while (keywords.size() < at) keywords += ",FAN_N1,\tgroup_a ,7";
+    lines.push_back(keywords);
+  }
+  lines.push_back("SG_ECC," + std::string(40, 'A') + ",NOTIFY_TEMP,," + std::string(70, 'b'));
+  return lines;
+}
+
+TEST(TokenizeLineTest, AgreesWithTheFieldSplitterAcrossRunBorders) {
+  for (const std::string& line : RunBorderLines()) {
+    std::vector<char> copy(line.begin(), line.end());
+    copy.push_back('\0');
+    const std::vector<TokenItem> expected = ReferenceTokens(copy.data());
+    zel::ParseState& ps = zel::CurrentParseState();
+    // In a working copy whose bytes after the line hold commas of an earlier, longer line.
+    char work[zel::kLineSize];
+    std::memset(work, ',', sizeof work);
+    std::memcpy(work, line.c_str(), line.size() + 1);
+    std::strcpy(ps.m_szLineText, line.c_str());
+    zel::TokenizeLineBefore(ps, work, line.size(), work + sizeof work);
+    ExpectSameTokens(line, ps.m_pTokens, work, expected, copy.data());
+    // At the very end of its buffer, its terminator the last byte that may be read.
+    std::vector<char> exact(line.begin(), line.end());
+    exact.push_back('\0');
+    zel::TokenizeLineOfLength(ps, exact.data(), line.size());
+    ExpectSameTokens(line, ps.m_pTokens, exact.data(), expected, copy.data());
+  }
 }
 
 TEST(TokenizeLineTest, ColumnsAndRestOfLineFollowTheLineText) {

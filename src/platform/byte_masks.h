@@ -1,0 +1,116 @@
+// Where one byte value lies in a run of bytes, as a bit mask: the line scanner's one
+// processor-dependent step. SSE2 compares sixteen bytes at once: always on x86-64, and on
+// 32-bit x86 when the processor has it (every one a current Windows runs on), checked once;
+// elsewhere the four bytes of a word are compared at once.
+#ifndef ZELCFG_PLATFORM_BYTE_MASKS_H_
+#define ZELCFG_PLATFORM_BYTE_MASKS_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#define ZEL_SSE2_MASKS 1  // the compiler may use SSE2 everywhere
+#include <emmintrin.h>
+#elif defined(__i386__) && (defined(__GNUC__) || defined(__clang__))
+#define ZEL_SSE2_MASKS 2  // SSE2 in the mask function only, when the processor has it
+#include <emmintrin.h>
+#endif
+
+namespace zel {
+namespace platform {
+
+// One bit per byte of a run: a machine word, so that the bit walks of the callers stay
+// single instructions.
+using MaskWord = uintptr_t;
+constexpr size_t kMaskedBytes = 8 * sizeof(MaskWord);
+// The step in which ByteMask reads a run.
+constexpr size_t kMaskStep = 16;
+
+// The place of the lowest set bit of a mask that is not zero.
+inline int LowestSetBit(MaskWord m) {
+  return sizeof m > sizeof(unsigned) ? __builtin_ctzll(m)
+                                     : __builtin_ctz(static_cast<unsigned>(m));
+}
+
+// The first `n` bits set (n at most kMaskedBytes).
+inline MaskWord LowBits(size_t n) {
+  return n >= kMaskedBytes ? ~static_cast<MaskWord>(0) : (static_cast<MaskWord>(1) << n) - 1;
+}
+
+// The four bits of the bytes of `w` that equal the byte repeated in `pattern`, the byte first
+// in memory in bit 0. Exact for every byte: the high bit of each is set aside before the sum,
+// so no carry crosses into the next byte.
+inline uint32_t WordByteMask(uint32_t w, uint32_t pattern) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+  w = __builtin_bswap32(w);  // the byte first in memory becomes the low one
+#endif
+  const uint32_t x = w ^ pattern;  // zero bytes where w holds the byte looked for
+  const uint32_t nonzero = (((x & 0x7F7F7F7Fu) + 0x7F7F7F7Fu) | x) & 0x80808080u;
+  const uint32_t zero = (nonzero ^ 0x80808080u) >> 7;  // bit 0 of each byte found
+  // Bits 0, 8, 16 and 24 go to 21, 22, 23 and 24; no two partial products meet.
+  return ((zero * 0x00204081u) >> 21) & 0x0Fu;
+}
+
+// ByteMask by words, for any processor.
+inline MaskWord ByteMaskByWords(const char* p, char c, size_t n) {
+  const uint32_t pattern = 0x01010101u * static_cast<unsigned char>(c);
+  MaskWord mask = 0;
+  for (size_t i = 0; i < n; i += 4) {
+    uint32_t w;
+    std::memcpy(&w, p + i, sizeof w);
+    mask |= static_cast<MaskWord>(WordByteMask(w, pattern)) << i;
+  }
+  return mask & LowBits(n);
+}
+
+#if ZEL_SSE2_MASKS == 1
+#define ZEL_SSE2_FUNCTION inline
+#elif ZEL_SSE2_MASKS == 2
+#define ZEL_SSE2_FUNCTION inline __attribute__((target("sse2")))
+// Whether the processor has SSE2, found once when the library is loaded.
+extern const bool kProcessorHasSse2;
+#endif
+
+#if defined(ZEL_SSE2_FUNCTION)
+// ByteMask sixteen bytes at a time.
+ZEL_SSE2_FUNCTION MaskWord ByteMaskBySse2(const char* p, char c, size_t n) {
+  const __m128i pattern = _mm_set1_epi8(c);
+  MaskWord mask = 0;
+  for (size_t i = 0; i < n; i += kMaskStep) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    const uint32_t bits =
+        static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, pattern)));
+    mask |= static_cast<MaskWord>(bits) << i;
+  }
+  return mask & LowBits(n);
+}
+#endif
+
+// Bit i set when p[i] == c, for the `n` (at most kMaskedBytes) bytes at `p`. Reads the bytes
+// up to `p + n` rounded up to a multiple of kMaskStep, all of which must be readable; what
+// lies beyond the `n` bytes leaves no bit.
+inline MaskWord ByteMask(const char* p, char c, size_t n) {
+#if ZEL_SSE2_MASKS == 1
+  return ByteMaskBySse2(p, c, n);
+#elif ZEL_SSE2_MASKS == 2
+  return kProcessorHasSse2 ? ByteMaskBySse2(p, c, n) : ByteMaskByWords(p, c, n);
+#else
+  return ByteMaskByWords(p, c, n);
+#endif
+}
+
+// ByteMask of the `n` (at most kMaskedBytes) bytes at `p`, of which only those before
+// `readable` may be read: a run too near that end is copied out first.
+inline MaskWord ByteMaskBefore(const char* p, char c, size_t n, const char* readable) {
+  const size_t reach = (n + kMaskStep - 1) / kMaskStep * kMaskStep;
+  if (static_cast<size_t>(readable - p) >= reach) return ByteMask(p, c, n);
+  char run[(kMaskedBytes + kMaskStep - 1) / kMaskStep * kMaskStep] = {};
+  std::memcpy(run, p, n);
+  return ByteMask(run, c, n);
+}
+
+}  // namespace platform
+}  // namespace zel
+
+#endif  // ZELCFG_PLATFORM_BYTE_MASKS_H_
