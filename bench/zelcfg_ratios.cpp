@@ -493,7 +493,13 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  if (!outputs.empty()) return WriteOutputs(outputs) ? 0 : 1;
+  if (!outputs.empty()) {
+    // The scratch folder goes as after a measuring run: a folder left behind would give the
+    // next run another name, and the file names that the outputs quote would differ.
+    const bool written = WriteOutputs(outputs);
+    if (!givenFiles) RemoveFiles();
+    return written ? 0 : 1;
+  }
 
   std::printf("%s: work beside its floor, %d rounds alternating, medians\n",
               zelbench::SystemName(), g_rounds);

@@ -4,6 +4,7 @@
 // instead of loading the stations read so far.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -25,14 +26,25 @@ using refused_input::HeldAfterRefusedOpen;
 using refused_input::Loaders;
 using refused_input::Outcome;
 
-// A socket file bound at `path`; the descriptor stays open for the test's life.
+// A socket file bound at `path`; the descriptor stays open for the test's life. A socket's
+// address holds about a hundred bytes, fewer than a deep build folder's path: the socket is
+// bound by its name alone from inside its folder, and the working folder is put back.
 bool BindSocketAt(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  const std::string name = path.substr(slash + 1);
   const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
   sockaddr_un address = {};
   address.sun_family = AF_UNIX;
-  if (fd < 0 || path.size() >= sizeof address.sun_path) return false;
-  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-  return bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  if (fd < 0 || name.size() >= sizeof address.sun_path) return false;
+  std::memcpy(address.sun_path, name.c_str(), name.size() + 1);
+  const int here = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (here < 0) return false;
+  const bool bound = chdir(folder.c_str()) == 0 &&
+                     bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  const bool back = fchdir(here) == 0;
+  close(here);
+  return bound && back;
 }
 
 TEST(RefusedSpecialFiles, FifoWithoutWriterAndSocketFailAtOnceWithMinus4) {
