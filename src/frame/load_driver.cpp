@@ -14,6 +14,7 @@
 #include "frame/reporter.h"
 #include "frame/suggestions.h"
 #include "frame/tokenizer.h"
+#include "platform/byte_masks.h"
 #include "platform/file_identity.h"
 #include "platform/platform.h"
 
@@ -26,7 +27,8 @@ namespace {
 // so reading ahead is safe. Lives on the loop's stack; nothing is allocated. The places of
 // the next CR and the next zero byte are searched once per block rather than once per line:
 // most files hold neither. A buffer in memory is read the same way, as one block that is the
-// caller's bytes themselves.
+// caller's bytes themselves. The line feeds of a block read into `storage` are found in one
+// pass over it, as a bit mask, rather than by a search per line.
 struct BlockReader {
   FILE* in;            // null when reading from memory
   const char* memory;  // the bytes not yet handed out as a block (memory only)
@@ -41,6 +43,7 @@ struct BlockReader {
   size_t lf;   // the first LF at or after the place it was last searched from, or `end`
   size_t nul;  // the first zero byte at or after the place it was last searched from, or `end`
   char storage[32 * 1024];
+  platform::MaskWord lfBits[sizeof storage / platform::kMaskedBytes];  // when block is storage
 
   explicit BlockReader(const LoadSource& source)
       : in(source.stream), memory(source.data), memorySize(source.size), block(storage),
@@ -67,7 +70,8 @@ struct BlockReader {
     if (failure != 0) end = 0;
     atEnd = in == nullptr || end == 0;
     cr = Find('\r', 0);
-    lf = Find('\n', 0);
+    if (block == storage) MaskLineFeeds();
+    lf = FindLineFeed(0);
     nul = Find('\0', 0);
     return end > 0;
   }
@@ -77,6 +81,29 @@ struct BlockReader {
     if (from >= end) return end;
     const char* at = platform::FindByte(block + from, c, end - from);
     return at != nullptr ? static_cast<size_t>(at - block) : end;
+  }
+
+  // Sets `lfBits` for the LFs of the block in `storage`. ByteMask may read the stale bytes
+  // after `end` up to the end of `storage`; they leave no bit.
+  void MaskLineFeeds() {
+    for (size_t at = 0; at < end; at += platform::kMaskedBytes) {
+      lfBits[at / platform::kMaskedBytes] =
+          platform::ByteMask(storage + at, '\n', std::min(end - at, platform::kMaskedBytes));
+    }
+  }
+
+  // Find('\n', from), through `lfBits` when the block is `storage`.
+  size_t FindLineFeed(size_t from) const {
+    if (block != storage) return Find('\n', from);
+    if (from >= end) return end;
+    size_t word = from / platform::kMaskedBytes;
+    platform::MaskWord bits =
+        lfBits[word] & ~platform::LowBits(from % platform::kMaskedBytes);
+    while (bits == 0) {
+      if (++word * platform::kMaskedBytes >= end) return end;
+      bits = lfBits[word];
+    }
+    return word * platform::kMaskedBytes + static_cast<size_t>(platform::LowestSetBit(bits));
   }
 
   // Whether a zero byte lies among the next `n` characters.
@@ -103,7 +130,7 @@ struct BlockReader {
   // The first LF among the next `n` characters, or null. Kept like `cr`, so that a run of
   // lone CRs does not search the rest of the block again for every CR.
   const char* NewlineWithin(size_t n) {
-    if (lf < pos) lf = Find('\n', pos);
+    if (lf < pos) lf = FindLineFeed(pos);
     return lf < pos + n ? block + lf : nullptr;
   }
 };

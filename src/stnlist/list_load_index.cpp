@@ -69,4 +69,9 @@ int32_t ListLoadIndex::InsertStation(ZelStnInfo* list, ZelStn* stn) {
   return result;
 }
 
+ZelTgtStn* FindListStation(void* context, uint16_t domainNo, uint16_t stnNo) {
+  ZelStn* stn = ListLoadIndex::FindStation(static_cast<ZelStnInfo*>(context), domainNo, stnNo);
+  return stn != nullptr ? &stn->m_TgtStn : nullptr;
+}
+
 }  // namespace zel

@@ -49,6 +49,10 @@ class ListLoadIndex {
   bool m_bUsable = false;
 };
 
+// The station lookup of the shared station line parsers for a station list: the list
+// (a ZelStnInfo) is the context.
+ZelTgtStn* FindListStation(void* context, uint16_t domainNo, uint16_t stnNo);
+
 }  // namespace zel
 
 #endif  // ZELCFG_STNLIST_LIST_LOAD_INDEX_H_

@@ -1,10 +1,13 @@
 // ZelStnInfo and its file: loading and examining on the common load driver, and saving.
 #include "frame/keywords.h"
 #include "frame/load_driver.h"
+#include "frame/parse_state.h"
+#include "frame/tokenizer.h"
 #include "frame/result_codes.h"
 #include "platform/file_replace.h"
 #include "platform/platform.h"
 #include "stnlist/list_load_index.h"
+#include "tgtfile/station_parsers.h"
 #include "zelcfg.h"
 
 namespace {
@@ -18,9 +21,15 @@ class StnInfoClient final : public zel::LoadClient {
   bool ResetsHeaderCounts() const override { return true; }
   bool UsesTempTable() const override { return false; }
   void DiscardContents() override { m_pList->DeleteContents(); }
+  // TBC lines, the bulk of a file, are parsed here with the parse state the client holds,
+  // sparing its thread-local lookup per line.
   int32_t ParseTokenBuf(TokenItem* tokens, void** table) override {
     (void)table;
-    return m_pList->ParseTokenBuf(tokens);
+    if (tokens[0].m_lKind != zel::kTokKeyword || tokens[0].m_lValue != zel::kKwTbc)
+      return m_pList->ParseTokenBuf(tokens);
+    int32_t keyword = 0;
+    zel::BeginParseTokenBuf(m_State, tokens, &keyword);
+    return zel::ParseTbcTokens(m_State, tokens, zel::FindListStation, m_pList);
   }
   uint32_t LineKeywords() const override {
     return 1u << zel::kKwStn | 1u << zel::kKwTbc | 1u << zel::kKwStni | 1u << zel::kKwInfo |
@@ -30,6 +39,7 @@ class StnInfoClient final : public zel::LoadClient {
 
  private:
   ZelStnInfo* m_pList;
+  zel::ParseState& m_State = zel::CurrentParseState();  // the load runs in this thread
 };
 
 }  // namespace

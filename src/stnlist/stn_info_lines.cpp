@@ -59,13 +59,6 @@ int32_t TakeNumberPair(zel::ParseState& ps, TokenItem* tokens, int k, bool (*val
   return TakeNumber(Field(ps, tokens, k + 1), valid, parse::kInvalidStnNo, stnNo);
 }
 
-// The station lookup of the shared station line parsers: the list itself is the context.
-ZelTgtStn* FindListStation(void* context, uint16_t domainNo, uint16_t stnNo) {
-  ZelStn* stn =
-      zel::ListLoadIndex::FindStation(static_cast<ZelStnInfo*>(context), domainNo, stnNo);
-  return stn != nullptr ? &stn->m_TgtStn : nullptr;
-}
-
 // The station a LOG or REMOTE line names by fields 1 and 2: 0 and the station, or a fault.
 int32_t FindNamedStation(ZelStnInfo* list, TokenItem* tokens, ZelStn** stn) {
   zel::ParseState& ps = zel::CurrentParseState();
@@ -137,7 +130,7 @@ int32_t ZelStnInfo::ParseTokenBuf(TokenItem* tokens) {
   const int32_t code = zel::BeginParseTokenBuf(ps, tokens, &keyword);
   if (code != 0) return code;
   // ParseTokenBufTbc, with the parse state found above: TBC lines are the bulk of a file.
-  if (keyword == zel::kKwTbc) return zel::ParseTbcTokens(ps, tokens, FindListStation, this);
+  if (keyword == zel::kKwTbc) return zel::ParseTbcTokens(ps, tokens, zel::FindListStation, this);
   for (const LineHandler& h : kLineHandlers) {
     if (h.keyword == keyword) return (this->*h.parse)(tokens);
   }
@@ -177,7 +170,7 @@ int32_t ParseStationLine(ZelStnInfo* list, TokenItem* tokens) {
   if (stn == nullptr) return parse::kNoMemory;
   // The target station fields follow the six monitoring fields: field 6 stands where the
   // keyword STN stands in the target station file.
-  code = zel::ParseStnTokens(&stn->m_TgtStn, &tokens[6], FindListStation, list);
+  code = zel::ParseStnTokens(&stn->m_TgtStn, &tokens[6], zel::FindListStation, list);
   if (code != 0) {
     delete stn;
     return code;
@@ -201,11 +194,11 @@ int32_t ParseStationLine(ZelStnInfo* list, TokenItem* tokens) {
 }  // namespace
 
 int32_t ZelStnInfo::ParseTokenBufTbc(TokenItem* tokens) {
-  return zel::ParseTbcTokens(tokens, FindListStation, this);
+  return zel::ParseTbcTokens(tokens, zel::FindListStation, this);
 }
 
 int32_t ZelStnInfo::ParseTokenBufSri(TokenItem* tokens) {
-  return zel::ParseStniTokens(tokens, FindListStation, this);
+  return zel::ParseStniTokens(tokens, zel::FindListStation, this);
 }
 
 int32_t ZelStnInfo::ParseTokenBufInfo(TokenItem* tokens) {

@@ -193,6 +193,14 @@ class TempRecordStore {
 
 thread_local TempRecordStore* TempRecordStore::t_pActive = nullptr;
 
+// The first station of `table` at the address, searched entry by entry; null when none.
+ZelTgtStn* ScanTempTable(ZelTgtStn** table, uint16_t domainNo, uint16_t stnNo) {
+  for (int i = 0; i < kTempTableSize && table[i] != nullptr; ++i) {
+    if (table[i]->m_wDomainNo == domainNo && table[i]->m_wStnNo == stnNo) return table[i];
+  }
+  return nullptr;
+}
+
 // Forwards the driver's calls to a ZelTgtStnInfo, whose records wait in the temporary table.
 // Its stations are looked up through the address index, and kept in the record store,
 // while it lives.
@@ -203,8 +211,16 @@ class TgtStnInfoClient final : public LoadClient {
   bool ResetsHeaderCounts() const override { return true; }
   bool UsesTempTable() const override { return true; }
   void DiscardContents() override { DiscardTgtStnInfo(m_pInfo); }
+  // TBC lines, the bulk of a file, are parsed here with the parse state and the index the
+  // client holds: the thread-local lookups of both would otherwise cost two per line.
   int32_t ParseTokenBuf(TokenItem* tokens, void** table) override {
-    return m_pInfo->ParseTokenBuf(reinterpret_cast<ZelTgtStn**>(table), tokens);
+    ZelTgtStn** stations = reinterpret_cast<ZelTgtStn**>(table);
+    if (tokens[0].m_lKind != kTokKeyword || tokens[0].m_lValue != kKwTbc)
+      return m_pInfo->ParseTokenBuf(stations, tokens);
+    int32_t keyword = 0;
+    BeginParseTokenBuf(m_State, tokens, &keyword);
+    m_Lookup.table = stations;
+    return ParseTbcTokens(m_State, tokens, FindThroughIndex, &m_Lookup);
   }
   // The store's block becomes the station array when it holds the table's records, which
   // is what copying them into a new array would give.
@@ -225,9 +241,24 @@ class TgtStnInfoClient final : public LoadClient {
   }
 
  private:
+  // What FindThroughIndex needs: the load's index and the table it indexes.
+  struct IndexedTable {
+    TempTableIndex* index;
+    ZelTgtStn** table;
+  };
+
+  static ZelTgtStn* FindThroughIndex(void* context, uint16_t domainNo, uint16_t stnNo) {
+    const IndexedTable* lookup = static_cast<const IndexedTable*>(context);
+    ZelTgtStn* found = nullptr;
+    if (lookup->index->Find(lookup->table, domainNo, stnNo, &found)) return found;
+    return ScanTempTable(lookup->table, domainNo, stnNo);
+  }
+
   ZelTgtStnInfo* m_pInfo;
+  ParseState& m_State = CurrentParseState();  // the load runs in the thread that made the client
   TempTableIndex m_Index;
   TempRecordStore m_Store;
+  IndexedTable m_Lookup{&m_Index, nullptr};
 };
 
 // A new zeroed record for an STN line of `table`: from the record store when the load of
@@ -285,10 +316,7 @@ ZelTgtStn* FindInTempTable(void* context, uint16_t domainNo, uint16_t stnNo) {
   ZelTgtStn* found = nullptr;
   TempTableIndex* index = TempTableIndex::Active();
   if (index != nullptr && index->Find(table, domainNo, stnNo, &found)) return found;
-  for (int i = 0; i < kTempTableSize && table[i] != nullptr; ++i) {
-    if (table[i]->m_wDomainNo == domainNo && table[i]->m_wStnNo == stnNo) return table[i];
-  }
-  return nullptr;
+  return ScanTempTable(table, domainNo, stnNo);
 }
 
 }  // namespace zel

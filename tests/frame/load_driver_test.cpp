@@ -297,8 +297,9 @@ std::string CommentLines(size_t bytes) {
   return text;
 }
 
-// Where CRs may fall: alone they are ordinary characters of the value, before an LF they
-// end the line, wherever the reading blocks (8192 bytes) and pieces (2047 characters) end.
+// Where CRs and LFs may fall: a lone CR is an ordinary character of the value, an LF or a CR
+// LF ends the line, wherever the reading blocks (32768 bytes) and pieces (2047 characters)
+// end.
 TEST(LoadDriverTest, LoneCarriageReturnsStayInTheValueAndCrLfEndsTheLine) {
   const std::string header = "INFO,1\nPROJECT,P\n";
   // Puts the first character of `line` at byte `at` of the file.
@@ -312,9 +313,11 @@ TEST(LoadDriverTest, LoneCarriageReturnsStayInTheValueAndCrLfEndsTheLine) {
   };
   const CrCase cases[] = {
       {"lone CRs inside", "LOG,a\rb\r\rc\r\n", {"a\rb\r\rc"}},
-      {"CR LF across the block end", at(8191 - 6, "LOG,ab\r\nLOG,c\n"), {"ab", "c"}},
-      {"lone CR at the block end", at(8191 - 6, "LOG,ab\rq\n"), {"ab\rq"}},
-      {"lone CRs across the block end", at(8190 - 6, "LOG,ab\r\r\rq\n"), {"ab\r\r\rq"}},
+      {"CR LF across the block end", at(32767 - 6, "LOG,ab\r\nLOG,c\n"), {"ab", "c"}},
+      {"lone CR at the block end", at(32767 - 6, "LOG,ab\rq\n"), {"ab\rq"}},
+      {"lone CRs across the block end", at(32766 - 6, "LOG,ab\r\r\rq\n"), {"ab\r\r\rq"}},
+      {"LF the last byte of a block", at(32768 - 7, "LOG,ab\nLOG,c\n"), {"ab", "c"}},
+      {"LF the first byte of a block", at(32768 - 6, "LOG,ab\nLOG,c\n"), {"ab", "c"}},
       {"CR LF across the piece end", "LOG," + std::string(2042, 'r') + "\r\nLOG,b\n",
        {std::string(2042, 'r'), "b"}},
   };
