@@ -248,10 +248,20 @@ void FindCommas(const char* line, size_t length, const char* readable, LineComma
   }
 }
 
+// Whether the line of `length` characters whose commas were found holds fewer than
+// kMaxFields commas: a shorter line cannot hold as many, a longer one has them counted.
+bool HasFewCommas(const LineCommas& found, size_t length) {
+  if (length < static_cast<size_t>(kMaxFields)) return true;
+  int commas = 0;
+  for (size_t run = 0; run * platform::kMaskedBytes < length; ++run)
+    commas += platform::CountSetBits(found.runs[run]);
+  return commas < kMaxFields;
+}
+
 // The tokens of a line that lies in a buffer that may be read up to `readable`, its commas
-// found. kPlain: the line holds no blank, 16 bytes after its end may be read, and it is too
-// short to hold kMaxFields commas; most lines of a file are such, and their fields are
-// taken without the tests that the others need.
+// found. kPlain: the line holds no blank, 16 bytes after its end may be read, and it holds
+// fewer than kMaxFields commas; most lines of a file are such, and their fields are taken
+// without the tests that the others need.
 template <bool kPlain>
 void TakeFields(ParseState& ps, char* line, size_t length, const char* readable,
                 const LineCommas& found) {
@@ -282,7 +292,7 @@ int32_t TokenizeIn(ParseState& ps, char* line, size_t length, const char* readab
   ps.m_pWorkLine = line;
   LineCommas commas;
   FindCommas(line, length, readable, &commas);
-  if (!commas.blanks && readable - (line + length) >= 16 && length < kMaxFields) {
+  if (!commas.blanks && readable - (line + length) >= 16 && HasFewCommas(commas, length)) {
     TakeFields<true>(ps, line, length, readable, commas);
   } else {
     TakeFields<false>(ps, line, length, readable, commas);

@@ -33,6 +33,12 @@ inline int LowestSetBit(MaskWord m) {
                                      : __builtin_ctz(static_cast<unsigned>(m));
 }
 
+// The number of bits set in a mask.
+inline int CountSetBits(MaskWord m) {
+  return sizeof m > sizeof(unsigned) ? __builtin_popcountll(m)
+                                     : __builtin_popcount(static_cast<unsigned>(m));
+}
+
 // The first `n` bits set (n at most kMaskedBytes).
 inline MaskWord LowBits(size_t n) {
   return n >= kMaskedBytes ? ~static_cast<MaskWord>(0) : (static_cast<MaskWord>(1) << n) - 1;

@@ -212,6 +212,15 @@ std::vector<std::string> RunBorderLines() {
     lines.push_back(plain);
   }
   lines.push_back("SG_ECC," + std::string(40, 'A') + ",NOTIFY_TEMP,," + std::string(70, 'b'));
+  // Long lines without a blank: fewer commas than the field limit, just as many, one more.
+  std::string longPlain = "STN";
+  while (longPlain.size() < 600) longPlain += ",FAN_N1,BATTERY_R,42";
+  lines.push_back(longPlain);
+  for (int commas : {254, 255, 256}) {
+    std::string line = "STN";
+    for (int i = 0; i < commas; ++i) line += ",7";
+    lines.push_back(line);
+  }
   return lines;
 }
 
