@@ -11,9 +11,21 @@
 
 namespace zel {
 
+// The most bytes a field may have to be copied byte by byte: the names and addresses of a
+// station are 9 to 16 bytes, for which the three library calls below cost more than the
+// copy itself.
+constexpr uint32_t kSmallFieldSize = 16;
+
 // Copies `src` into `dst` of `capacity` bytes (not 0) as strncpy does, then forces the last
 // byte to a terminator: the rest of the field is zero, so it keeps no stale bytes.
 inline void CopyIntoField(char* dst, const char* src, uint32_t capacity) {
+  if (capacity <= kSmallFieldSize) {
+    uint32_t i = 0;
+    for (; i < capacity && src[i] != '\0'; ++i) dst[i] = src[i];
+    for (; i < capacity; ++i) dst[i] = '\0';
+    dst[capacity - 1] = '\0';
+    return;
+  }
   const char* end = platform::FindByte(src, '\0', capacity);
   const size_t length = end != nullptr ? static_cast<size_t>(end - src) : capacity;
   std::memcpy(dst, src, length);

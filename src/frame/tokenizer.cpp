@@ -89,33 +89,33 @@ int32_t StoreKind(TokenItem* item, char* text, int32_t keyword, bool decimal) {
   return item->m_lKind;
 }
 
-// TakeDecimal of a field of ten digits or more, which may reach the limit.
-ZEL_NOINLINE bool TakeLongDecimal(const char* text, const char* end, int32_t* value) {
+constexpr int32_t kNotDecimal = -1;  // below every value a field of digits can have
+
+// DecimalOrNot of a field of ten digits or more, which may reach the limit.
+ZEL_NOINLINE int32_t LongDecimalOrNot(const char* text, const char* end) {
   int32_t v = 0;
   bool saturated = false;
   for (; text != end; ++text) {
     const int32_t digit = static_cast<unsigned char>(*text) - '0';
-    if (digit < 0 || digit > 9) return false;
+    if (digit < 0 || digit > 9) return kNotDecimal;
     if (!saturated && v > (kNumberLimit - digit) / 10) saturated = true;
     if (!saturated) v = v * 10 + digit;
   }
-  *value = saturated ? kNumberLimit : v;
-  return true;
+  return saturated ? kNumberLimit : v;
 }
 
-// The value of a field of digits, or false when the field holds anything else (an empty
-// field is the number 0): IsDecimalText and DecimalValue in one pass.
-ZEL_ALWAYS_INLINE bool TakeDecimal(const char* text, const char* end, int32_t* value) {
+// The value of a field of digits, or kNotDecimal when the field holds anything else (an
+// empty field is the number 0): IsDecimalText and DecimalValue in one pass.
+ZEL_ALWAYS_INLINE int32_t DecimalOrNot(const char* text, const char* end) {
   // Nine digits cannot reach the limit: no test of it per digit.
-  if (end - text > 9) return TakeLongDecimal(text, end, value);
+  if (end - text > 9) return LongDecimalOrNot(text, end);
   int32_t v = 0;
   for (; text != end; ++text) {
     const uint32_t digit = static_cast<uint32_t>(static_cast<unsigned char>(*text) - '0');
-    if (digit > 9) return false;
+    if (digit > 9) return kNotDecimal;
     v = v * 10 + static_cast<int32_t>(digit);
   }
-  *value = v;
-  return true;
+  return v;
 }
 
 // The eight characters at `p` as a little-endian number: one load.
@@ -163,37 +163,48 @@ ZEL_ALWAYS_INLINE int32_t LookUpField(const char* text, size_t length, const cha
 // same bytes are left in the line and the same token is made as by SplitField at ","
 // followed by ClassifyToken, but in one pass over the field and with no look-up of the parse
 // state. The zero bytes are written only after the field has been read: a load of the field
-// that overlapped a byte just written would wait for that store to complete.
-template <bool kRoomAfter>
+// that overlapped a byte just written would wait for that store to complete. kPlain: the
+// line holds no blank, and 16 bytes after its end may be read.
+template <bool kPlain>
 ZEL_ALWAYS_INLINE void TakeField(char* field, char* end, const char* readable,
                                  TokenItem* item) {
   char* text = field;
-  // Both blanks sort below every printing character: one test passes most fields.
-  if (static_cast<unsigned char>(*text) <= ' ') {
-    while (IsBlank(*text)) ++text;
-  }
   char* last = end;  // after the field's last character that is no blank
-  if (last > text && static_cast<unsigned char>(last[-1]) <= ' ') {
-    while (last > text && IsBlank(last[-1])) --last;
+  if (!kPlain) {
+    // Both blanks sort below every printing character: one test passes most fields.
+    if (static_cast<unsigned char>(*text) <= ' ') {
+      while (IsBlank(*text)) ++text;
+    }
+    if (last > text && static_cast<unsigned char>(last[-1]) <= ' ') {
+      while (last > text && IsBlank(last[-1])) --last;
+    }
   }
   item->m_pszText = text;
   const size_t length = static_cast<size_t>(last - text);
   // No keyword starts with a digit (checked where the keywords are defined), so numbers
-  // skip the look-up.
-  const bool digitFirst = static_cast<unsigned>(static_cast<unsigned char>(*text) - '0') < 10u;
-  const int32_t keyword = digitFirst ? kNoKeyword : LookUpField<kRoomAfter>(text, length, readable);
-  int32_t number = 0;
-  if (keyword >= 0) {
-    item->m_lKind = kTokKeyword;
-    item->m_lValue = keyword;
-  } else if (TakeDecimal(text, last, &number)) {
-    item->m_lKind = kTokNumber;
-    item->m_lValue = number;
+  // skip the look-up, and a field that starts with no digit is a number only when empty.
+  int32_t kind = kTokText;
+  int32_t value = 0;
+  if (static_cast<unsigned>(static_cast<unsigned char>(*text) - '0') < 10u) {
+    const int32_t number = DecimalOrNot(text, last);
+    if (number != kNotDecimal) {
+      kind = kTokNumber;
+      value = number;
+    }
   } else {
-    item->m_lKind = kTokText;
-    item->m_lValue = 0;
+    const int32_t keyword = LookUpField<kPlain>(text, length, readable);
+    if (keyword >= 0) {
+      kind = kTokKeyword;
+      value = keyword;
+    } else if (length == 0) {
+      kind = kTokNumber;
+    }
   }
-  while (last != end) *last++ = '\0';  // the trailing blanks
+  item->m_lKind = kind;
+  item->m_lValue = value;
+  if (!kPlain) {
+    while (last != end) *last++ = '\0';  // the trailing blanks
+  }
   *end = '\0';
 }
 
@@ -221,42 +232,70 @@ void EndTokens(ParseState& ps, TokenItem* tokens, int32_t count, char* next) {
   tokens[count].m_pszText = nullptr;
 }
 
-// The tokens of a line that lies in a buffer that may be read up to `readable`; with
-// kRoomAfter, 16 bytes after the line's end are known to be readable. The commas of each run
-// of characters (a machine word's bits of them) are found at once, so that no field waits
-// for the search of the one before it.
-template <bool kRoomAfter>
-void TokenizeRuns(ParseState& ps, char* line, size_t length, const char* readable) {
+// The commas of a line, a machine word's bits of them per run of characters, found before
+// any field is taken so that no field waits for the search of the one before it.
+struct LineCommas {
+  platform::MaskWord runs[(kLineSize + platform::kMaskedBytes - 1) / platform::kMaskedBytes];
+  bool blanks;  // whether the line holds a space or a tab
+};
+
+void FindCommas(const char* line, size_t length, const char* readable, LineCommas* commas) {
+  commas->blanks = false;
+  for (size_t base = 0; base < length; base += platform::kMaskedBytes) {
+    commas->runs[base / platform::kMaskedBytes] = platform::ByteMaskAndAnyBefore(
+        line + base, ',', ' ', '\t', std::min(platform::kMaskedBytes, length - base), readable,
+        &commas->blanks);
+  }
+}
+
+// Whether the line of `length` characters whose commas were found holds fewer than
+// kMaxFields commas: a shorter line cannot hold as many, a longer one has them counted.
+bool HasFewCommas(const LineCommas& found, size_t length) {
+  if (length < static_cast<size_t>(kMaxFields)) return true;
+  int commas = 0;
+  for (size_t run = 0; run * platform::kMaskedBytes < length; ++run)
+    commas += platform::CountSetBits(found.runs[run]);
+  return commas < kMaxFields;
+}
+
+// The tokens of a line that lies in a buffer that may be read up to `readable`, its commas
+// found. kPlain: the line holds no blank, 16 bytes after its end may be read, and it holds
+// fewer than kMaxFields commas; most lines of a file are such, and their fields are taken
+// without the tests that the others need.
+template <bool kPlain>
+void TakeFields(ParseState& ps, char* line, size_t length, const char* readable,
+                const LineCommas& found) {
   TokenItem* tokens = ps.m_pTokens;
   int32_t count = 0;
   char* field = line;
   for (size_t base = 0; base < length; base += platform::kMaskedBytes) {
     char* const run = line + base;
-    platform::MaskWord commas = platform::ByteMaskBefore(
-        run, ',', std::min(platform::kMaskedBytes, length - base), readable);
+    platform::MaskWord commas = found.runs[base / platform::kMaskedBytes];
     while (commas != 0) {
       char* const comma = run + platform::LowestSetBit(commas);
       commas &= commas - 1;
-      TakeField<kRoomAfter>(field, comma, readable, &tokens[count++]);
+      TakeField<kPlain>(field, comma, readable, &tokens[count++]);
       field = comma + 1;
       // Fields after the 255th are dropped without a fault.
-      if (count == kMaxFields) {
+      if (!kPlain && count == kMaxFields) {
         EndTokens(ps, tokens, count, field);
         return;
       }
     }
   }
-  TakeField<kRoomAfter>(field, line + length, readable, &tokens[count++]);
+  TakeField<kPlain>(field, line + length, readable, &tokens[count++]);
   EndTokens(ps, tokens, count, nullptr);
 }
 
 // The tokenizer proper: the line lies in a buffer that may be read up to `readable`.
 int32_t TokenizeIn(ParseState& ps, char* line, size_t length, const char* readable) {
   ps.m_pWorkLine = line;
-  if (readable - (line + length) >= 16) {
-    TokenizeRuns<true>(ps, line, length, readable);
+  LineCommas commas;
+  FindCommas(line, length, readable, &commas);
+  if (!commas.blanks && readable - (line + length) >= 16 && HasFewCommas(commas, length)) {
+    TakeFields<true>(ps, line, length, readable, commas);
   } else {
-    TokenizeRuns<false>(ps, line, length, readable);
+    TakeFields<false>(ps, line, length, readable, commas);
   }
   return 0;
 }

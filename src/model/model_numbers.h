@@ -46,12 +46,24 @@ constexpr uint16_t UnitElementMask(uint32_t elementNo) {
   return static_cast<uint16_t>(1u << ((elementNo - kFirstUnitElement) & 15u));
 }
 
-// Sets the bit of a status element's keyword value in an HKU's block of m_wData: bit
-// (value & 0xF) of word (value >> 4) & 0xF, nothing for a word beyond the block.
+// The bit of a status element's keyword value in an HKU's block of m_wData, the block's
+// four words taken as one 64-bit set (word w in bits 16w to 16w + 15): bit (value & 0xF) of
+// word (value >> 4) & 0xF, none for a word beyond the block.
+constexpr uint64_t StatBitOfValue(uint32_t value) {
+  return ((value >> 4) & 0xFu) < static_cast<uint32_t>(kWordsPerBlock)
+             ? uint64_t{1} << (value & 0x3Fu)
+             : 0;
+}
+
+// ORs a set of StatBitOfValue bits into an HKU's block.
+inline void AddStatBitsToBlock(uint16_t* block, uint64_t bits) {
+  for (int w = 0; w < kWordsPerBlock; ++w)
+    block[w] = static_cast<uint16_t>(block[w] | (bits >> (16 * w)));
+}
+
+// Sets the bit of a status element's keyword value in an HKU's block of m_wData.
 inline void SetStatBitInBlock(uint16_t* block, uint32_t value) {
-  const uint32_t word = (value >> 4) & 0xFu;
-  if (word < static_cast<uint32_t>(kWordsPerBlock))
-    block[word] = static_cast<uint16_t>(block[word] | (1u << (value & 0xFu)));
+  AddStatBitsToBlock(block, StatBitOfValue(value));
 }
 
 }  // namespace zel

@@ -33,6 +33,12 @@ inline int LowestSetBit(MaskWord m) {
                                      : __builtin_ctz(static_cast<unsigned>(m));
 }
 
+// The number of bits set in a mask.
+inline int CountSetBits(MaskWord m) {
+  return sizeof m > sizeof(unsigned) ? __builtin_popcountll(m)
+                                     : __builtin_popcount(static_cast<unsigned>(m));
+}
+
 // The first `n` bits set (n at most kMaskedBytes).
 inline MaskWord LowBits(size_t n) {
   return n >= kMaskedBytes ? ~static_cast<MaskWord>(0) : (static_cast<MaskWord>(1) << n) - 1;
@@ -64,6 +70,14 @@ inline MaskWord ByteMaskByWords(const char* p, char c, size_t n) {
   return mask & LowBits(n);
 }
 
+// ByteMaskAndAny by words, for any processor.
+inline MaskWord ByteMaskAndAnyByWords(const char* p, char c, char a, char b, size_t n,
+                                      bool* found) {
+  const MaskWord others = ByteMaskByWords(p, a, n) | ByteMaskByWords(p, b, n);
+  if (others != 0) *found = true;
+  return ByteMaskByWords(p, c, n);
+}
+
 #if ZEL_SSE2_MASKS == 1
 #define ZEL_SSE2_FUNCTION inline
 #elif ZEL_SSE2_MASKS == 2
@@ -85,6 +99,27 @@ ZEL_SSE2_FUNCTION MaskWord ByteMaskBySse2(const char* p, char c, size_t n) {
   }
   return mask & LowBits(n);
 }
+
+// ByteMaskAndAny sixteen bytes at a time: the three compares share each read.
+ZEL_SSE2_FUNCTION MaskWord ByteMaskAndAnyBySse2(const char* p, char c, char a, char b,
+                                                size_t n, bool* found) {
+  const __m128i pattern = _mm_set1_epi8(c);
+  const __m128i first = _mm_set1_epi8(a);
+  const __m128i second = _mm_set1_epi8(b);
+  MaskWord mask = 0;
+  MaskWord otherBits = 0;
+  for (size_t i = 0; i < n; i += kMaskStep) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    const uint32_t bits =
+        static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, pattern)));
+    mask |= static_cast<MaskWord>(bits) << i;
+    const __m128i others =
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, first), _mm_cmpeq_epi8(bytes, second));
+    otherBits |= static_cast<MaskWord>(static_cast<uint32_t>(_mm_movemask_epi8(others))) << i;
+  }
+  if ((otherBits & LowBits(n)) != 0) *found = true;
+  return mask & LowBits(n);
+}
 #endif
 
 // Bit i set when p[i] == c, for the `n` (at most kMaskedBytes) bytes at `p`. Reads the bytes
@@ -100,14 +135,29 @@ inline MaskWord ByteMask(const char* p, char c, size_t n) {
 #endif
 }
 
-// ByteMask of the `n` (at most kMaskedBytes) bytes at `p`, of which only those before
+// ByteMask of `c` for the `n` bytes at `p`, and `*found` set when one of them equals `a` or
+// `b` (left as it is otherwise): a second question answered from the same reads. Reads as
+// ByteMask does.
+inline MaskWord ByteMaskAndAny(const char* p, char c, char a, char b, size_t n, bool* found) {
+#if ZEL_SSE2_MASKS == 1
+  return ByteMaskAndAnyBySse2(p, c, a, b, n, found);
+#elif ZEL_SSE2_MASKS == 2
+  return kProcessorHasSse2 ? ByteMaskAndAnyBySse2(p, c, a, b, n, found)
+                           : ByteMaskAndAnyByWords(p, c, a, b, n, found);
+#else
+  return ByteMaskAndAnyByWords(p, c, a, b, n, found);
+#endif
+}
+
+// ByteMaskAndAny of the `n` (at most kMaskedBytes) bytes at `p`, of which only those before
 // `readable` may be read: a run too near that end is copied out first.
-inline MaskWord ByteMaskBefore(const char* p, char c, size_t n, const char* readable) {
+inline MaskWord ByteMaskAndAnyBefore(const char* p, char c, char a, char b, size_t n,
+                                     const char* readable, bool* found) {
   const size_t reach = (n + kMaskStep - 1) / kMaskStep * kMaskStep;
-  if (static_cast<size_t>(readable - p) >= reach) return ByteMask(p, c, n);
+  if (static_cast<size_t>(readable - p) >= reach) return ByteMaskAndAny(p, c, a, b, n, found);
   char run[(kMaskedBytes + kMaskStep - 1) / kMaskStep * kMaskStep] = {};
   std::memcpy(run, p, n);
-  return ByteMask(run, c, n);
+  return ByteMaskAndAny(run, c, a, b, n, found);
 }
 
 }  // namespace platform

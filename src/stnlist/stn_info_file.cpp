@@ -12,6 +12,23 @@
 
 namespace {
 
+// The station lookup of a list's TBC lines: the lines of a station follow its STN line, so
+// the station found last answers most of them without the index's thread-local look-up.
+// A station found stays in the list while the load runs.
+struct RememberedListLookup {
+  ZelStnInfo* list;
+  ZelTgtStn* last;
+};
+
+ZelTgtStn* FindRememberedListStation(void* context, uint16_t domainNo, uint16_t stnNo) {
+  RememberedListLookup* lookup = static_cast<RememberedListLookup*>(context);
+  ZelTgtStn* last = lookup->last;
+  if (last != nullptr && last->m_wDomainNo == domainNo && last->m_wStnNo == stnNo) return last;
+  ZelTgtStn* found = zel::FindListStation(lookup->list, domainNo, stnNo);
+  if (found != nullptr) lookup->last = found;
+  return found;
+}
+
 // Forwards the driver's calls to a ZelStnInfo. Stations go straight into its slot array
 // (no temporary table); the end of the file must have brought an INFO and a PROJECT line.
 class StnInfoClient final : public zel::LoadClient {
@@ -29,7 +46,7 @@ class StnInfoClient final : public zel::LoadClient {
       return m_pList->ParseTokenBuf(tokens);
     int32_t keyword = 0;
     zel::BeginParseTokenBuf(m_State, tokens, &keyword);
-    return zel::ParseTbcTokens(m_State, tokens, zel::FindListStation, m_pList);
+    return zel::ParseTbcTokens(m_State, tokens, FindRememberedListStation, &m_Lookup);
   }
   uint32_t LineKeywords() const override {
     return 1u << zel::kKwStn | 1u << zel::kKwTbc | 1u << zel::kKwStni | 1u << zel::kKwInfo |
@@ -40,6 +57,7 @@ class StnInfoClient final : public zel::LoadClient {
  private:
   ZelStnInfo* m_pList;
   zel::ParseState& m_State = zel::CurrentParseState();  // the load runs in this thread
+  RememberedListLookup m_Lookup{m_pList, nullptr};
 };
 
 }  // namespace

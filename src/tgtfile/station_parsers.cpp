@@ -177,9 +177,26 @@ struct TbcUnit {
   uint32_t devBit;  // the HKU's bit of m_dwDevMap
 };
 
-// One element of a TBC line. Faults are reported.
+// The status element bits a TBC line has accepted and not yet put into its unit's block:
+// kept in a register while the line is read, rather than read back from memory and written
+// again for every element. `any` tells whether an element of any class was accepted (the
+// unit then gets its bit of the DevMap).
+struct PendingTbcBits {
+  uint64_t stat = 0;
+  bool any = false;
+};
+
+// Puts the pending bits of a TBC line into the station.
+void FlushTbcBits(const TbcUnit& unit, PendingTbcBits& pending) {
+  AddStatBitsToBlock(unit.block, pending.stat);
+  if (pending.any) unit.stn->m_dwDevMap |= unit.devBit;
+  pending = PendingTbcBits{};
+}
+
+// One element of a TBC line. Faults are reported. Accepted status elements wait in
+// `pending`; a detailed check, whose save survival reads the station, flushes them at once.
 void TakeTbcElement(ParseState& ps, const TbcUnit& unit, UnitSurvival& survival,
-                    TokenItem* t) {
+                    PendingTbcBits& pending, TokenItem* t) {
   const TokenContext* e = ElementEntry(ps, t);
   if (e == nullptr) return;
   ZelTgtStn* stn = unit.stn;
@@ -188,7 +205,7 @@ void TakeTbcElement(ParseState& ps, const TbcUnit& unit, UnitSurvival& survival,
   if (IsStatClass(c)) {
     // Most elements of a file are status elements of TBC lines.
     code = unit.statRule.Check(e);
-    if (code == 0) SetStatBitInBlock(unit.block, e->m_dwValue);
+    if (code == 0) pending.stat |= StatBitOfValue(e->m_dwValue);
   } else if (IsPerfClass(c)) {
     code = !unit.primary ? parse::kNotPerfElement
                          : ZelTgtStn::CheckPerfElement(stn->m_wGroup, stn->m_wSubGroup,
@@ -202,8 +219,11 @@ void TakeTbcElement(ParseState& ps, const TbcUnit& unit, UnitSurvival& survival,
     code = parse::kNotElement;
   }
   if (code == 0) {
-    stn->m_dwDevMap |= unit.devBit;
-    if (ps.m_bDetailed) survival.WarnIfElementNotSaved(t);
+    pending.any = true;
+    if (ps.m_bDetailed) {
+      FlushTbcBits(unit, pending);
+      survival.WarnIfElementNotSaved(t);
+    }
   } else {
     ReportParseError(code);
   }
@@ -337,7 +357,9 @@ int32_t ParseTbcTokens(ParseState& ps, TokenItem* tokens, StationLookupFn lookup
                      HkuBit(hku)};
   ps.m_dwExpectedClasses = kElementClassBits;
   UnitSurvival survival(*stn, hku);
-  for (TokenItem* t = &tokens[4]; !IsEnd(t); ++t) TakeTbcElement(ps, unit, survival, t);
+  PendingTbcBits pending;
+  for (TokenItem* t = &tokens[4]; !IsEnd(t); ++t) TakeTbcElement(ps, unit, survival, pending, t);
+  FlushTbcBits(unit, pending);
   if (ps.m_bDetailed && (stn->m_dwDevMap & unit.devBit) != 0) {
     NoteUnitDefined(ps, stn->m_wDomainNo, stn->m_wStnNo, hku);
     survival.WarnIfUnitNotKept(unitToken, unitToken->m_pszText);

@@ -44,10 +44,21 @@ class TempTableIndex {
   bool Find(ZelTgtStn** table, uint16_t domainNo, uint16_t stnNo, ZelTgtStn** found) {
     if (m_pTable == nullptr) m_pTable = table;
     if (table != m_pTable) return false;
+    // The TBC and STNI lines of a station follow its STN line: the entry found last answers
+    // most lookups. It stays the first entry of its address, as entries are only appended.
+    if (m_lLastFound >= 0 && table[m_lLastFound]->m_wDomainNo == domainNo &&
+        table[m_lLastFound]->m_wStnNo == stnNo) {
+      *found = table[m_lLastFound];
+      return true;
+    }
     CatchUp();
     if (!m_bComplete) return false;
     const int32_t key = Key(domainNo, stnNo);
-    *found = (key >= 0 && m_Entries[key] != 0) ? table[m_Entries[key] - 1] : nullptr;
+    *found = nullptr;
+    if (key >= 0 && m_Entries[key] != 0) {
+      m_lLastFound = m_Entries[key] - 1;
+      *found = table[m_lLastFound];
+    }
     return true;
   }
 
@@ -78,6 +89,7 @@ class TempTableIndex {
   TempTableIndex* m_pPrevious;
   ZelTgtStn** m_pTable = nullptr;
   int32_t m_lIndexed = 0;
+  int32_t m_lLastFound = -1;  // the table entry Find gave last, or -1
   bool m_bComplete = true;
   int16_t m_Entries[kNumbers * kNumbers] = {};  // table entry + 1 by address; 0 for none
 };

@@ -202,8 +202,25 @@ std::vector<std::string> RunBorderLines() {
     std::string keywords = "STN";
     while (keywords.size() < at) keywords += ",FAN_N1,\tgroup_a ,7";
     lines.push_back(keywords);
+    // Without a blank (the tokenizer's shorter way for such lines, when they are short
+    // enough): names of 3 to 16 characters and more, numbers of every length, empty fields.
+    std::string plain = "TBC";
+    while (plain.size() < at) {
+      plain += ",1,FAN_N1,battery_r,BUS,,12a,2147483648,0009,NOTIFY_TEMP,SG_ECCX,"
+               "AAAAAAAAAAAAAAAAA,4294967295";
+    }
+    lines.push_back(plain);
   }
   lines.push_back("SG_ECC," + std::string(40, 'A') + ",NOTIFY_TEMP,," + std::string(70, 'b'));
+  // Long lines without a blank: fewer commas than the field limit, just as many, one more.
+  std::string longPlain = "STN";
+  while (longPlain.size() < 600) longPlain += ",FAN_N1,BATTERY_R,42";
+  lines.push_back(longPlain);
+  for (int commas : {254, 255, 256}) {
+    std::string line = "STN";
+    for (int i = 0; i < commas; ++i) line += ",7";
+    lines.push_back(line);
+  }
   return lines;
 }
 

@@ -1,6 +1,6 @@
 // The byte masks of the line scanner: the word compare, which runs only on processors
 // without SSE2 and so on no test machine through the tokenizer, against a plain scan, and
-// the mask the build uses against the same scan.
+// the mask the build uses against the same scan; both with the blanks they note beside.
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -29,6 +29,8 @@ TEST(ByteMaskTest, AgreesWithAScanForEveryLengthAndNeighbour) {
       ",,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,",
       "a,b,,c,,,d+-.,\x80\xAC,\xFF,\x01,-,+\x2C\xAC\xAD,TBC,1,1,HKU0,FAN_N1,FAN_N2,",
       std::string("\0,\0,\x7F,\x81,", 8) + std::string(56, '\xAC'),
+      // Blanks, which ByteMaskAndAny notes, in runs of their own and next to commas.
+      "a b,\t,  ,x\t\t\x1F!\x08\x0A,,\xA0 ,  \t,,   ,x,y,z,FAN_N1, BUS ,\t\t\t\t\t\t\t \t",
   };
   for (const std::string& run : runs) {
     char bytes[zel::platform::kMaskedBytes + zel::platform::kMaskStep] = {};
@@ -40,8 +42,18 @@ TEST(ByteMaskTest, AgreesWithAScanForEveryLengthAndNeighbour) {
         const MaskWord expected = ScannedMask(bytes, c, n);
         EXPECT_EQ(zel::platform::ByteMaskByWords(bytes, c, n), expected) << run << " " << n;
         EXPECT_EQ(zel::platform::ByteMask(bytes, c, n), expected) << run << " " << n;
-        EXPECT_EQ(zel::platform::ByteMaskBefore(bytes, c, n, bytes + n), expected)
+        const bool blanks = (ScannedMask(bytes, ' ', n) | ScannedMask(bytes, '\t', n)) != 0;
+        bool byWords = false, byBuild = false, before = false;
+        EXPECT_EQ(zel::platform::ByteMaskAndAnyByWords(bytes, c, ' ', '\t', n, &byWords),
+                  expected) << run << " " << n;
+        EXPECT_EQ(zel::platform::ByteMaskAndAny(bytes, c, ' ', '\t', n, &byBuild), expected)
             << run << " " << n;
+        EXPECT_EQ(zel::platform::ByteMaskAndAnyBefore(bytes, c, ' ', '\t', n, bytes + n,
+                                                      &before), expected)
+            << run << " " << n;
+        EXPECT_EQ(byWords, blanks) << run << " " << n;
+        EXPECT_EQ(byBuild, blanks) << run << " " << n;
+        EXPECT_EQ(before, blanks) << run << " " << n;
       }
     }
   }
