@@ -193,6 +193,19 @@ void FlushTbcBits(const TbcUnit& unit, PendingTbcBits& pending) {
   pending = PendingTbcBits{};
 }
 
+// The common case of TakeTbcElement in a load without a detailed check, for a unit whose
+// rule decides by the map bit alone: a status element the rule admits, whose bit is added
+// to `pending` with no caret set (no fault is reported for it). False for any other field,
+// which TakeTbcElement then takes, and reports, in full.
+bool TakeAdmittedStatElement(const TbcUnit& unit, PendingTbcBits& pending, const TokenItem* t) {
+  if (!IsKeyword(t)) return false;
+  const TokenContext* e = EntryOf(t);
+  if (!IsStatClass(e->m_lClass) || !unit.statRule.MapAdmits(e)) return false;
+  pending.stat |= StatBitOfValue(e->m_dwValue);
+  pending.any = true;
+  return true;
+}
+
 // One element of a TBC line. Faults are reported. Accepted status elements wait in
 // `pending`; a detailed check, whose save survival reads the station, flushes them at once.
 void TakeTbcElement(ParseState& ps, const TbcUnit& unit, UnitSurvival& survival,
@@ -358,7 +371,11 @@ int32_t ParseTbcTokens(ParseState& ps, TokenItem* tokens, StationLookupFn lookup
   ps.m_dwExpectedClasses = kElementClassBits;
   UnitSurvival survival(*stn, hku);
   PendingTbcBits pending;
-  for (TokenItem* t = &tokens[4]; !IsEnd(t); ++t) TakeTbcElement(ps, unit, survival, pending, t);
+  const bool quick = !ps.m_bDetailed && unit.statRule.ChecksMapOnly();
+  for (TokenItem* t = &tokens[4]; !IsEnd(t); ++t) {
+    if (quick && TakeAdmittedStatElement(unit, pending, t)) continue;
+    TakeTbcElement(ps, unit, survival, pending, t);
+  }
   FlushTbcBits(unit, pending);
   if (ps.m_bDetailed && (stn->m_dwDevMap & unit.devBit) != 0) {
     NoteUnitDefined(ps, stn->m_wDomainNo, stn->m_wStnNo, hku);
