@@ -17,6 +17,7 @@
 #include "model/model_numbers.h"
 #include "model/tbc_stat_rule.h"
 #include "model/tgt_stn_access.h"
+#include "platform/inlining.h"
 #include "tgtfile/save_survival.h"
 
 namespace zel {
@@ -150,10 +151,19 @@ void FlushUnitBits(ZelTgtStn* stn, uint16_t* block, uint32_t devBit, PendingUnit
   pending = PendingUnitBits{};
 }
 
-// The common case of TakeStnElement in a load without a detailed check, for a station whose
-// status elements are decided by the group's bit in their station map alone (a dual station
-// of a group other than GROUP_X, with a primary HKU): a status element the map admits,
-// whose bit is added to `pending` with no caret set. False for any other field, which
+// In a detailed check, after an element was accepted for a unit: the unit's bit of the
+// DevMap, which the save survival reads, set at once (status bits may still be pending),
+// and the warning when Save would not write the element back.
+ZEL_ALWAYS_INLINE void WarnIfAcceptedNotSaved(ZelTgtStn* stn, uint32_t devBit,
+                                              UnitSurvival& survival, const TokenItem* t) {
+  stn->m_dwDevMap |= devBit;
+  survival.WarnIfElementNotSaved(t);
+}
+
+// The common case of TakeStnElement, for a station whose status elements are decided by the
+// group's bit in their station map alone (a dual station of a group other than GROUP_X,
+// with a primary HKU): a status element the map admits, whose bit is added to `pending`
+// with no caret set (no fault is reported for it). False for any other field, which
 // TakeStnElement then takes, and reports, in full.
 bool TakeAdmittedStnStatElement(uint32_t groupBit, PendingUnitBits& pending,
                                 const TokenItem* t) {
@@ -209,15 +219,10 @@ struct TbcUnit {
   uint32_t devBit;  // the HKU's bit of m_dwDevMap
 };
 
-// Puts the pending bits of a TBC line into the station.
-void FlushTbcBits(const TbcUnit& unit, PendingUnitBits& pending) {
-  FlushUnitBits(unit.stn, unit.block, unit.devBit, pending);
-}
-
-// The common case of TakeTbcElement in a load without a detailed check, for a unit whose
-// rule decides by the map bit alone: a status element the rule admits, whose bit is added
-// to `pending` with no caret set (no fault is reported for it). False for any other field,
-// which TakeTbcElement then takes, and reports, in full.
+// The common case of TakeTbcElement, for a unit whose rule decides by the map bit alone: a
+// status element the rule admits, whose bit is added to `pending` with no caret set (no
+// fault is reported for it). False for any other field, which TakeTbcElement then takes,
+// and reports, in full.
 bool TakeAdmittedStatElement(const TbcUnit& unit, PendingUnitBits& pending, const TokenItem* t) {
   if (!IsKeyword(t)) return false;
   const TokenContext* e = EntryOf(t);
@@ -228,7 +233,7 @@ bool TakeAdmittedStatElement(const TbcUnit& unit, PendingUnitBits& pending, cons
 }
 
 // One element of a TBC line. Faults are reported. Accepted status elements wait in
-// `pending`; a detailed check, whose save survival reads the station, flushes them at once.
+// `pending`.
 void TakeTbcElement(ParseState& ps, const TbcUnit& unit, UnitSurvival& survival,
                     PendingUnitBits& pending, TokenItem* t) {
   const TokenContext* e = ElementEntry(ps, t);
@@ -254,10 +259,7 @@ void TakeTbcElement(ParseState& ps, const TbcUnit& unit, UnitSurvival& survival,
   }
   if (code == 0) {
     pending.any = true;
-    if (ps.m_bDetailed) {
-      FlushTbcBits(unit, pending);
-      survival.WarnIfElementNotSaved(t);
-    }
+    if (ps.m_bDetailed) WarnIfAcceptedNotSaved(stn, unit.devBit, survival, t);
   } else {
     ReportParseError(code);
   }
@@ -344,12 +346,15 @@ int32_t ParseStnTokens(ZelTgtStn* stn, TokenItem* beforeDomain, StationLookupFn 
 
   ps.m_dwExpectedClasses = kElementClassBits;
   UnitSurvival survival(*stn, hku);
-  const bool quick = !ps.m_bDetailed && stn->m_wGroup != kGroupX &&
-                     (stn->m_dwFlags & kFlagDual) != 0 && IsHkuNo(hku);
+  const bool quick =
+      stn->m_wGroup != kGroupX && (stn->m_dwFlags & kFlagDual) != 0 && IsHkuNo(hku);
   PendingUnitBits pending;
   const uint32_t groupBit = GroupMapBit(stn->m_wGroup);
   for (++t; !IsEnd(t); ++t) {
-    if (quick && TakeAdmittedStnStatElement(groupBit, pending, t)) continue;
+    if (quick && TakeAdmittedStnStatElement(groupBit, pending, t)) {
+      if (ps.m_bDetailed) WarnIfAcceptedNotSaved(stn, HkuBit(hku), survival, t);
+      continue;
+    }
     TakeStnElement(ps, stn, t, hku, survival);
   }
   if (quick) FlushUnitBits(stn, &stn->m_wData[kWordsPerBlock * HkuBlock(hku)], HkuBit(hku), pending);
@@ -400,12 +405,15 @@ int32_t ParseTbcTokens(ParseState& ps, TokenItem* tokens, StationLookupFn lookup
   ps.m_dwExpectedClasses = kElementClassBits;
   UnitSurvival survival(*stn, hku);
   PendingUnitBits pending;
-  const bool quick = !ps.m_bDetailed && unit.statRule.ChecksMapOnly();
+  const bool quick = unit.statRule.ChecksMapOnly();
   for (TokenItem* t = &tokens[4]; !IsEnd(t); ++t) {
-    if (quick && TakeAdmittedStatElement(unit, pending, t)) continue;
+    if (quick && TakeAdmittedStatElement(unit, pending, t)) {
+      if (ps.m_bDetailed) WarnIfAcceptedNotSaved(unit.stn, unit.devBit, survival, t);
+      continue;
+    }
     TakeTbcElement(ps, unit, survival, pending, t);
   }
-  FlushTbcBits(unit, pending);
+  FlushUnitBits(unit.stn, unit.block, unit.devBit, pending);
   if (ps.m_bDetailed && (stn->m_dwDevMap & unit.devBit) != 0) {
     NoteUnitDefined(ps, stn->m_wDomainNo, stn->m_wStnNo, hku);
     survival.WarnIfUnitNotKept(unitToken, unitToken->m_pszText);
