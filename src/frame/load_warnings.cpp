@@ -12,7 +12,6 @@ namespace zel {
 namespace {
 
 constexpr size_t kMessageSize = 1024;
-constexpr int32_t kNumberLimit = 2147483647;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -164,16 +163,6 @@ void WarnNumberChanged(const TokenItem* at, int32_t value) {
                 value);
   ZELFAULT w = Warning(ZEL_WARN_NUMBER_CHANGED);
   Send(w, ColumnOf(at), TextOf(at), message, utf8);
-}
-
-void WarnIfNumberCut16(const TokenItem* at) {
-  if (at == nullptr || at->m_lKind != kTokNumber) return;
-  const char* text = at->m_pszText;
-  while (*text == '0' && text[1] != '\0') ++text;  // leading zeros change nothing
-  const bool saturated = std::strlen(text) > 10 ||
-                         (at->m_lValue == kNumberLimit && std::strcmp(text, "2147483647") != 0);
-  if (saturated || at->m_lValue > 0xFFFF)
-    WarnNumberChanged(at, static_cast<uint16_t>(at->m_lValue));
 }
 
 void WarnValueNotUsed(const TokenItem* at, TextField field, const char* kept) {

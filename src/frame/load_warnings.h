@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "frame/tokenizer.h"
 #include "frame/warning_messages.h"
 #include "zelcfg.h"
 
@@ -28,8 +29,13 @@ void WarnFieldsIgnoredFrom(const char* rest);
 void WarnLineSplit(int32_t length);
 // The number field `at` is read as `value`.
 void WarnNumberChanged(const TokenItem* at, int32_t value);
-// Numbers that a parser keeps as their low 16 bits: warns when `at` does not fit.
-void WarnIfNumberCut16(const TokenItem* at);
+// Numbers that a parser keeps as their low 16 bits: warns when `at` does not fit (a number
+// too long for 32 bits was read as the largest one, which does not fit either). Inline: a
+// detailed check asks it of every number field.
+inline void WarnIfNumberCut16(const TokenItem* at) {
+  if (at != nullptr && at->m_lKind == kTokNumber && at->m_lValue > 0xFFFF)
+    WarnNumberChanged(at, static_cast<uint16_t>(at->m_lValue));
+}
 // The text field `at` of the current line is not used: the station keeps `kept`.
 void WarnValueNotUsed(const TokenItem* at, TextField field, const char* kept);
 // The current line (its value at `at`) replaces the value of line `line`.

@@ -146,7 +146,8 @@ int ZelTgtStn::CheckTbcRepeated(uint32_t devMap, int hkuNo) {
 zel::TbcStatRule::TbcStatRule(uint16_t group, int hkuNo)
     : m_bEveryElement(group == kGroupX),
       m_lHkuFault(IsHkuNo(hkuNo) ? 0 : parse::kInvalidHkuNo),
-      m_bSharedHku(hkuNo >= kFirstSharedHkuNo),
+      m_pMap(hkuNo >= kFirstSharedHkuNo ? &TokenContext::m_dwHkuGroupMap
+                                        : &TokenContext::m_dwRioGroupMap),
       m_dwGroupBit(GroupMapBit(group)) {}
 
 int ZelTgtStn::CheckTbcStatElement(uint16_t group, int hkuNo, const TokenContext* entry) {

@@ -20,14 +20,20 @@ class TbcStatRule {
     if (m_bEveryElement) return 0;
     if (m_lHkuFault != 0) return m_lHkuFault;
     if (entry == nullptr) return parse::kNotInGroup;
-    const uint32_t map = m_bSharedHku ? entry->m_dwHkuGroupMap : entry->m_dwRioGroupMap;
-    return (map & m_dwGroupBit) != 0 ? 0 : parse::kNotInGroup;
+    return MapAdmits(entry) ? 0 : parse::kNotInGroup;
   }
+
+  // Whether Check decides by the group's bit in the element's map alone: not a GROUP_X
+  // station, and an HKU number that is one.
+  bool ChecksMapOnly() const { return !m_bEveryElement && m_lHkuFault == 0; }
+  // Whether the map of `entry` (not null) holds the group's bit.
+  bool MapAdmits(const TokenContext* entry) const { return (entry->*m_pMap & m_dwGroupBit) != 0; }
 
  private:
   bool m_bEveryElement;   // GROUP_X stations may have every element
   int m_lHkuFault;        // the fault of an HKU number outside 0 to 20, else 0
-  bool m_bSharedHku;      // HKU0 to HKU3 read the HKU maps, the other units the RIO maps
+  // HKU0 to HKU3 read the HKU maps, the other units the RIO maps.
+  uint32_t TokenContext::*m_pMap;
   uint32_t m_dwGroupBit;  // the group's bit in those maps
 };
 

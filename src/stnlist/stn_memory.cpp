@@ -31,6 +31,14 @@ KeptStations& Kept() {
   return *kept;
 }
 
+// Asks for the lines of the kept block that the next station of a load will be made in,
+// to be written: a load makes one station per STN line, and the station's first writes would
+// otherwise wait for its block to come from memory, and the locked add of its id for them.
+void PrefetchForWrite(const KeptBlock* block) {
+  const char* bytes = reinterpret_cast<const char*>(block);
+  for (size_t at = 0; at < sizeof(ZelStn); at += 64) __builtin_prefetch(bytes + at, 1);
+}
+
 }  // namespace
 
 ZelStn* NewListStation() {
@@ -42,6 +50,7 @@ ZelStn* NewListStation() {
       block = kept.first;
       kept.first = kept.first->next;
       --kept.count;
+      if (kept.first != nullptr) PrefetchForWrite(kept.first);
     }
   }
   if (block == nullptr) block = ::operator new(sizeof(ZelStn), std::nothrow);

@@ -11,6 +11,7 @@
 #include "frame/keywords.h"
 #include "frame/load_warnings.h"
 #include "model/element_bits.h"
+#include "platform/inlining.h"
 #include "zelcfg.h"
 
 namespace zel {
@@ -32,7 +33,7 @@ class UnitSurvival {
 
   // After the element keyword `at` was accepted for the unit: warns when Save would not
   // write it back. Inline: the parsers ask it for every element of a detailed check.
-  void WarnIfElementNotSaved(const TokenItem* at) {
+  ZEL_ALWAYS_INLINE void WarnIfElementNotSaved(const TokenItem* at) {
     const int32_t element = ElementNoOfKeyword(at->m_lValue);
     if (element < 0) return;
     if (!m_known || m_devMap != m_stn.m_dwDevMap) Refresh();

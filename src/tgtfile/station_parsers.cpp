@@ -13,9 +13,11 @@
 #include "frame/suggestions.h"
 #include "frame/tokenizer.h"
 #include "model/bus_numbers.h"
+#include "model/group_tables.h"
 #include "model/model_numbers.h"
 #include "model/tbc_stat_rule.h"
 #include "model/tgt_stn_access.h"
+#include "platform/inlining.h"
 #include "tgtfile/save_survival.h"
 
 namespace zel {
@@ -133,6 +135,46 @@ const TokenContext* ElementEntry(ParseState& ps, TokenItem* t) {
   return EntryOf(t);
 }
 
+// The status element bits a line has accepted for a unit and not yet put into the unit's
+// block: kept in a register while the line is read, rather than read back from memory and
+// written again for every element. `any` tells whether an element was accepted that gives
+// the unit its bit of the DevMap.
+struct PendingUnitBits {
+  uint64_t stat = 0;
+  bool any = false;
+};
+
+// Puts the pending bits of a unit (its block of m_wData, its bit of the DevMap) into `stn`.
+void FlushUnitBits(ZelTgtStn* stn, uint16_t* block, uint32_t devBit, PendingUnitBits& pending) {
+  AddStatBitsToBlock(block, pending.stat);
+  if (pending.any) stn->m_dwDevMap |= devBit;
+  pending = PendingUnitBits{};
+}
+
+// In a detailed check, after an element was accepted for a unit: the unit's bit of the
+// DevMap, which the save survival reads, set at once (status bits may still be pending),
+// and the warning when Save would not write the element back.
+ZEL_ALWAYS_INLINE void WarnIfAcceptedNotSaved(ZelTgtStn* stn, uint32_t devBit,
+                                              UnitSurvival& survival, const TokenItem* t) {
+  stn->m_dwDevMap |= devBit;
+  survival.WarnIfElementNotSaved(t);
+}
+
+// The common case of TakeStnElement, for a station whose status elements are decided by the
+// group's bit in their station map alone (a dual station of a group other than GROUP_X,
+// with a primary HKU): a status element the map admits, whose bit is added to `pending`
+// with no caret set (no fault is reported for it). False for any other field, which
+// TakeStnElement then takes, and reports, in full.
+bool TakeAdmittedStnStatElement(uint32_t groupBit, PendingUnitBits& pending,
+                                const TokenItem* t) {
+  if (!IsKeyword(t)) return false;
+  const TokenContext* e = EntryOf(t);
+  if (!IsStatClass(e->m_lClass) || (e->m_dwStnGroupMap & groupBit) == 0) return false;
+  pending.stat |= StatBitOfValue(e->m_dwValue);
+  pending.any = true;
+  return true;
+}
+
 // One element of an STN line, filed under the primary HKU `hku` (whose save survival is
 // `survival`). Faults are reported. The element lists are the bulk of a file, so the caret is
 // set on the parse state the caller holds rather than by finding the thread's state again for
@@ -177,26 +219,23 @@ struct TbcUnit {
   uint32_t devBit;  // the HKU's bit of m_dwDevMap
 };
 
-// The status element bits a TBC line has accepted and not yet put into its unit's block:
-// kept in a register while the line is read, rather than read back from memory and written
-// again for every element. `any` tells whether an element of any class was accepted (the
-// unit then gets its bit of the DevMap).
-struct PendingTbcBits {
-  uint64_t stat = 0;
-  bool any = false;
-};
-
-// Puts the pending bits of a TBC line into the station.
-void FlushTbcBits(const TbcUnit& unit, PendingTbcBits& pending) {
-  AddStatBitsToBlock(unit.block, pending.stat);
-  if (pending.any) unit.stn->m_dwDevMap |= unit.devBit;
-  pending = PendingTbcBits{};
+// The common case of TakeTbcElement, for a unit whose rule decides by the map bit alone: a
+// status element the rule admits, whose bit is added to `pending` with no caret set (no
+// fault is reported for it). False for any other field, which TakeTbcElement then takes,
+// and reports, in full.
+bool TakeAdmittedStatElement(const TbcUnit& unit, PendingUnitBits& pending, const TokenItem* t) {
+  if (!IsKeyword(t)) return false;
+  const TokenContext* e = EntryOf(t);
+  if (!IsStatClass(e->m_lClass) || !unit.statRule.MapAdmits(e)) return false;
+  pending.stat |= StatBitOfValue(e->m_dwValue);
+  pending.any = true;
+  return true;
 }
 
 // One element of a TBC line. Faults are reported. Accepted status elements wait in
-// `pending`; a detailed check, whose save survival reads the station, flushes them at once.
+// `pending`.
 void TakeTbcElement(ParseState& ps, const TbcUnit& unit, UnitSurvival& survival,
-                    PendingTbcBits& pending, TokenItem* t) {
+                    PendingUnitBits& pending, TokenItem* t) {
   const TokenContext* e = ElementEntry(ps, t);
   if (e == nullptr) return;
   ZelTgtStn* stn = unit.stn;
@@ -220,10 +259,7 @@ void TakeTbcElement(ParseState& ps, const TbcUnit& unit, UnitSurvival& survival,
   }
   if (code == 0) {
     pending.any = true;
-    if (ps.m_bDetailed) {
-      FlushTbcBits(unit, pending);
-      survival.WarnIfElementNotSaved(t);
-    }
+    if (ps.m_bDetailed) WarnIfAcceptedNotSaved(stn, unit.devBit, survival, t);
   } else {
     ReportParseError(code);
   }
@@ -310,7 +346,18 @@ int32_t ParseStnTokens(ZelTgtStn* stn, TokenItem* beforeDomain, StationLookupFn 
 
   ps.m_dwExpectedClasses = kElementClassBits;
   UnitSurvival survival(*stn, hku);
-  for (++t; !IsEnd(t); ++t) TakeStnElement(ps, stn, t, hku, survival);
+  const bool quick =
+      stn->m_wGroup != kGroupX && (stn->m_dwFlags & kFlagDual) != 0 && IsHkuNo(hku);
+  PendingUnitBits pending;
+  const uint32_t groupBit = GroupMapBit(stn->m_wGroup);
+  for (++t; !IsEnd(t); ++t) {
+    if (quick && TakeAdmittedStnStatElement(groupBit, pending, t)) {
+      if (ps.m_bDetailed) WarnIfAcceptedNotSaved(stn, HkuBit(hku), survival, t);
+      continue;
+    }
+    TakeStnElement(ps, stn, t, hku, survival);
+  }
+  if (quick) FlushUnitBits(stn, &stn->m_wData[kWordsPerBlock * HkuBlock(hku)], HkuBit(hku), pending);
   if (ps.m_bDetailed) {
     NoteAcceptedStation(ps, stn, hku);
     if (IsHkuNo(hku) && (stn->m_dwDevMap & HkuBit(hku)) != 0)
@@ -357,9 +404,16 @@ int32_t ParseTbcTokens(ParseState& ps, TokenItem* tokens, StationLookupFn lookup
                      HkuBit(hku)};
   ps.m_dwExpectedClasses = kElementClassBits;
   UnitSurvival survival(*stn, hku);
-  PendingTbcBits pending;
-  for (TokenItem* t = &tokens[4]; !IsEnd(t); ++t) TakeTbcElement(ps, unit, survival, pending, t);
-  FlushTbcBits(unit, pending);
+  PendingUnitBits pending;
+  const bool quick = unit.statRule.ChecksMapOnly();
+  for (TokenItem* t = &tokens[4]; !IsEnd(t); ++t) {
+    if (quick && TakeAdmittedStatElement(unit, pending, t)) {
+      if (ps.m_bDetailed) WarnIfAcceptedNotSaved(unit.stn, unit.devBit, survival, t);
+      continue;
+    }
+    TakeTbcElement(ps, unit, survival, pending, t);
+  }
+  FlushUnitBits(unit.stn, unit.block, unit.devBit, pending);
   if (ps.m_bDetailed && (stn->m_dwDevMap & unit.devBit) != 0) {
     NoteUnitDefined(ps, stn->m_wDomainNo, stn->m_wStnNo, hku);
     survival.WarnIfUnitNotKept(unitToken, unitToken->m_pszText);

@@ -41,7 +41,7 @@ TEST_P(RecordsGoldenTest, MatchesGoldenDump) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, RecordsGoldenTest,
-    testing::Values(GoldenCase{"cases/plant_faults", "target", 10},
+    testing::Values(GoldenCase{"cases/plant_faults", "target", 11},
                     GoldenCase{"list_cases/list_faults", "list", 7},
                     GoldenCase{"type_cases/type_faults", "types", 3}),
     [](const testing::TestParamInfo<GoldenCase>& info) {
