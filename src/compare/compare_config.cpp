@@ -1,7 +1,9 @@
 // Comparison of two target station configurations: the file headers, then the stations
 // matched by bus address.
+#include <cstdio>
 #include <cstring>
 
+#include "compare/compare_writers.h"
 #include "compare/report_words.h"
 #include "frame/text_buffer.h"
 #include "zelcfg.h"
@@ -76,26 +78,22 @@ void EnterStations(StationGrid& grid, const ZelTgtStnInfo& info, Side side) {
   }
 }
 
-void WriteOneSidedTable(FILE* out, bool definedLocally) {
-  std::fputs("                                                Local          Remote\n", out);
-  std::fputs("                                                Configuration  Configuration\n",
-             out);
-  std::fputs(kFileHeaderRule, out);
-  std::fputs(definedLocally
-                 ? "     !!                                         Defined        Undefined\n"
-                 : "     !!                                         Undefined      Defined\n",
-             out);
-  std::fputs(kFileHeaderRule, out);
-  std::fputs("\n", out);
-  std::fputs("        !!!! Both stations are not defined. !!!!\n", out);
-  std::fputs("\n", out);
+void WriteOneSidedTable(TextBuffer& out, bool definedLocally) {
+  out.Lines("                                                Local          Remote\n");
+  out.Lines("                                                Configuration  Configuration\n");
+  out.Lines(kFileHeaderRule);
+  out.Lines(definedLocally
+                ? "     !!                                         Defined        Undefined\n"
+                : "     !!                                         Undefined      Defined\n");
+  out.Lines(kFileHeaderRule);
+  out.Lines("\n        !!!! Both stations are not defined. !!!!\n\n");
 }
 
 // Compares one matched pair; returns 1 when it agrees (or is empty).
-int ComparePair(const StationPair& pair, FILE* out) {
+int ComparePair(const StationPair& pair, TextBuffer& out) {
   if (pair.local == nullptr && pair.remote == nullptr) return 1;
   if (pair.local != nullptr && pair.remote != nullptr) {
-    return pair.local->CompareTgtStn(*pair.remote, out) != 0 ? 1 : 0;
+    return CompareStation(*pair.local, *pair.remote, out) != 0 ? 1 : 0;
   }
   WriteOneSidedTable(out, pair.local != nullptr);
   return 0;
@@ -106,15 +104,14 @@ int StationsIn(const StationPair& pair) {
 }
 
 // "Domain#  : %2d", "Station# : %2d" and an empty line ahead of a station's tables.
-void WriteStationHeading(FILE* out, int domain, int stn) {
-  TextBuffer text(out);
-  text.Text("Domain#  : ").Number(domain, 2, ' ').Char('\n');
-  text.Text("Station# : ").Number(stn, 2, ' ').Text("\n\n");
+void WriteStationHeading(TextBuffer& out, int domain, int stn) {
+  out.Text("Domain#  : ").Number(domain, 2, ' ').LineEnd();
+  out.Text("Station# : ").Number(stn, 2, ' ').LineEnd().LineEnd();
 }
 
 // Walks the cells of domain `domain` (1-based) in ascending station order, stopping once
 // every station counted for the domain has been seen.
-int CompareDomain(const StationGrid& grid, int domain, FILE* out) {
+int CompareDomain(const StationGrid& grid, int domain, TextBuffer& out) {
   int result = 1;
   int32_t seen = 0;
   const int32_t count = grid.domainCounts[domain - 1];
@@ -128,80 +125,74 @@ int CompareDomain(const StationGrid& grid, int domain, FILE* out) {
   return result;
 }
 
+// One line of the file header table whose values are text fields of N bytes, each shown in
+// double quotes and left-aligned in a column of 10.
+template <size_t N>
+void WriteQuotedItemLine(TextBuffer& out, const char* line, bool same, const char (&a)[N],
+                         const char (&b)[N]) {
+  char quotedA[N + 3];
+  char quotedB[N + 3];
+  out.Format(line, Marker(same), Quoted(a, quotedA), Quoted(b, quotedB));
+}
+
+// The Logging Path lines: both paths in double quotes, each on a line of its own.
+template <size_t N>
+void WriteLoggingPaths(TextBuffer& out, bool same, const char (&a)[N], const char (&b)[N]) {
+  char textA[N + 1];
+  char textB[N + 1];
+  out.Format("     %s Logging Path :\n", Marker(same));
+  out.Format("        Local : \"%s\"\n", BoundedText(a, N, textA, sizeof textA));
+  out.Format("        Remote: \"%s\"\n", BoundedText(b, N, textB, sizeof textB));
+}
+
 }  // namespace
-}  // namespace zel
 
-int ZelTgtStnInfo::CompareHeader(const ZelTgtStnInfo& remote, FILE* out) const {
-  using namespace zel;
-  const bool sameVersion = m_lVersion == remote.m_lVersion;
-  const bool sameDate = SameDate(m_CreateTime, remote.m_CreateTime);
-  const bool sameTime = SameTimeOfDay(m_CreateTime, remote.m_CreateTime);
-  const bool sameProject = SameText(m_szProjectName, remote.m_szProjectName);
-  const bool sameCount = m_lNumStn == remote.m_lNumStn;
-  const bool sameRemote = SameText(m_szRemote, remote.m_szRemote);
-  const bool samePath = SameText(m_szPath, remote.m_szPath);
+int CompareFileHeader(const ZelTgtStnInfo& local, const ZelTgtStnInfo& remote,
+                      TextBuffer& out) {
+  const bool sameVersion = local.m_lVersion == remote.m_lVersion;
+  const bool sameDate = SameDate(local.m_CreateTime, remote.m_CreateTime);
+  const bool sameTime = SameTimeOfDay(local.m_CreateTime, remote.m_CreateTime);
+  const bool sameProject = SameText(local.m_szProjectName, remote.m_szProjectName);
+  const bool sameCount = local.m_lNumStn == remote.m_lNumStn;
+  const bool sameRemote = SameText(local.m_szRemote, remote.m_szRemote);
+  const bool samePath = SameText(local.m_szPath, remote.m_szPath);
 
-  std::fputs("                                                Local          Remote\n", out);
-  std::fputs("        File Header Item(s)                     Configuration  Configuration\n",
-             out);
-  std::fputs(kFileHeaderRule, out);
-  std::fprintf(out, "     %s Configuration File Format Version ..... %4d           %4d\n",
-               Marker(sameVersion), static_cast<int>(m_lVersion),
-               static_cast<int>(remote.m_lVersion));
-  std::fprintf(out, "     %s Creation Date ......................... ", Marker(sameDate));
-  WriteDate(out, m_CreateTime);
-  std::fputs(" ", out);
-  WriteDate(out, remote.m_CreateTime);
-  std::fputs("\n", out);
-  std::fprintf(out, "     %s Creation Time ......................... ", Marker(sameTime));
-  WriteTimeOfDay(out, m_CreateTime);
-  std::fputs("   ", out);
-  WriteTimeOfDay(out, remote.m_CreateTime);
-  std::fputs("\n", out);
-  {
-    char a[sizeof m_szProjectName + 3];
-    char b[sizeof m_szProjectName + 3];
-    std::fprintf(out, "     %s VORTAN Project name ................... %-10s     %-10s\n",
-                 Marker(sameProject), Quoted(m_szProjectName, a),
-                 Quoted(remote.m_szProjectName, b));
-  }
-  std::fprintf(out, "     %s The number of Monitoring Stations ..... %4d           %4d\n",
-               Marker(sameCount), static_cast<int>(m_lNumStn),
-               static_cast<int>(remote.m_lNumStn));
-  {
-    char a[sizeof m_szRemote + 3];
-    char b[sizeof m_szRemote + 3];
-    std::fprintf(out, "     %s Remote Access Station ................. %-10s     %-10s\n",
-                 Marker(sameRemote), Quoted(m_szRemote, a), Quoted(remote.m_szRemote, b));
-  }
-  std::fputs(kFileHeaderRule, out);
-  std::fputs("        (The difference between time stamp is ignored.)\n", out);
-  std::fputs("\n", out);
-  {
-    char a[sizeof m_szPath + 1];
-    char b[sizeof m_szPath + 1];
-    std::fprintf(out, "     %s Logging Path :\n", Marker(samePath));
-    std::fprintf(out, "        Local : \"%s\"\n", BoundedText(m_szPath, sizeof m_szPath, a,
-                                                           sizeof a));
-    std::fprintf(out, "        Remote: \"%s\"\n",
-                 BoundedText(remote.m_szPath, sizeof remote.m_szPath, b, sizeof b));
-  }
-  std::fputs("\n", out);
+  out.Lines("                                                Local          Remote\n");
+  out.Lines("        File Header Item(s)                     Configuration  Configuration\n");
+  out.Lines(kFileHeaderRule);
+  out.Format("     %s Configuration File Format Version ..... %4d           %4d\n",
+             Marker(sameVersion), static_cast<int>(local.m_lVersion),
+             static_cast<int>(remote.m_lVersion));
+  out.Format("     %s Creation Date ......................... ", Marker(sameDate));
+  WriteDate(out, local.m_CreateTime).Char(' ');
+  WriteDate(out, remote.m_CreateTime).LineEnd();
+  out.Format("     %s Creation Time ......................... ", Marker(sameTime));
+  WriteTimeOfDay(out, local.m_CreateTime).Text("   ");
+  WriteTimeOfDay(out, remote.m_CreateTime).LineEnd();
+  WriteQuotedItemLine(out, "     %s VORTAN Project name ................... %-10s     %-10s\n",
+                      sameProject, local.m_szProjectName, remote.m_szProjectName);
+  out.Format("     %s The number of Monitoring Stations ..... %4d           %4d\n",
+             Marker(sameCount), static_cast<int>(local.m_lNumStn),
+             static_cast<int>(remote.m_lNumStn));
+  WriteQuotedItemLine(out, "     %s Remote Access Station ................. %-10s     %-10s\n",
+                      sameRemote, local.m_szRemote, remote.m_szRemote);
+  out.Lines(kFileHeaderRule);
+  out.Lines("        (The difference between time stamp is ignored.)\n\n");
+  WriteLoggingPaths(out, samePath, local.m_szPath, remote.m_szPath);
+  out.LineEnd();
   return sameVersion && sameProject && sameCount && sameRemote && samePath ? 1 : 0;
 }
 
-int ZelTgtStnInfo::CompareTgtStns(const ZelTgtStnInfo& remote, FILE* out) const {
-  using namespace zel;
+int CompareStations(const ZelTgtStnInfo& local, const ZelTgtStnInfo& remote, TextBuffer& out) {
   // 32 KiB on the 32-bit product; built once per call and discarded afterwards.
   StationGrid grid;
   std::memset(&grid, 0, sizeof grid);
-  EnterStations(grid, *this, kLocal);
+  EnterStations(grid, local, kLocal);
   EnterStations(grid, remote, kRemote);
 
   int result = 1;
   if (StationsIn(grid.unique) != 0) {
-    std::fputs("Non-Domain Station:\n", out);
-    std::fputs("\n", out);
+    out.Lines("Non-Domain Station:\n\n");
     if (ComparePair(grid.unique, out) == 0) result = 0;
   }
   for (int domain = 1; domain <= kMaxDomainNo; ++domain) {
@@ -211,12 +202,28 @@ int ZelTgtStnInfo::CompareTgtStns(const ZelTgtStnInfo& remote, FILE* out) const 
   return result;
 }
 
-int ZelTgtStnInfo::CompareTgtStnInfo(const ZelTgtStnInfo& remote, FILE* out) const {
-  int header = CompareHeader(remote, out);
-  std::fputs(header != 0 ? "        ==== File Headers are the same. ====\n"
-                         : "        !!!! File Headers are different. !!!!\n",
-             out);
-  std::fputs("\n", out);
-  int stations = CompareTgtStns(remote, out);
+int CompareConfigurations(const ZelTgtStnInfo& local, const ZelTgtStnInfo& remote,
+                          TextBuffer& out) {
+  const int header = CompareFileHeader(local, remote, out);
+  out.Lines(header != 0 ? "        ==== File Headers are the same. ====\n\n"
+                        : "        !!!! File Headers are different. !!!!\n\n");
+  const int stations = CompareStations(local, remote, out);
   return header != 0 && stations != 0 ? 1 : 0;
+}
+
+}  // namespace zel
+
+int ZelTgtStnInfo::CompareHeader(const ZelTgtStnInfo& remote, FILE* out) const {
+  zel::TextBuffer text(out);
+  return zel::CompareFileHeader(*this, remote, text);
+}
+
+int ZelTgtStnInfo::CompareTgtStns(const ZelTgtStnInfo& remote, FILE* out) const {
+  zel::TextBuffer text(out);
+  return zel::CompareStations(*this, remote, text);
+}
+
+int ZelTgtStnInfo::CompareTgtStnInfo(const ZelTgtStnInfo& remote, FILE* out) const {
+  zel::TextBuffer text(out);
+  return zel::CompareConfigurations(*this, remote, text);
 }

@@ -2,6 +2,7 @@
 // are compared in whole words; only the elements whose bits differ are looked at one by one.
 #include <cstring>
 
+#include "compare/compare_writers.h"
 #include "compare/report_words.h"
 #include "frame/text_buffer.h"
 #include "model/element_bits.h"
@@ -14,7 +15,7 @@ constexpr size_t kElementNameWidth = 24;
 const char kInvalid[] = "(Invalid)";
 
 const char kElementRule[] =
-    "        ----- -------- ------------------------ -------------- --------------\n";
+    "        ----- -------- ------------------------ -------------- --------------";
 
 // The element name filled with " ...." to the width of its column, so that the values line
 // up; a name as wide as the column or wider stays as it is.
@@ -31,9 +32,10 @@ const char* PaddedElementName(uint32_t elementNo, char (&buf)[kElementNameWidth 
 }
 
 void WriteElementTableHead(TextBuffer& out) {
-  out.Text("        Element Details                         Local          Remote\n");
-  out.Text("        D# S# Unit     Element(s)               Configuration  Configuration\n");
-  out.Text(kElementRule);
+  out.Text("        Element Details                         Local          Remote").LineEnd();
+  out.Text("        D# S# Unit     Element(s)               Configuration  Configuration")
+      .LineEnd();
+  out.Text(kElementRule).LineEnd();
 }
 
 // Whether any unit holds other bits on the two sides.
@@ -52,52 +54,52 @@ void WriteElementLine(TextBuffer& out, const ZelTgtStn& local, int hku, uint32_t
   out.Number(local.StnNo(), 2, '0').Char(' ');
   out.LeftAligned(ZelQueryHkuName(local.QueryStnKind(), hku), 8).Char(' ');
   out.LeftAligned(PaddedElementName(element, name), kElementNameWidth).Char(' ');
-  out.LeftAligned(localValue, 14).Char(' ').LeftAligned(otherValue, 14).Char('\n');
+  out.LeftAligned(localValue, 14).Char(' ').LeftAligned(otherValue, 14).LineEnd();
 }
 
 const char* ElementValue(bool valid, bool set) { return valid ? OnOff(set) : kInvalid; }
 
 }  // namespace
-}  // namespace zel
 
 // Both stations are compared as copies whose device maps are the editable ones, so every
 // unit that a station's group allows takes part, and the callers' records are never
 // written to (they stay valid for other readers while the comparison runs).
-int ZelTgtStn::CompareElements(const ZelTgtStn& remote, FILE* out) const {
-  using namespace zel;
+int CompareStationElements(const ZelTgtStn& local, const ZelTgtStn& remote, TextBuffer& out) {
   // Bits that agree everywhere give no line, whatever the designation rules say.
-  if (!AnyElementBitDiffers(*this, remote)) return 1;
-  ZelTgtStn local;
-  local = *this;
-  local.SetEditableDevMap();
+  if (!AnyElementBitDiffers(local, remote)) return 1;
+  ZelTgtStn mine;
+  mine = local;
+  mine.SetEditableDevMap();
   ZelTgtStn other;
   other = remote;
   other.SetEditableDevMap();
 
-  TextBuffer text(out);
   int result = 1;
   for (int hku = 0; hku <= kLastHkuNo; ++hku) {
-    const ElementBits localBits = UnitElementBits(local, hku);
+    const ElementBits localBits = UnitElementBits(mine, hku);
     const ElementBits otherBits = UnitElementBits(other, hku);
     // Only a difference needs the designation rules, which decide whether it is shown.
     const ElementBits differ = localBits ^ otherBits;
     if (differ.Empty()) continue;
-    const ElementBits localValidBits = ValidElementBits(local, hku);
+    const ElementBits localValidBits = ValidElementBits(mine, hku);
     const ElementBits otherValidBits = ValidElementBits(other, hku);
     ForEachElement(differ, [&](uint32_t element) {
       const bool localValid = localValidBits.Has(element);
       const bool otherValid = otherValidBits.Has(element);
       if (!localValid && !otherValid) return;
-      if (result != 0) WriteElementTableHead(text);
+      if (result != 0) WriteElementTableHead(out);
       result = 0;
-      WriteElementLine(text, local, hku, element,
-                       ElementValue(localValid, localBits.Has(element)),
+      WriteElementLine(out, mine, hku, element, ElementValue(localValid, localBits.Has(element)),
                        ElementValue(otherValid, otherBits.Has(element)));
     });
   }
-  if (result == 0) {
-    text.Text(kElementRule);
-    text.Text("\n");
-  }
+  if (result == 0) out.Text(kElementRule).LineEnd().LineEnd();
   return result;
+}
+
+}  // namespace zel
+
+int ZelTgtStn::CompareElements(const ZelTgtStn& remote, FILE* out) const {
+  zel::TextBuffer text(out);
+  return zel::CompareStationElements(*this, remote, text);
 }

@@ -1,9 +1,13 @@
 // The comparison report: loads a Local and a Remote target station file, compares them and
 // writes the whole account to a new text file.
+#include <cstdio>
 #include <cstring>
 
+#include "compare/compare_writers.h"
 #include "compare/report_words.h"
+#include "frame/file_write_buffer.h"
 #include "frame/result_codes.h"
+#include "frame/text_buffer.h"
 #include "platform/file_identity.h"
 #include "platform/file_replace.h"
 #include "platform/platform.h"
@@ -36,75 +40,78 @@ LoadOutcome LoadSide(ZelTgtStnInfo& info, const char* path, const char* label) {
   return outcome;
 }
 
-void WriteTitle(FILE* out, const SYSTEMTIME& now) {
-  char day[kDayNameSize];
-  std::fputs(kDoubleRule, out);
-  std::fputs("Zelmont\n", out);
-  std::fputs("Configuration File Comparison Report\n", out);
-  std::fputs("                                                      ", out);
-  std::fprintf(out, "%04d/%02d/%02d %3s %02d:%02d:%02d", now.wYear, now.wMonth, now.wDay,
-               DayName(now.wDayOfWeek, day), now.wHour, now.wMinute, now.wSecond);
-  std::fputs("\n", out);
-  std::fputs(kDoubleRule, out);
+void WriteTitle(TextBuffer& out, const SYSTEMTIME& now) {
+  out.Lines(kDoubleRule);
+  out.Lines("Zelmont\nConfiguration File Comparison Report\n");
+  out.Text("                                                      ");
+  WriteDate(out, now).Char(' ');
+  WriteClockTime(out, now).LineEnd();
+  out.Lines(kDoubleRule);
 }
 
-void WriteFileNames(FILE* out, const char* localPath, const char* remotePath) {
-  std::fputs("  Target Configuration File :\n", out);
-  std::fprintf(out, "    Local : \"%s\"\n", localPath);
-  std::fprintf(out, "    Remote: \"%s\"\n", remotePath);
-  std::fputs("\n", out);
+void WriteFileNames(TextBuffer& out, const char* localPath, const char* remotePath) {
+  out.Lines("  Target Configuration File :\n");
+  out.Text("    Local : \"").Lines(localPath).Char('"').LineEnd();
+  out.Text("    Remote: \"").Lines(remotePath).Char('"').LineEnd();
+  out.LineEnd();
 }
 
 // The system's text for `code` ends the line. Its own line break is replaced by ours: the
-// Windows texts end with CR LF, which the report stream would turn into CR CR LF, and a text
-// without a line break (or no text at all) must not run into the next line.
-void WriteSystemErrorLine(FILE* out, uint32_t code) {
+// Windows texts end with CR LF, which the report's line end would turn into CR CR LF, and a
+// text without a line break (or no text at all) must not run into the next line.
+void WriteSystemErrorLine(TextBuffer& out, uint32_t code) {
   char text[512];
   if (!platform::SystemErrorText(code, text, sizeof text)) text[0] = '\0';
   size_t len = std::strlen(text);
   while (len > 0 && (text[len - 1] == '\n' || text[len - 1] == '\r')) text[--len] = '\0';
-  std::fprintf(out, "        Win32  Error Code: 0x%08X(%d) %s\n", static_cast<unsigned>(code),
-               static_cast<int>(static_cast<int32_t>(code)), text);
+  out.Format("        Win32  Error Code: 0x%08X(%d) %s\n", static_cast<unsigned>(code),
+             static_cast<int>(static_cast<int32_t>(code)), text);
 }
 
-void WriteLoadStatus(FILE* out, ZelTgtStnInfo& info, const LoadOutcome& outcome) {
+// `stream` is the report file's own stream, for the fault report of Examine: what the buffer
+// holds goes first, so that the faults follow it in the file.
+void WriteLoadStatus(TextBuffer& out, FILE* stream, ZelTgtStnInfo& info,
+                     const LoadOutcome& outcome) {
+  out.Text("    ").Text(outcome.label);
   if (outcome.result > 0) {
-    std::fprintf(out, "    %s: Syntax error.\n", outcome.label);
+    out.Text(": Syntax error.").LineEnd();
     // Reads the file again, listing every faulty line into the report.
-    info.Examine(outcome.path, out);
-    std::fputs("\n", out);
+    out.Flush();
+    info.Examine(outcome.path, stream);
+    out.LineEnd();
   } else if (outcome.result < 0) {
     const char* message = ZelErrMsg(outcome.result);
-    std::fprintf(out, "    %s: Loading failed.\n", outcome.label);
-    std::fprintf(out, "        ZelCfg Error Code: %d %s\n", static_cast<int>(outcome.result),
-                 message != nullptr ? message : "");
+    out.Text(": Loading failed.").LineEnd();
+    out.Text("        ZelCfg Error Code: ").Int(outcome.result).Char(' ');
+    out.Lines(message != nullptr ? message : "").LineEnd();
     WriteSystemErrorLine(out, outcome.systemError);
   } else {
-    std::fprintf(out, "    %s: Loading succeeded.\n", outcome.label);
+    out.Text(": Loading succeeded.").LineEnd();
   }
 }
 
-void WriteSummary(FILE* out, int32_t verdict) {
-  std::fputs(kStarRule, out);
+void WriteSummary(TextBuffer& out, int32_t verdict) {
+  out.Lines(kStarRule);
   if (verdict == 0) {
-    std::fputs("Summary : Configuration files are different.\n", out);
+    out.Lines("Summary : Configuration files are different.\n");
   } else if (verdict == 1) {
-    std::fputs("Summary : Configuration files seem identical.\n", out);
+    out.Lines("Summary : Configuration files seem identical.\n");
   } else {
-    std::fputs("Summary : Couldn't compare configuration files for some reason.\n", out);
+    out.Lines("Summary : Couldn't compare configuration files for some reason.\n");
   }
-  std::fputs(kStarRule, out);
-  std::fputs("\n", out);
+  out.Lines(kStarRule);
+  out.LineEnd();
 }
 
-void WriteClosing(FILE* out) {
-  std::fputs("                                                               End of Report.\n",
-             out);
-  std::fputs(kDoubleRule, out);
+void WriteClosing(TextBuffer& out) {
+  out.Lines("                                                               End of Report.\n");
+  out.Lines(kDoubleRule);
 }
 
-// Everything after the file is open; returns the verdict.
-int32_t WriteReport(FILE* out, const char* localPath, const char* remotePath) {
+// Everything after the file is open, into `out`, whose bytes go to the file of `stream`;
+// returns the verdict.
+int32_t WriteReport(TextBuffer& out, FILE* stream, const char* localPath,
+                    const char* remotePath) {
   SYSTEMTIME now;
   std::memset(&now, 0, sizeof now);
   platform::LocalTime(&now);
@@ -115,17 +122,29 @@ int32_t WriteReport(FILE* out, const char* localPath, const char* remotePath) {
   ZelTgtStnInfo remote;
   const LoadOutcome localOutcome = LoadSide(local, localPath, "Local ");
   const LoadOutcome remoteOutcome = LoadSide(remote, remotePath, "Remote");
-  WriteLoadStatus(out, local, localOutcome);
-  WriteLoadStatus(out, remote, remoteOutcome);
-  std::fputs("\n", out);
+  WriteLoadStatus(out, stream, local, localOutcome);
+  WriteLoadStatus(out, stream, remote, remoteOutcome);
+  out.LineEnd();
 
   int32_t verdict = kNotCompared;
   if (localOutcome.result == 0 && remoteOutcome.result == 0) {
-    verdict = local.CompareTgtStnInfo(remote, out);
+    verdict = CompareConfigurations(local, remote, out);
   }
   WriteSummary(out, verdict);
   WriteClosing(out);
   return verdict;
+}
+
+// Writes the whole report into the replacement `file`, composed in the thread's file write
+// buffer and handed on in pieces of its size. False when a write failed (a full disk).
+bool WriteReportInto(platform::ReplacementFile& file, const char* localPath,
+                     const char* remotePath, int32_t* verdict) {
+  const FileWriteBuffer buffer;
+  TextBuffer out(ReplacementSink(&file), buffer.Data(), buffer.Piece());
+  *verdict = WriteReport(out, file.stream, localPath, remotePath);
+  out.Flush();
+  // The stream took the fault reports of Examine, if any: its error flag tells for those.
+  return !out.Failed() && std::ferror(file.stream) == 0;
 }
 
 }  // namespace
@@ -148,10 +167,8 @@ ZEL_CAPI int32_t ZEL_STDCALL ZelCompareTgtStnInfo(const char* reportPath, const 
     return general::kInvalidArgument;
   }
 
-  const int32_t result = WriteReport(file.stream, localPath, remotePath);
-  *verdict = result;
   // A report whose writing failed never replaces an existing one.
-  if (std::ferror(file.stream) != 0) {
+  if (!WriteReportInto(file, localPath, remotePath, verdict)) {
     platform::AbandonReplace(&file);
     return general::kFileCloseFailed;
   }

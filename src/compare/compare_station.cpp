@@ -2,7 +2,9 @@
 // agree) the element bits, each with its verdict line.
 #include <cstring>
 
+#include "compare/compare_writers.h"
 #include "compare/report_words.h"
+#include "frame/text_buffer.h"
 #include "zelcfg.h"
 
 namespace zel {
@@ -119,61 +121,67 @@ bool ItemEqual(const HeaderItem& item, const ItemValue& a, const ItemValue& b) {
 }
 
 // The line format is constant; the values are passed as arguments, never as formats.
-void WriteItemLine(FILE* out, const HeaderItem& item, const ItemValue& a,
+void WriteItemLine(TextBuffer& out, const HeaderItem& item, const ItemValue& a,
                    const ItemValue& b) {
   const char* marker = Marker(false);
   if (a.hasText) {
-    std::fprintf(out, item.line, marker, a.text, b.text);
+    out.Format(item.line, marker, a.text, b.text);
   } else {
-    std::fprintf(out, item.line, marker, static_cast<int>(a.number),
-                 static_cast<int>(b.number));
+    out.Format(item.line, marker, static_cast<int>(a.number), static_cast<int>(b.number));
   }
 }
 
 const char kHeaderRule[] =
     "        --------------------------------------- --------------- ---------------\n";
 
-void WriteHeaderTableHead(FILE* out) {
-  std::fputs("        Station Header Item(s)                  Local           Remote\n", out);
-  std::fputs("        Item Name                               Configuration   Configuration\n",
-             out);
-  std::fputs(kHeaderRule, out);
+void WriteHeaderTableHead(TextBuffer& out) {
+  out.Lines("        Station Header Item(s)                  Local           Remote\n");
+  out.Lines("        Item Name                               Configuration   Configuration\n");
+  out.Lines(kHeaderRule);
 }
 
 }  // namespace
-}  // namespace zel
 
-int ZelTgtStn::CompareHeader(const ZelTgtStn& remote, FILE* out) const {
-  using namespace zel;
+int CompareStationHeader(const ZelTgtStn& local, const ZelTgtStn& remote, TextBuffer& out) {
   bool headWritten = false;
   for (const HeaderItem& item : kHeaderItems) {
-    ItemValue local = item.read(*this);
+    ItemValue mine = item.read(local);
     ItemValue other = item.read(remote);
-    if (ItemEqual(item, local, other)) continue;
+    if (ItemEqual(item, mine, other)) continue;
     if (!headWritten) {
       WriteHeaderTableHead(out);
       headWritten = true;
     }
-    WriteItemLine(out, item, local, other);
+    WriteItemLine(out, item, mine, other);
   }
   if (!headWritten) return 1;
-  std::fputs(kHeaderRule, out);
-  std::fputs("\n", out);
+  out.Lines(kHeaderRule).LineEnd();
   return 0;
 }
 
-int ZelTgtStn::CompareTgtStn(const ZelTgtStn& remote, FILE* out) const {
-  if (CompareHeader(remote, out) == 0) {
-    std::fputs(
-        "        !!!! Station Headers are different. Element details are omitted. !!!!\n\n",
-        out);
+int CompareStation(const ZelTgtStn& local, const ZelTgtStn& remote, TextBuffer& out) {
+  if (CompareStationHeader(local, remote, out) == 0) {
+    out.Lines(
+        "        !!!! Station Headers are different. Element details are omitted. !!!!\n\n");
     return 0;
   }
-  std::fputs("        ==== Station Headers are the same. ====\n\n", out);
-  if (CompareElements(remote, out) == 0) {
-    std::fputs("        !!!! Element details are different as above. !!!!\n\n", out);
+  out.Lines("        ==== Station Headers are the same. ====\n\n");
+  if (CompareStationElements(local, remote, out) == 0) {
+    out.Lines("        !!!! Element details are different as above. !!!!\n\n");
     return 0;
   }
-  std::fputs("        ==== Element details are the same. ====\n\n", out);
+  out.Lines("        ==== Element details are the same. ====\n\n");
   return 1;
+}
+
+}  // namespace zel
+
+int ZelTgtStn::CompareHeader(const ZelTgtStn& remote, FILE* out) const {
+  zel::TextBuffer text(out);
+  return zel::CompareStationHeader(*this, remote, text);
+}
+
+int ZelTgtStn::CompareTgtStn(const ZelTgtStn& remote, FILE* out) const {
+  zel::TextBuffer text(out);
+  return zel::CompareStation(*this, remote, text);
 }

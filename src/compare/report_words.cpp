@@ -2,6 +2,7 @@
 // comparison report.
 #include "compare/report_words.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace zel {
@@ -18,15 +19,20 @@ const char* DayName(uint16_t day, char (&buf)[kDayNameSize]) {
   return kReportWords[kWordSunday + day];
 }
 
-void WriteDate(FILE* out, const SYSTEMTIME& time) {
+TextBuffer& WriteDate(TextBuffer& out, const SYSTEMTIME& time) {
   char day[kDayNameSize];
-  std::fprintf(out, "%04d/%02d/%02d %3s", time.wYear, time.wMonth, time.wDay,
-               DayName(time.wDayOfWeek, day));
+  out.Number(time.wYear, 4, '0').Char('/').Number(time.wMonth, 2, '0').Char('/');
+  // "%3s": no day name is shorter than its column.
+  return out.Number(time.wDay, 2, '0').Char(' ').Text(DayName(time.wDayOfWeek, day));
 }
 
-void WriteTimeOfDay(FILE* out, const SYSTEMTIME& time) {
-  std::fprintf(out, "%02d:%02d:%02d.%03d", time.wHour, time.wMinute, time.wSecond,
-               time.wMilliseconds);
+TextBuffer& WriteClockTime(TextBuffer& out, const SYSTEMTIME& time) {
+  out.Number(time.wHour, 2, '0').Char(':').Number(time.wMinute, 2, '0').Char(':');
+  return out.Number(time.wSecond, 2, '0');
+}
+
+TextBuffer& WriteTimeOfDay(TextBuffer& out, const SYSTEMTIME& time) {
+  return WriteClockTime(out, time).Char('.').Number(time.wMilliseconds, 3, '0');
 }
 
 const char* BoundedText(const char* field, size_t capacity, char* buf, size_t size) {

@@ -5,8 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 
+#include "frame/text_buffer.h"
 #include "zelcfg.h"
 
 namespace zel {
@@ -36,9 +36,11 @@ constexpr size_t kDayNameSize = 12;
 const char* DayName(uint16_t day, char (&buf)[kDayNameSize]);
 
 // Writes the date of `time` as "YYYY/MM/DD Www" (no line end).
-void WriteDate(FILE* out, const SYSTEMTIME& time);
+TextBuffer& WriteDate(TextBuffer& out, const SYSTEMTIME& time);
+// Writes the time of day of `time` as "hh:mm:ss" (no line end).
+TextBuffer& WriteClockTime(TextBuffer& out, const SYSTEMTIME& time);
 // Writes the time of day of `time` as "hh:mm:ss.mmm" (no line end).
-void WriteTimeOfDay(FILE* out, const SYSTEMTIME& time);
+TextBuffer& WriteTimeOfDay(TextBuffer& out, const SYSTEMTIME& time);
 
 // Copies the text field `field` of `capacity` bytes into `buf` of `size` bytes, stopping at
 // the field's end even when the field lacks its terminator, so that a damaged record can

@@ -19,7 +19,15 @@ struct KeptBuffer {
 };
 thread_local KeptBuffer t_kept;
 
+bool WriteToReplacement(void* file, const char* data, size_t size) {
+  return platform::WriteReplacementBytes(static_cast<platform::ReplacementFile*>(file), data, size);
+}
+
 }  // namespace
+
+ByteSink ReplacementSink(platform::ReplacementFile* file) {
+  return ByteSink{WriteToReplacement, file};
+}
 
 FileWriteBuffer::FileWriteBuffer() : m_pData(nullptr) {
   KeptBuffer& kept = t_kept;

@@ -5,8 +5,13 @@
 #include <cstddef>
 
 #include "frame/text_buffer.h"
+#include "platform/file_replace.h"
 
 namespace zel {
+
+// The sink that writes a TextBuffer's pieces to the replacement `file` as they are
+// (platform::WriteReplacementBytes), for a file composed whole before it reaches the system.
+ByteSink ReplacementSink(platform::ReplacementFile* file);
 
 // The calling thread's file write buffer for the time of one file, for a TextBuffer that
 // hands a sink pieces of kFileWritePiece bytes (it holds TextBuffer::kMaxReserve bytes

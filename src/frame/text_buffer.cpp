@@ -1,6 +1,10 @@
 // The formatting steps of TextBuffer that are too long to stay inline.
 #include "frame/text_buffer.h"
 
+#include <cstdarg>
+#include <memory>
+#include <new>
+
 namespace zel {
 
 void TextBuffer::MakeRoom() {
@@ -24,6 +28,44 @@ TextBuffer& TextBuffer::LongBytes(const char* text, size_t length) {
     text += n;
     length -= n;
   }
+  return *this;
+}
+
+TextBuffer& TextBuffer::Lines(const char* text) { return LineBytes(text, std::strlen(text)); }
+
+TextBuffer& TextBuffer::LineBytes(const char* text, size_t length) {
+  const char* const end = text + length;
+  for (;;) {
+    const void* newline = std::memchr(text, '\n', static_cast<size_t>(end - text));
+    if (newline == nullptr) return Bytes(text, static_cast<size_t>(end - text));
+    const char* at = static_cast<const char*>(newline);
+    Bytes(text, static_cast<size_t>(at - text)).LineEnd();
+    text = at + 1;
+  }
+}
+
+TextBuffer& TextBuffer::Format(const char* format, ...) {
+  // Most lines fit the local buffer; a longer one (a long path) is formatted again into one
+  // of its own size.
+  char local[512];
+  va_list args;
+  va_start(args, format);
+  const int length = std::vsnprintf(local, sizeof local, format, args);
+  va_end(args);
+  if (length < 0) return LoseOutput();
+  const size_t size = static_cast<size_t>(length);
+  if (size < sizeof local) return LineBytes(local, size);
+  std::unique_ptr<char[]> text(new (std::nothrow) char[size + 1]);
+  if (!text) return LoseOutput();
+  va_start(args, format);
+  std::vsnprintf(text.get(), size + 1, format, args);
+  va_end(args);
+  return LineBytes(text.get(), size);
+}
+
+TextBuffer& TextBuffer::LoseOutput() {
+  // A stream has no flag of ours to set; a sink's output is known to be incomplete.
+  if (m_pOut == nullptr) m_bFailed = true;
   return *this;
 }
 

@@ -16,6 +16,14 @@
 #include <cstdio>
 #include <cstring>
 
+// Lets the compiler check the arguments of a printf-like member against its format.
+#if defined(__GNUC__) || defined(__clang__)
+#define ZEL_PRINTF_LIKE(formatIndex, firstArgument) \
+  __attribute__((format(printf, formatIndex, firstArgument)))
+#else
+#define ZEL_PRINTF_LIKE(formatIndex, firstArgument)
+#endif
+
 namespace zel {
 
 // Where a TextBuffer without a stream hands its bytes: write(context, data, size) is called
@@ -52,6 +60,13 @@ class TextBuffer {
 
   // "%s".
   TextBuffer& Text(const char* text) { return Bytes(text, std::strlen(text)); }
+  // "%s" of a text that may hold line breaks: each "\n" is written as LineEnd, so that a
+  // sink gets the line ends a text stream would make of it.
+  TextBuffer& Lines(const char* text);
+  // The printf conversion of `format` (a constant of the caller's; values come as arguments,
+  // never as formats), then written as Lines. For the lines that are formatted once or
+  // twice per output, where a step per field is not worth its code.
+  TextBuffer& Format(const char* format, ...) ZEL_PRINTF_LIKE(2, 3);
   // The `length` bytes at `text`.
   TextBuffer& Bytes(const char* text, size_t length) {
     if (length > m_room - m_used) return LongBytes(text, length);
@@ -126,8 +141,8 @@ class TextBuffer {
   // How many times bytes have been handed on: bytes written at a pointer from Reserve are
   // still where they were written, to be copied again, while this number stays the same.
   uint32_t Flushes() const { return m_flushes; }
-  // Whether the sink refused a piece (the bytes after it are dropped). Always false for a
-  // stream, whose own error flag tells.
+  // Whether the sink refused a piece (the bytes after it are dropped) or a Format could not
+  // be carried out. Always false for a stream, whose own error flag tells.
   bool Failed() const { return m_bFailed; }
 
  private:
@@ -138,6 +153,10 @@ class TextBuffer {
   // least kMaxReserve bytes.
   void MakeRoom();
   TextBuffer& LongBytes(const char* text, size_t length);
+  // The `length` bytes at `text`, each "\n" as LineEnd.
+  TextBuffer& LineBytes(const char* text, size_t length);
+  // Text that could not be formatted (no memory for it): a sink's output counts as failed.
+  TextBuffer& LoseOutput();
   void Emit(const char* text, size_t length) {
     if (m_pOut != nullptr) {
       std::fwrite(text, 1, length, m_pOut);

@@ -118,11 +118,6 @@ void PutInfoLines(const ZelTgtStnInfo& info, TextBuffer& out) {
   }
 }
 
-// The sink of the replacement being written.
-bool WriteToReplacement(void* file, const char* data, size_t size) {
-  return platform::WriteReplacementBytes(static_cast<platform::ReplacementFile*>(file), data, size);
-}
-
 }  // namespace
 }  // namespace zel
 
@@ -137,8 +132,7 @@ int32_t ZelTgtStnInfo::Save(const char* path, const char* headerPath) {
     // The whole file is composed in the thread's file write buffer, line ends CR LF, and
     // reaches the file in pieces of the buffer's size.
     const zel::FileWriteBuffer buffer;
-    zel::TextBuffer lines(zel::ByteSink{zel::WriteToReplacement, &file}, buffer.Data(),
-                          buffer.Piece());
+    zel::TextBuffer lines(zel::ReplacementSink(&file), buffer.Data(), buffer.Piece());
     // An unreadable header path is taken as none: it can be neither opened nor named.
     if (zel::platform::IsReadableString(headerPath)) {
       written = zel::WriteHeaderFile(headerPath, file.oldIdentity, lines);

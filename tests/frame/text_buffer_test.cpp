@@ -156,6 +156,37 @@ TEST(TextBuffer, RefusedPieceFailsTheRest) {
   EXPECT_EQ(pieces.got.size(), 1u);
 }
 
+// Formatted text is what printf gives, whatever its length (a line longer than the
+// formatting's own buffer, such as one with a long path, comes whole); for a sink each "\n"
+// of it is CR LF, as a text stream would write it, also a "\n" inside a value.
+TEST(TextBuffer, FormatGivesPrintfBytesWithLineEnds) {
+  const std::string longPath = "/" + std::string(3000, 'p');
+  const struct {
+    const char* format;
+    const char* text;
+    int number;
+  } cases[] = {
+      {"     %s Domain# ...... %02d\n", "!!", 5},
+      {"%s(%d)", "one\ntwo\r\nthree", -12},
+      {"    Local : \"%s\" %d\n", longPath.c_str(), 3},
+      {"%-10s|%4d\n\n", "", INT_MIN},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.format);
+    std::string expected(static_cast<size_t>(std::snprintf(nullptr, 0, c.format, c.text, c.number)),
+                         '\0');
+    std::snprintf(&expected[0], expected.size() + 1, c.format, c.text, c.number);
+    EXPECT_EQ(Written([&](zel::TextBuffer& out) { out.Format(c.format, c.text, c.number); }),
+              expected);
+    Pieces pieces;
+    {
+      zel::TextBuffer out(zel::ByteSink{Pieces::Take, &pieces}, nullptr, 0);
+      out.Format(c.format, c.text, c.number);
+    }
+    EXPECT_EQ(pieces.All(), zel_test::WithCrLf(expected));
+  }
+}
+
 // Text fields of a fixed size end at their first NUL, or with their last byte.
 TEST(TextBuffer, FieldsEndAtTheirNulOrTheirSize) {
   const char empty[9] = "";
