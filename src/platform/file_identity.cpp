@@ -42,6 +42,13 @@ FileIdentity IdentityOfOpenFile(void* handle) {
   return IdentityOfHandle(static_cast<HANDLE>(handle), &info);
 }
 
+FileIdentity IdentityOfOpenFile(void* handle, unsigned long* attributes) {
+  BY_HANDLE_FILE_INFORMATION info;
+  const FileIdentity id = IdentityOfHandle(static_cast<HANDLE>(handle), &info);
+  *attributes = id.known ? info.dwFileAttributes : INVALID_FILE_ATTRIBUTES;
+  return id;
+}
+
 FileIdentity IdentityOfPath(const char* path) {
   FileIdentity id = {false, 0, 0};
   // No access rights: asking who a file is works on files this user may not read.

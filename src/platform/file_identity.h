@@ -24,6 +24,9 @@ FileIdentity IdentityOfPath(const char* path);
 #if defined(_WIN32)
 // The identity of the file behind `handle`, an open HANDLE; unknown when it cannot be asked.
 FileIdentity IdentityOfOpenFile(void* handle);
+// IdentityOfOpenFile, and the file's attributes into `*attributes` from the same question
+// (INVALID_FILE_ATTRIBUTES when it cannot be asked).
+FileIdentity IdentityOfOpenFile(void* handle, unsigned long* attributes);
 #endif
 
 // Whether both identities are known and equal.

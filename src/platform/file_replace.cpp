@@ -100,6 +100,7 @@ void ClearReplacement(ReplacementFile* file) {
   file->staged = StagedBytes{nullptr, 0, 0};
   file->descriptor = -1;
   file->oldIdentity = FileIdentity{false, 0, 0};
+  file->oldAttributes = ~0ul;
   file->tempPath[0] = '\0';
   file->finalPath[0] = '\0';
 }
@@ -186,23 +187,44 @@ void StripLongPrefix(char* path) {
   }
 }
 
+// What BeginReplace learns of the target before it replaces it: each question of a path
+// opens the file again, which costs more than the rest of a small save.
+struct TargetFacts {
+  bool missing = false;    // nothing is there (which is no reason to refuse)
+  bool writable = false;   // the file could be opened for writing by this user
+  unsigned long attributes = INVALID_FILE_ATTRIBUTES;  // of the final file, when opened
+};
+
+// Opens the existing file at `path` to learn its final name: for writing when this user may
+// (which MayReplaceTarget then needs not ask again), else with no access rights, which works
+// even on files this user may not write (MayReplaceTarget judges those afterwards).
+HANDLE OpenTargetToResolve(const char* path, TargetFacts* facts) {
+  constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+  HANDLE handle = CreateFileA(path, GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr);
+  facts->writable = handle != INVALID_HANDLE_VALUE;
+  if (facts->writable) return handle;
+  return CreateFileA(path, 0, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
+                     nullptr);
+}
+
 // Replaces `path` in place by the file it finally names, following symbolic links (and the
 // folders they pass through), so that a link stays a link and the file behind it receives the
 // new contents. A path that names nothing yet is kept. A link whose target cannot be opened
 // (a dangling link, or one this user may not follow) is refused: only an open file tells its
 // final name, and moving over the link would put a plain file in the link's place. An
 // ordinary file whose final name cannot be read keeps the name it was given. The identity of
-// the file, when there is one and it can be asked, goes to `*identity`.
-bool ResolveFinalTarget(char* path, size_t size, FileIdentity* identity) {
+// the file, when there is one and it can be asked, goes to `*identity`, and what the open
+// told of it to `*facts`.
+bool ResolveFinalTarget(char* path, size_t size, FileIdentity* identity, TargetFacts* facts) {
   const DWORD attributes = GetFileAttributesA(path);
-  if (attributes == INVALID_FILE_ATTRIBUTES) return true;
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    facts->missing = GetLastError() == ERROR_FILE_NOT_FOUND;
+    return true;
+  }
   const bool isLink = (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
-  // No access rights are asked for: opening only to learn the name works even on files this
-  // user may not write (MayReplaceTarget judges those afterwards).
-  HANDLE handle = CreateFileA(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                              nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  HANDLE handle = OpenTargetToResolve(path, facts);
   if (handle == INVALID_HANDLE_VALUE) return !isLink;
-  *identity = IdentityOfOpenFile(handle);
+  *identity = IdentityOfOpenFile(handle, &facts->attributes);
   char finalName[sizeof(ReplacementFile::finalPath)];
   const DWORD length = GetFinalPathNameByHandleA(handle, finalName, sizeof finalName,
                                                  FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
@@ -220,15 +242,11 @@ bool ResolveFinalTarget(char* path, size_t size, FileIdentity* identity) {
 
 // Whether the existing target may be replaced: not a folder, not read-only, and openable for
 // writing by this user. A target that does not exist yet is fine.
-bool MayReplaceTarget(const char* path) {
-  const DWORD attributes = GetFileAttributesA(path);
-  if (attributes == INVALID_FILE_ATTRIBUTES) return GetLastError() == ERROR_FILE_NOT_FOUND;
-  if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) return false;
-  HANDLE probe = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE |
-                             FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (probe == INVALID_HANDLE_VALUE) return false;
-  CloseHandle(probe);
-  return true;
+bool MayReplaceTarget(const TargetFacts& facts) {
+  if (facts.missing) return true;
+  if (facts.attributes == INVALID_FILE_ATTRIBUTES) return false;
+  if (facts.attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) return false;
+  return facts.writable;
 }
 
 // Whether a process with this id is running. One that cannot be asked is taken as running.
@@ -426,10 +444,9 @@ bool FlushToDisk(FILE* stream) {
   return handle != INVALID_HANDLE_VALUE && FlushFileBuffers(handle) != 0;
 }
 
-// Gives the new file, still open as `stream`, the old one's attributes (hidden, system,
-// archive). Best effort, through the open handle.
-void KeepAttributes(const char* finalPath, FILE* stream) {
-  const DWORD attributes = GetFileAttributesA(finalPath);
+// Gives the new file, still open as `stream`, the old one's `attributes` (hidden, system,
+// archive) as BeginReplace found them. Best effort, through the open handle.
+void KeepAttributes(DWORD attributes, FILE* stream) {
   if (attributes == INVALID_FILE_ATTRIBUTES) return;
   HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
   if (handle == INVALID_HANDLE_VALUE) return;
@@ -450,7 +467,7 @@ bool MoveOverTarget(const char* tempPath, const char* finalPath) {
 bool FinishReplacement(ReplacementFile* file, bool inPlace) {
   const bool flushed = FlushToDisk(file->stream);
   if (inPlace || !flushed) return (fclose(file->stream) == 0) && flushed;
-  KeepAttributes(file->finalPath, file->stream);
+  KeepAttributes(file->oldAttributes, file->stream);
   std::lock_guard<std::mutex> turn(TempTurns());
   const bool closed = fclose(file->stream) == 0;
   return closed && MoveOverTarget(file->tempPath, file->finalPath);
@@ -484,10 +501,12 @@ int32_t BeginReplace(const char* target, ReplacementFile* file) {
   if (!file) return kCannotOpen;
   ClearReplacement(file);
   if (!target || !CopyPath(file->finalPath, sizeof file->finalPath, target)) return kCannotOpen;
-  if (!ResolveFinalTarget(file->finalPath, sizeof file->finalPath, &file->oldIdentity)) {
+  TargetFacts facts;
+  if (!ResolveFinalTarget(file->finalPath, sizeof file->finalPath, &file->oldIdentity, &facts)) {
     return kCannotOpen;
   }
-  if (!MayReplaceTarget(file->finalPath)) return kCannotOpen;
+  if (!MayReplaceTarget(facts)) return kCannotOpen;
+  file->oldAttributes = facts.attributes;
   std::lock_guard<std::mutex> turn(TempTurns());
   RemoveLeftovers(file->finalPath);
   DWORD error = 0;

@@ -51,6 +51,7 @@ struct ReplacementFile {
                              // held and locked until the move; kDirect: the pipe's or
                              // device's); -1 otherwise
   FileIdentity oldIdentity;  // the file being replaced; unknown when there is none yet
+  unsigned long oldAttributes;  // Windows: that file's attributes, read once at the start
   StagedBytes staged;        // kInPlace: the new contents, once the stream is finished
   char tempPath[4096];
   char finalPath[4096];
