@@ -87,22 +87,11 @@ extern const bool kProcessorHasSse2;
 #endif
 
 #if defined(ZEL_SSE2_FUNCTION)
-// ByteMask sixteen bytes at a time.
-ZEL_SSE2_FUNCTION MaskWord ByteMaskBySse2(const char* p, char c, size_t n) {
-  const __m128i pattern = _mm_set1_epi8(c);
-  MaskWord mask = 0;
-  for (size_t i = 0; i < n; i += kMaskStep) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-    const uint32_t bits =
-        static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, pattern)));
-    mask |= static_cast<MaskWord>(bits) << i;
-  }
-  return mask & LowBits(n);
-}
-
-// ByteMaskAndAny sixteen bytes at a time: the three compares share each read.
-ZEL_SSE2_FUNCTION MaskWord ByteMaskAndAnyBySse2(const char* p, char c, char a, char b,
-                                                size_t n, bool* found) {
+// The mask of `c` among the `n` bytes at `p`, sixteen at a time; with kNoteOthers, whether
+// any of them equals `a` or `b` is noted in `*found` from the same reads.
+template <bool kNoteOthers>
+ZEL_SSE2_FUNCTION MaskWord MaskBySse2(const char* p, char c, char a, char b, size_t n,
+                                      bool* found) {
   const __m128i pattern = _mm_set1_epi8(c);
   const __m128i first = _mm_set1_epi8(a);
   const __m128i second = _mm_set1_epi8(b);
@@ -113,12 +102,26 @@ ZEL_SSE2_FUNCTION MaskWord ByteMaskAndAnyBySse2(const char* p, char c, char a, c
     const uint32_t bits =
         static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, pattern)));
     mask |= static_cast<MaskWord>(bits) << i;
-    const __m128i others =
-        _mm_or_si128(_mm_cmpeq_epi8(bytes, first), _mm_cmpeq_epi8(bytes, second));
-    otherBits |= static_cast<MaskWord>(static_cast<uint32_t>(_mm_movemask_epi8(others))) << i;
+    if (kNoteOthers) {
+      const __m128i others =
+          _mm_or_si128(_mm_cmpeq_epi8(bytes, first), _mm_cmpeq_epi8(bytes, second));
+      otherBits |= static_cast<MaskWord>(static_cast<uint32_t>(_mm_movemask_epi8(others)))
+                   << i;
+    }
   }
-  if ((otherBits & LowBits(n)) != 0) *found = true;
+  if (kNoteOthers && (otherBits & LowBits(n)) != 0) *found = true;
   return mask & LowBits(n);
+}
+
+// ByteMask sixteen bytes at a time.
+ZEL_SSE2_FUNCTION MaskWord ByteMaskBySse2(const char* p, char c, size_t n) {
+  return MaskBySse2<false>(p, c, c, c, n, nullptr);
+}
+
+// ByteMaskAndAny sixteen bytes at a time: the three compares share each read.
+ZEL_SSE2_FUNCTION MaskWord ByteMaskAndAnyBySse2(const char* p, char c, char a, char b,
+                                                size_t n, bool* found) {
+  return MaskBySse2<true>(p, c, a, b, n, found);
 }
 #endif
 

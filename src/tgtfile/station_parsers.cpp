@@ -357,7 +357,9 @@ int32_t ParseStnTokens(ZelTgtStn* stn, TokenItem* beforeDomain, StationLookupFn 
     }
     TakeStnElement(ps, stn, t, hku, survival);
   }
-  if (quick) FlushUnitBits(stn, &stn->m_wData[kWordsPerBlock * HkuBlock(hku)], HkuBit(hku), pending);
+  if (quick) {
+    FlushUnitBits(stn, &stn->m_wData[kWordsPerBlock * HkuBlock(hku)], HkuBit(hku), pending);
+  }
   if (ps.m_bDetailed) {
     NoteAcceptedStation(ps, stn, hku);
     if (IsHkuNo(hku) && (stn->m_dwDevMap & HkuBit(hku)) != 0)
