@@ -11,6 +11,7 @@
 #include "platform/file_identity.h"
 #include "platform/file_replace.h"
 #include "platform/platform.h"
+#include "tgtfile/tgt_stn_info_internal.h"
 #include "zelcfg.h"
 
 namespace zel {
@@ -31,11 +32,12 @@ struct LoadOutcome {
   const char* label;  // "Local " or "Remote", padded so the colons line up
   int32_t result;
   uint32_t systemError;
+  platform::FileIdentity identity;  // of the file read; unknown when none was opened
 };
 
 LoadOutcome LoadSide(ZelTgtStnInfo& info, const char* path, const char* label) {
-  LoadOutcome outcome{path, label, 0, 0};
-  outcome.result = info.Load(path);
+  LoadOutcome outcome{path, label, 0, 0, platform::FileIdentity{false, 0, 0}};
+  outcome.result = LoadTgtStnInfo(&info, path, &outcome.identity);
   outcome.systemError = platform::LastErrorCode();
   return outcome;
 }
@@ -108,10 +110,21 @@ void WriteClosing(TextBuffer& out) {
   out.Lines(kDoubleRule);
 }
 
-// Everything after the file is open, into `out`, whose bytes go to the file of `stream`;
-// returns the verdict.
-int32_t WriteReport(TextBuffer& out, FILE* stream, const char* localPath,
-                    const char* remotePath) {
+// The identity of a file compared: as its load found it, else asked of its path (a file that
+// its load could not open may still be the one the report is to replace).
+platform::FileIdentity IdentityOfInput(const LoadOutcome& outcome) {
+  return outcome.identity.known ? outcome.identity : platform::IdentityOfPath(outcome.path);
+}
+
+// What writing a report came to.
+enum class ReportOutcome { kWritten, kWriteFailed, kReplacesInput };
+
+// Everything after the file is open, into `out`, whose bytes go to the file of `stream`; the
+// verdict into `*verdict`. False, with nothing more written, when the report would replace
+// `report`, the file it is to replace, by one of the files it compares: whatever names they
+// are given under, the loads tell which files they read.
+bool WriteReport(TextBuffer& out, FILE* stream, const char* localPath, const char* remotePath,
+                 const platform::FileIdentity& report, int32_t* verdict) {
   SYSTEMTIME now;
   std::memset(&now, 0, sizeof now);
   platform::LocalTime(&now);
@@ -122,29 +135,38 @@ int32_t WriteReport(TextBuffer& out, FILE* stream, const char* localPath,
   ZelTgtStnInfo remote;
   const LoadOutcome localOutcome = LoadSide(local, localPath, "Local ");
   const LoadOutcome remoteOutcome = LoadSide(remote, remotePath, "Remote");
+  if (report.known && (platform::IsSameFile(report, IdentityOfInput(localOutcome)) ||
+                       platform::IsSameFile(report, IdentityOfInput(remoteOutcome)))) {
+    return false;
+  }
   WriteLoadStatus(out, stream, local, localOutcome);
   WriteLoadStatus(out, stream, remote, remoteOutcome);
   out.LineEnd();
 
-  int32_t verdict = kNotCompared;
+  *verdict = kNotCompared;
   if (localOutcome.result == 0 && remoteOutcome.result == 0) {
-    verdict = CompareConfigurations(local, remote, out);
+    *verdict = CompareConfigurations(local, remote, out);
   }
-  WriteSummary(out, verdict);
+  WriteSummary(out, *verdict);
   WriteClosing(out);
-  return verdict;
+  return true;
 }
 
 // Writes the whole report into the replacement `file`, composed in the thread's file write
-// buffer and handed on in pieces of its size. False when a write failed (a full disk).
-bool WriteReportInto(platform::ReplacementFile& file, const char* localPath,
-                     const char* remotePath, int32_t* verdict) {
+// buffer and handed on in pieces of its size; the verdict into `*verdict` once it is known.
+ReportOutcome WriteReportInto(platform::ReplacementFile& file, const char* localPath,
+                              const char* remotePath, int32_t* verdict) {
   const FileWriteBuffer buffer;
   TextBuffer out(ReplacementSink(&file), buffer.Data(), buffer.Piece());
-  *verdict = WriteReport(out, file.stream, localPath, remotePath);
+  int32_t result = kNotCompared;
+  if (!WriteReport(out, file.stream, localPath, remotePath, file.oldIdentity, &result)) {
+    return ReportOutcome::kReplacesInput;
+  }
+  *verdict = result;
   out.Flush();
   // The stream took the fault reports of Examine, if any: its error flag tells for those.
-  return !out.Failed() && std::ferror(file.stream) == 0;
+  const bool written = !out.Failed() && std::ferror(file.stream) == 0;
+  return written ? ReportOutcome::kWritten : ReportOutcome::kWriteFailed;
 }
 
 }  // namespace
@@ -160,17 +182,13 @@ ZEL_CAPI int32_t ZEL_STDCALL ZelCompareTgtStnInfo(const char* reportPath, const 
   }
   platform::ReplacementFile file;
   if (platform::BeginReplace(reportPath, &file) != 0) return general::kFileOpenFailed;
-  // The report must not replace a file it compares, whatever name either is given under.
-  if (platform::IsSameFile(file.oldIdentity, platform::IdentityOfPath(localPath)) ||
-      platform::IsSameFile(file.oldIdentity, platform::IdentityOfPath(remotePath))) {
+  const ReportOutcome outcome = WriteReportInto(file, localPath, remotePath, verdict);
+  if (outcome != ReportOutcome::kWritten) {
+    // The report must not replace a file it compares, and a report whose writing failed
+    // never replaces an existing one.
     platform::AbandonReplace(&file);
-    return general::kInvalidArgument;
-  }
-
-  // A report whose writing failed never replaces an existing one.
-  if (!WriteReportInto(file, localPath, remotePath, verdict)) {
-    platform::AbandonReplace(&file);
-    return general::kFileCloseFailed;
+    return outcome == ReportOutcome::kReplacesInput ? general::kInvalidArgument
+                                                    : general::kFileCloseFailed;
   }
   return platform::CommitReplace(&file) == 0 ? general::kOk : general::kFileCloseFailed;
 }

@@ -286,7 +286,7 @@ bool IsUsableBuffer(const char* name, const char* data, uint32_t size) {
 LoadSource BufferSource(const char* name, const char* data, uint32_t size) {
   // An empty buffer is read as an empty file; its bytes are never looked at.
   static const char kEmpty[1] = {'\0'};
-  return LoadSource{name, size != 0 ? data : kEmpty, size, nullptr};
+  return LoadSource{name, size != 0 ? data : kEmpty, size, nullptr, nullptr};
 }
 
 // One examination: the sink receives the records for the duration of the load only. The
@@ -368,7 +368,9 @@ int32_t RawLoad(LoadClient& client, const LoadSource& source, int32_t examine) {
   LoadSource input = source;
   if (source.data == nullptr) {
     // Only a regular file: a folder, FIFO, device or socket is refused without waiting.
-    input.stream = platform::OpenRegularForRead(source.name).stream;
+    const platform::RegularFileReader reader = platform::OpenRegularForRead(source.name);
+    input.stream = reader.stream;
+    if (source.identity != nullptr && input.stream != nullptr) *source.identity = reader.identity;
     if (input.stream == nullptr) {
       ReportOpenError(source.name);
       ps.m_lResult = general::kFileOpenFailed;
@@ -399,12 +401,13 @@ int32_t RawLoad(LoadClient& client, const LoadSource& source, int32_t examine) {
 }
 
 int32_t RawLoad(LoadClient& client, const char* path, int32_t examine) {
-  return RawLoad(client, LoadSource{path, nullptr, 0, nullptr}, examine);
+  return RawLoad(client, LoadSource{path, nullptr, 0, nullptr, nullptr}, examine);
 }
 
-int32_t DriveLoad(LoadClient& client, const char* path) {
+int32_t DriveLoad(LoadClient& client, const char* path, platform::FileIdentity* identity) {
+  if (identity != nullptr) *identity = platform::FileIdentity{false, 0, 0};
   if (!platform::IsReadableString(path)) return general::kInvalidArgument;
-  return RawLoad(client, path, 0);
+  return RawLoad(client, LoadSource{path, nullptr, 0, nullptr, identity}, 0);
 }
 
 int32_t DriveLoadBuffer(LoadClient& client, const char* name, const char* data,
@@ -417,13 +420,14 @@ int32_t DriveExamine(LoadClient& client, const char* path, FILE* out) {
   if (out == nullptr) out = stdout;
   if (!platform::IsReadableString(path)) return general::kInvalidArgument;
   if (!platform::IsReadable(out, 4)) return general::kInvalidArgument;
-  return RunWithSink(client, LoadSource{path, nullptr, 0, nullptr}, WriteFaultText, out);
+  return RunWithSink(client, LoadSource{path, nullptr, 0, nullptr, nullptr}, WriteFaultText,
+                     out);
 }
 
 int32_t DriveExamineFaults(LoadClient& client, const char* path, ZelFaultSink sink,
                            void* context) {
   if (!platform::IsReadableString(path) || sink == nullptr) return general::kInvalidArgument;
-  return RunWithSink(client, LoadSource{path, nullptr, 0, nullptr}, sink, context);
+  return RunWithSink(client, LoadSource{path, nullptr, 0, nullptr, nullptr}, sink, context);
 }
 
 int32_t DriveExamineBufferFaults(LoadClient& client, const char* name, const char* data,

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "frame/result_codes.h"
+#include "platform/file_identity.h"
 #include "zelcfg.h"
 
 namespace zel {
@@ -16,12 +17,14 @@ namespace zel {
 struct ParseState;
 
 // Where a load reads from: the file `name`, or the `size` bytes at `data` reported under
-// `name`. `stream` is the file once opened (set by the driver).
+// `name`. `stream` is the file once opened (set by the driver); `identity`, when not null,
+// receives the identity of the file the driver opened (unknown when it opened none).
 struct LoadSource {
   const char* name;
   const char* data;   // null for a file
   size_t size;
   FILE* stream;
+  platform::FileIdentity* identity;
 };
 
 constexpr int kTempTableSize = 4096;   // record pointers of the temporary table
@@ -73,8 +76,10 @@ void LoadCfgInfo(LoadClient& client, const LoadSource& source, void** table);
 // discards, releases the table and closes. Returns the parse state's result.
 int32_t RawLoad(LoadClient& client, const LoadSource& source, int32_t examine);
 int32_t RawLoad(LoadClient& client, const char* path, int32_t examine);
-// Load: -2 for an unusable path, else RawLoad(path, 0).
-int32_t DriveLoad(LoadClient& client, const char* path);
+// Load: -2 for an unusable path, else RawLoad(path, 0). With `identity`, the identity of the
+// file read goes there (unknown when none was opened).
+int32_t DriveLoad(LoadClient& client, const char* path,
+                  platform::FileIdentity* identity = nullptr);
 // Load of a buffer: -2 for an unusable name or buffer, else RawLoad of the buffer.
 int32_t DriveLoadBuffer(LoadClient& client, const char* name, const char* data, uint32_t size);
 // Examine: a null stream means standard output; -2 for an unusable path or stream. The text

@@ -3,6 +3,7 @@
 #define ZELCFG_TGTFILE_TGT_STN_INFO_INTERNAL_H_
 
 #include "frame/text_buffer.h"
+#include "platform/file_identity.h"
 #include "tgtfile/unit_element_writer.h"
 #include "zelcfg.h"
 
@@ -24,6 +25,11 @@ class TgtStnLineWriter {
 
 // Releases the station array and empties the configuration (header included).
 void DiscardTgtStnInfo(ZelTgtStnInfo* info);
+
+// ZelTgtStnInfo::Load of `path` into `info`, the identity of the file it read going to
+// `*identity` (unknown when it opened none): for a caller that must know which file it was
+// without opening it once more.
+int32_t LoadTgtStnInfo(ZelTgtStnInfo* info, const char* path, platform::FileIdentity* identity);
 
 // The station array of a configuration is one block of the C heap holding plain records, so
 // that a load can grow its records in one block and hand that block over without a copy.

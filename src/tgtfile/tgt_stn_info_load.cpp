@@ -338,6 +338,12 @@ int32_t ZelTgtStnInfo::Load(const char* path) {
   return zel::DriveLoad(client, path);
 }
 
+int32_t zel::LoadTgtStnInfo(ZelTgtStnInfo* info, const char* path,
+                            platform::FileIdentity* identity) {
+  TgtStnInfoClient client(info);
+  return DriveLoad(client, path, identity);
+}
+
 int32_t ZelTgtStnInfo::Examine(const char* path, FILE* out) {
   zel::TgtStnInfoClient client(this);
   return zel::DriveExamine(client, path, out);
