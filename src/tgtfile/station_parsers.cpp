@@ -160,16 +160,15 @@ ZEL_ALWAYS_INLINE void WarnIfAcceptedNotSaved(ZelTgtStn* stn, uint32_t devBit,
   survival.WarnIfElementNotSaved(t);
 }
 
-// The common case of TakeStnElement, for a station whose status elements are decided by the
-// group's bit in their station map alone (a dual station of a group other than GROUP_X,
-// with a primary HKU): a status element the map admits, whose bit is added to `pending`
-// with no caret set (no fault is reported for it). False for any other field, which
-// TakeStnElement then takes, and reports, in full.
-bool TakeAdmittedStnStatElement(uint32_t groupBit, PendingUnitBits& pending,
-                                const TokenItem* t) {
+// The common case of TakeStnElement and TakeTbcElement, for a line whose status elements
+// are decided by one test of their entry, `admits`: a status element it admits, whose bit is
+// added to `pending` with no caret set (no fault is reported for it). False for any other
+// field, which the full step then takes, and reports, in full.
+template <typename Admits>
+bool TakeAdmittedStatElement(PendingUnitBits& pending, const TokenItem* t, Admits admits) {
   if (!IsKeyword(t)) return false;
   const TokenContext* e = EntryOf(t);
-  if (!IsStatClass(e->m_lClass) || (e->m_dwStnGroupMap & groupBit) == 0) return false;
+  if (!IsStatClass(e->m_lClass) || !admits(e)) return false;
   pending.stat |= StatBitOfValue(e->m_dwValue);
   pending.any = true;
   return true;
@@ -218,19 +217,6 @@ struct TbcUnit {
   uint16_t* block;
   uint32_t devBit;  // the HKU's bit of m_dwDevMap
 };
-
-// The common case of TakeTbcElement, for a unit whose rule decides by the map bit alone: a
-// status element the rule admits, whose bit is added to `pending` with no caret set (no
-// fault is reported for it). False for any other field, which TakeTbcElement then takes,
-// and reports, in full.
-bool TakeAdmittedStatElement(const TbcUnit& unit, PendingUnitBits& pending, const TokenItem* t) {
-  if (!IsKeyword(t)) return false;
-  const TokenContext* e = EntryOf(t);
-  if (!IsStatClass(e->m_lClass) || !unit.statRule.MapAdmits(e)) return false;
-  pending.stat |= StatBitOfValue(e->m_dwValue);
-  pending.any = true;
-  return true;
-}
 
 // One element of a TBC line. Faults are reported. Accepted status elements wait in
 // `pending`.
@@ -346,12 +332,17 @@ int32_t ParseStnTokens(ZelTgtStn* stn, TokenItem* beforeDomain, StationLookupFn 
 
   ps.m_dwExpectedClasses = kElementClassBits;
   UnitSurvival survival(*stn, hku);
+  // A dual station of a group other than GROUP_X, with a primary HKU: its status elements
+  // are decided by the group's bit in their station map alone.
   const bool quick =
       stn->m_wGroup != kGroupX && (stn->m_dwFlags & kFlagDual) != 0 && IsHkuNo(hku);
   PendingUnitBits pending;
   const uint32_t groupBit = GroupMapBit(stn->m_wGroup);
+  const auto inGroup = [groupBit](const TokenContext* e) {
+    return (e->m_dwStnGroupMap & groupBit) != 0;
+  };
   for (++t; !IsEnd(t); ++t) {
-    if (quick && TakeAdmittedStnStatElement(groupBit, pending, t)) {
+    if (quick && TakeAdmittedStatElement(pending, t, inGroup)) {
       if (ps.m_bDetailed) WarnIfAcceptedNotSaved(stn, HkuBit(hku), survival, t);
       continue;
     }
@@ -408,8 +399,9 @@ int32_t ParseTbcTokens(ParseState& ps, TokenItem* tokens, StationLookupFn lookup
   UnitSurvival survival(*stn, hku);
   PendingUnitBits pending;
   const bool quick = unit.statRule.ChecksMapOnly();
+  const auto admitted = [&unit](const TokenContext* e) { return unit.statRule.MapAdmits(e); };
   for (TokenItem* t = &tokens[4]; !IsEnd(t); ++t) {
-    if (quick && TakeAdmittedStatElement(unit, pending, t)) {
+    if (quick && TakeAdmittedStatElement(pending, t, admitted)) {
       if (ps.m_bDetailed) WarnIfAcceptedNotSaved(unit.stn, unit.devBit, survival, t);
       continue;
     }
