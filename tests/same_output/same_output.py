@@ -6,7 +6,8 @@ output, standard error, exit status, any file it writes) against a manifest of h
 A change that is meant to move code only (a new layout of tools/, a file split in two) must
 leave every byte the tool prints as it was: this test says which run differs, and how.
 
-    same_output.py --tool PATH [--emulator RUNNER] --manifest FILE [--record] [--only REGEX]
+    same_output.py --tool PATH [--emulator RUNNER] --manifest FILE [--record] [--quick]
+                   [--only REGEX]
 
 The tool runs in a fresh folder that holds a link "tree" to the source tree, so the paths it
 prints are "tree/..." whatever the checkout's path; the locale is C, the time zone UTC. Masked
@@ -35,6 +36,9 @@ INPUT_FOLDERS = [
     "tests/model/golden", "tests/stntype/golden", "tests/sysrev/golden", "tests/compare/golden",
     "tests/diagnostics/cases", "tests/diagnostics/list_cases", "tests/diagnostics/type_cases",
 ]
+# The inputs of a quick run (under Wine, where a run takes a tenth of a second and more).
+QUICK_FOLDERS = ["examples", "tests/tool/fixtures"]
+QUICK_GROUPS = ["GROUP_X", "GROUP_A", "GROUP_B"]
 NOT_INPUTS = re.compile(r"(\.(py|cpp|h|cmake|sh|json|lua|md)|CMakeLists\.txt)$")
 
 # The partner of every file in a comparison, and the target file of the global options' runs.
@@ -122,9 +126,9 @@ def digest(data):
     return hashlib.sha256(mask(data)).hexdigest()[:20]
 
 
-def input_files():
+def input_files(quick):
     files = []
-    for folder in INPUT_FOLDERS:
+    for folder in QUICK_FOLDERS if quick else INPUT_FOLDERS:
         path = os.path.join(SOURCE, folder)
         for name in sorted(os.listdir(path)):
             if os.path.isfile(os.path.join(path, name)) and not NOT_INPUTS.search(name):
@@ -155,8 +159,18 @@ class Runner:
                if not k.startswith(("LC_", "LANG", "NO_COLOR", "ZELCFG_"))}
         env.update({"LC_ALL": "C", "TZ": "UTC"})
         env.update(env_extra or {})
-        done = subprocess.run(self.command + args, input=stdin, capture_output=True,
-                              cwd=self.work, env=env, timeout=120)
+        # Files, not pipes: a Wine server started by the run keeps the pipes it inherited
+        # open for seconds after the program ended.
+        with tempfile.TemporaryFile() as given, tempfile.TemporaryFile() as out, \
+                tempfile.TemporaryFile() as err:
+            given.write(stdin)
+            given.seek(0)
+            status = subprocess.run(self.command + args, stdin=given, stdout=out, stderr=err,
+                                    cwd=self.work, env=env, timeout=120).returncode
+            out.seek(0)
+            err.seek(0)
+            done = subprocess.CompletedProcess(self.command + args, status, out.read(),
+                                               err.read())
         written = b""
         for name in ("out.cfg", "out.html", "out.txt"):
             path = os.path.join(self.work, name)
@@ -214,9 +228,9 @@ def lsp_session(data):
     return b"".join(lsp_frame(m) for m in messages)
 
 
-def all_runs(runner):
+def all_runs(runner, quick):
     """Yields (name, run) for every run, in a fixed order; run() gives (result, what ran)."""
-    for path in input_files():
+    for path in input_files(quick):
         for name, args in PER_FILE:
             yield path + " " + name, lambda: runner.run([file_arg(a, path) for a in args])
         for kind in KINDS:
@@ -235,7 +249,7 @@ def all_runs(runner):
     for name, args, source in STDIN:
         with open(os.path.join(SOURCE, source), "rb") as f:
             yield name, lambda: runner.run(args, stdin=f.read())
-    for group in GROUPS:
+    for group in QUICK_GROUPS if quick else GROUPS:
         for kind in STATION_KINDS:
             for redundancy in REDUNDANCIES:
                 args = ["elements", "--group", group, "--kind", kind]
@@ -244,7 +258,8 @@ def all_runs(runner):
                 yield label, lambda: runner.run(args)
                 if redundancy is None:
                     yield label + " json", lambda: runner.run(args + ["--json"])
-    yield "show-japanese-sjis", lambda: runner.run(["--encoding", "sjis", "show", "tree/" + JAPANESE])
+    yield "show-japanese-sjis", lambda: runner.run(
+        ["--encoding", "sjis", "show", "tree/" + JAPANESE])
 
 
 def main():
@@ -254,13 +269,15 @@ def main():
     parser.add_argument("--manifest", required=True)
     parser.add_argument("--record", action="store_true")
     parser.add_argument("--only", default="", help="run only the cases this regex finds")
+    parser.add_argument("--quick", action="store_true",
+                        help="fewer inputs: the examples and the tool's fixtures")
     options = parser.parse_args()
 
     work = tempfile.mkdtemp(prefix="zelcfg-same-output-")
     try:
         runner = Runner(os.path.abspath(options.tool), options.emulator, work)
         only = re.compile(options.only)
-        runs = [(name,) + run() for name, run in all_runs(runner) if only.search(name)]
+        runs = [(name,) + run() for name, run in all_runs(runner, options.quick) if only.search(name)]
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
