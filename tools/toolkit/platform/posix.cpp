@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <clocale>
 #include <cstring>
 #include <cwchar>
@@ -132,6 +133,8 @@ bool IsTerminal(FILE* stream) { return isatty(fileno(stream)) == 1; }
 void WriteText(FILE* stream, const std::string& text, const std::string&) {
   std::fwrite(text.data(), 1, text.size(), stream);
 }
+
+void TreatBrokenPipeAsWriteError() { std::signal(SIGPIPE, SIG_IGN); }
 
 void SetStdinBinary() {}
 

@@ -127,6 +127,8 @@ void WriteText(FILE* stream, const std::string& text, const std::string& charset
   WriteConsoleW(console, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
 }
 
+void TreatBrokenPipeAsWriteError() {}
+
 void SetStdinBinary() { _setmode(_fileno(stdin), _O_BINARY); }
 
 void SetStdoutBinary() { _setmode(_fileno(stdout), _O_BINARY); }
