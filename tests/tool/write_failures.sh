@@ -20,6 +20,8 @@ cp "$here/../../examples/target_one_station.cfg" "$work/one.cfg"
 failures=0
 
 fail() { echo "FAIL: $*"; failures=1; }
+# What is in the temporary folder, less the folder the Wine server keeps there.
+temporaries() { ls -A "$work/tmp" | grep -v '^wine-'; }
 
 # expect_failed NAME FILE ORIGINAL: the last run exited non-zero with a message, FILE still
 # holds ORIGINAL's bytes and no temporary is left beside it or in the temporary folder.
@@ -29,7 +31,7 @@ expect_failed() {
   [ -s "$work/err" ] || fail "$name: no message"
   cmp -s "$file" "$original" || fail "$name: $file changed ($(wc -c < "$file") bytes)"
   local left
-  left=$(ls -A "$work/tmp"; ls -A "$(dirname "$file")" | grep '\.tmp$')
+  left=$(temporaries; ls -A "$(dirname "$file")" | grep '\.tmp$')
   [ -z "$left" ] || fail "$name: left behind: $left"
 }
 
@@ -114,7 +116,7 @@ for writer in "${stdout_writers[@]}"; do
   rc=${PIPESTATUS[0]}
   [ "$rc" = 2 ] || fail "closed pipe: $writer: exit status $rc"
   grep -q '^zelcfg: cannot write standard output' "$work/err" || fail "closed pipe: $writer: message $(cat "$work/err")"
-  left=$(ls -A "$work/tmp")
+  left=$(temporaries)
   [ -z "$left" ] || fail "closed pipe: $writer: left behind: $left"
 done
 
