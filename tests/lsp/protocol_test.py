@@ -190,11 +190,11 @@ class Diagnostics(ServerTest):
 
     def test_messages_in_the_users_language(self):
         # Japanese messages reach the editor as UTF-8, the same texts as the fault report
-        # of `zelcfg check` (Shift-JIS bytes there).
+        # of `zelcfg check` (UTF-8 there too: the locale's name says so, installed or not).
         env = dict(os.environ, LC_ALL="ja_JP.UTF-8", LANG="ja_JP.UTF-8")
         path = os.path.join(FIXTURES, "faulty_target.cfg")
         report = subprocess.run(TOOL + ["check", path], env=env, capture_output=True).stdout
-        expected = [line.split(":Error ", 1)[1] for line in report.decode("cp932").splitlines()
+        expected = [line.split(":Error ", 1)[1] for line in report.decode("utf-8").splitlines()
                     if ":Error " in line]
         c = start(env)
         try:

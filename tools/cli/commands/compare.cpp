@@ -14,7 +14,10 @@
 #include "zelcfg_toolkit/files/input_file.h"
 #include "zelcfg_toolkit/files/output_file.h"
 #include "zelcfg_toolkit/files/temp_file.h"
+#include "zelcfg_toolkit/files/std_output.h"
 #include "zelcfg_toolkit/files/tool_error.h"
+#include "zelcfg_toolkit/platform.h"
+#include "zelcfg_toolkit/text/text_encoding.h"
 
 namespace zelcfg_tool {
 
@@ -65,6 +68,16 @@ static int ViewCount(const CompareOptions& o) {
   return (o.brief ? 1 : 0) + (o.json ? 1 : 0) + (o.html.empty() ? 0 : 1);
 }
 
+// A view in the output's character set: to a console as its text, else as the bytes.
+static void WriteView(const std::string& shown) {
+  if (platform::IsTerminal(stdout)) {
+    WriteShown(stdout, shown);
+    FinishStdout();
+  } else {
+    WriteStdoutBytes(shown);
+  }
+}
+
 // --brief, --json, --html: the files loaded here; a file with faults is not compared (its
 // fault report goes to standard error).
 static int RunView(const CompareOptions& o, const CompareInput& l, const CompareInput& r) {
@@ -73,7 +86,7 @@ static int RunView(const CompareOptions& o, const CompareInput& l, const Compare
   faulty = ReportLoadFailure(r.file, LoadInput(remote, r.file)) || faulty;
   if (faulty) return kExitBadCall;
   ConfigCompare c = CompareConfigs(local, remote);
-  if (o.brief) WriteStdoutBytes(BriefView(c));
+  if (o.brief) WriteView(ShownUtf8(stdout, BriefView(c)));
   if (o.json) WriteStdoutBytes(JsonView(c, l.file.path, r.file.path));
   if (!o.html.empty()) ReplaceFileContents(o.html, HtmlView(c, l.file.path, r.file.path));
   return c.Identical() ? kExitClean : kExitFaults;

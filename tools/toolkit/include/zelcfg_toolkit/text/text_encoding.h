@@ -19,6 +19,9 @@ void ChooseOutputCharset(const std::string& option);
 
 // Library bytes (Shift-JIS) as `stream` shows them.
 std::string Shown(FILE* stream, const std::string& libraryText);
+// A UTF-8 text (a view the tool composes) as `stream` shows it; where the library's bytes
+// are passed on unconverted (the C locale, --encoding sjis), as Shift-JIS bytes too.
+std::string ShownUtf8(FILE* stream, const std::string& utf8Text);
 // A text of the user's (a file name from the command line) as `stream` shows it.
 std::string ShownUserText(FILE* stream, const std::string& userText);
 
