@@ -19,6 +19,7 @@ namespace zelcfg_tool {
 
 int Main(int argc, char** argv) {
   platform::TreatBrokenPipeAsWriteError();
+  platform::BufferStandardOutput();
   CLI::App app{"Check, show, format and compare ZelCfg configuration files.", "zelcfg"};
   app.set_version_flag("--version", std::string("zelcfg ") + ToolVersion());
   app.require_subcommand(1);

@@ -68,13 +68,14 @@ static int ViewCount(const CompareOptions& o) {
   return (o.brief ? 1 : 0) + (o.json ? 1 : 0) + (o.html.empty() ? 0 : 1);
 }
 
-// A view in the output's character set: to a console as its text, else as the bytes.
-static void WriteView(const std::string& shown) {
+// A view to standard output: to a console as its text (`shown` in the output's character
+// set, or a UTF-8 document), else as the bytes.
+static void WriteView(const std::string& text, bool utf8Document) {
   if (platform::IsTerminal(stdout)) {
-    WriteShown(stdout, shown);
+    if (utf8Document) WriteUtf8Document(stdout, text); else WriteShown(stdout, text);
     FinishStdout();
   } else {
-    WriteStdoutBytes(shown);
+    WriteStdoutBytes(text);
   }
 }
 
@@ -86,8 +87,8 @@ static int RunView(const CompareOptions& o, const CompareInput& l, const Compare
   faulty = ReportLoadFailure(r.file, LoadInput(remote, r.file)) || faulty;
   if (faulty) return kExitBadCall;
   ConfigCompare c = CompareConfigs(local, remote);
-  if (o.brief) WriteView(ShownUtf8(stdout, BriefView(c)));
-  if (o.json) WriteStdoutBytes(JsonView(c, l.file.path, r.file.path));
+  if (o.brief) WriteView(ShownUtf8(stdout, BriefView(c)), false);
+  if (o.json) WriteView(JsonView(c, l.file.path, r.file.path), true);
   if (!o.html.empty()) ReplaceFileContents(o.html, HtmlView(c, l.file.path, r.file.path));
   return c.Identical() ? kExitClean : kExitFaults;
 }

@@ -175,6 +175,14 @@ void WriteText(FILE* stream, const std::string& text, const std::string&) {
 
 void TreatBrokenPipeAsWriteError() { std::signal(SIGPIPE, SIG_IGN); }
 
+// A terminal keeps the C library's line buffering (the lines show as they come); a file or
+// pipe gets a buffer larger than its default.
+void BufferStandardOutput() {
+  if (IsTerminal(stdout)) return;
+  static char buffer[kOutputBufferSize];
+  std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+}
+
 void SetStdinBinary() {}
 
 void SetStdoutBinary() {}

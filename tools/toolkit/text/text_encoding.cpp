@@ -154,6 +154,10 @@ void WriteShown(FILE* stream, const std::string& shownText) {
   platform::WriteText(stream, shownText, charset);
 }
 
+void WriteUtf8Document(FILE* stream, const std::string& utf8Text) {
+  platform::WriteText(stream, utf8Text, kUtf8);
+}
+
 void PrintfShown(FILE* stream, const char* format, ...) {
   va_list args;
   va_start(args, format);

@@ -57,6 +57,13 @@ void WriteText(FILE* stream, const std::string& text, const std::string& charset
 // Windows has none): the tool then says so, removes its temporaries and exits 2.
 void TreatBrokenPipeAsWriteError();
 
+// The size of standard output's buffer: the pieces in which output reaches the system.
+constexpr size_t kOutputBufferSize = 64 * 1024;
+// Gives standard output a buffer of kOutputBufferSize bytes, written when full, for files,
+// pipes, NUL and (Windows) consoles alike; a POSIX terminal keeps its line buffering. Called
+// before anything is written.
+void BufferStandardOutput();
+
 // Standard input in binary mode (no CR LF translation).
 void SetStdinBinary();
 // Standard output in binary mode (no LF to CR LF translation), for the rest of the process.

@@ -38,6 +38,9 @@ size_t LibraryTextWidth(const std::string& libraryText);
 
 // Writes text already converted for `stream` (by Shown or ShownUserText) to it.
 void WriteShown(FILE* stream, const std::string& shownText);
+// Writes a UTF-8 document (JSON, SARIF) to `stream` whatever the output character set: as
+// its bytes, or on a Windows console as its characters.
+void WriteUtf8Document(FILE* stream, const std::string& utf8Text);
 // WriteShown of a printf format and its arguments, texts among them already converted.
 void PrintfShown(FILE* stream, const char* format, ...)
 #if defined(__GNUC__)
