@@ -7,7 +7,10 @@
 #   4. the comparison views of `zelcfg compare` against the library's report;
 #   5. the language server's diagnostics after a change of the largest files (aim: 200 ms);
 #   6. what recognising a file's kind costs `zelcfg check` (time against --kind, memory on
-#      one long line).
+#      one long line);
+#   7. `make bench-tool`: the tool's check, show, fmt and compare against the library call
+#      each makes, whole processes, to a file, a pipe and the null device, both builds side
+#      by side (time and peak memory, goal 1.5).
 #   BENCH_FLAGS   flags of zelcfg_bench (default: 5 repetitions, medians only)
 #   RATIO_FLAGS   flags of zelcfg_ratios (default: 11 rounds)
 BENCH_DIR := build/bench
@@ -15,7 +18,7 @@ BENCH_WIN32_DIR := build/bench-win32
 BENCH_FLAGS ?= --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 RATIO_FLAGS ?= --rounds=11
 
-.PHONY: bench bench-ratios
+.PHONY: bench bench-ratios bench-tool
 
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DZELCFG_BUILD_BENCH=ON \
@@ -31,6 +34,7 @@ bench: deps
 	  --bench $(BENCH_DIR)/bench/zelcfg_bench
 	bench/kind_detection.py --zelcfg $(BENCH_DIR)/tools/zelcfg/zelcfg \
 	  --bench $(BENCH_DIR)/bench/zelcfg_bench
+	$(MAKE) --no-print-directory bench-tool
 
 # The ratio program of both builds; the Wine server of the prefix is waited for at the end.
 bench-ratios: deps
@@ -38,7 +42,7 @@ bench-ratios: deps
 	  -DZELCFG_BUILD_TESTS=OFF
 	cmake --build $(BENCH_DIR) --target zelcfg_ratios -j $(JOBS)
 	cmake -S . -B $(BENCH_WIN32_DIR) -DCMAKE_BUILD_TYPE=Release -DZELCFG_BUILD_BENCH=ON \
-	  -DZELCFG_BUILD_TESTS=OFF -DZELCFG_BUILD_TOOLS=OFF \
+	  -DZELCFG_BUILD_TESTS=OFF -DZELCFG_BUILD_TOOLS=ON \
 	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-i686.cmake
 	cmake --build $(BENCH_WIN32_DIR) --target zelcfg_ratios -j $(JOBS)
 	$(BENCH_DIR)/bench/zelcfg_ratios $(RATIO_FLAGS) --table=$(BENCH_DIR)/ratios.tsv
@@ -47,3 +51,19 @@ bench-ratios: deps
 	$(BENCH_WIN32_DIR)/wine-run.sh --stop; exit $$status
 	@echo; echo "Both builds side by side (each ratio measured in one run, work and floor alternating):"
 	@bench/side_by_side.py $(BENCH_DIR)/ratios.tsv $(BENCH_WIN32_DIR)/ratios.tsv
+
+# The tool against the library call each command makes, both Release builds (the ratios are
+# reported, not enforced: the exit status is that of the runs).
+bench-tool: deps
+	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DZELCFG_BUILD_BENCH=ON \
+	  -DZELCFG_BUILD_TESTS=OFF
+	cmake --build $(BENCH_DIR) --target zelcfg_bench zelcfg_tool zelcfg_tool_floor -j $(JOBS)
+	cmake -S . -B $(BENCH_WIN32_DIR) -DCMAKE_BUILD_TYPE=Release -DZELCFG_BUILD_BENCH=ON \
+	  -DZELCFG_BUILD_TESTS=OFF -DZELCFG_BUILD_TOOLS=ON \
+	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-i686.cmake
+	cmake --build $(BENCH_WIN32_DIR) --target zelcfg_tool zelcfg_tool_floor -j $(JOBS)
+	bench/tool_ratios.py --bench $(BENCH_DIR)/bench/zelcfg_bench \
+	  --native $(BENCH_DIR)/tools/zelcfg/zelcfg $(BENCH_DIR)/bench/zelcfg_tool_floor \
+	  --win32 $(BENCH_WIN32_DIR)/bin/zelcfg.exe $(BENCH_WIN32_DIR)/bin/zelcfg_tool_floor.exe \
+	  --wine-run $(BENCH_WIN32_DIR)/wine-run.sh || true
+	$(BENCH_WIN32_DIR)/wine-run.sh --stop
