@@ -9,6 +9,7 @@
 #include "zelcfg.h"
 #include "zelcfg_toolkit/compare/compare_views.h"
 #include "zelcfg_toolkit/compare/config_diff.h"
+#include "zelcfg_toolkit/faults/load_failure.h"
 #include "zelcfg_toolkit/files/binary_stdout.h"
 #include "zelcfg_toolkit/files/config_files.h"
 #include "zelcfg_toolkit/files/input_file.h"

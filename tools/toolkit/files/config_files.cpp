@@ -1,8 +1,6 @@
 #include "zelcfg_toolkit/files/config_files.h"
 
 #include "zelcfg.h"
-#include "zelcfg_toolkit/faults/check_report.h"
-#include "zelcfg_toolkit/faults/fault_records.h"
 #include "zelcfg_toolkit/files/input_file.h"
 #include "zelcfg_toolkit/files/tool_error.h"
 #include "zelcfg_toolkit/text/text_encoding.h"
@@ -63,15 +61,6 @@ int32_t ExamineFile(const InputFile& file, FILE* report) {
 std::string ResultText(int32_t code) {
   const char* text = ZelErrMsg(code);
   return text != nullptr ? Shown(stderr, text) : "error " + std::to_string(code);
-}
-
-bool ReportLoadFailure(const InputFile& file, int32_t result) {
-  if (result == 0) return false;
-  if (result < 0) throw FileError(file.path, ResultText(result));
-  PrintTextReport(CheckFile(file), stderr, ColourOn(stderr));
-  std::fprintf(stderr, "%s: %s with %d fault%s; nothing done\n", file.path.c_str(),
-               FileKindTitle(file.kind), static_cast<int>(result), result == 1 ? "" : "s");
-  return true;
 }
 
 }  // namespace zelcfg_tool

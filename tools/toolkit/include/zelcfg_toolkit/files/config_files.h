@@ -42,12 +42,6 @@ int32_t LoadInput(Info& info, const InputFile& file) {
 // faults, or a negative general code.
 int32_t ExamineFile(const InputFile& file, FILE* report);
 
-// For a Load that did not succeed: throws ToolError for a negative result (with the
-// library's message for it); for a positive one writes the fault report (the text format of
-// check) to standard error and returns true (the caller ends with exit status 1). False
-// when `result` is 0.
-bool ReportLoadFailure(const InputFile& file, int32_t result);
-
 // The library's text for a general result code in the user's language, shown on standard
 // error, or "error N" when it has none. Messages about a file put it alone after the file's
 // name ("PATH: File Open failed."), so that no line joins the tool's English words to a
