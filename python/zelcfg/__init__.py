@@ -15,10 +15,12 @@ from ._constants import (Element, Encoding, Field, Flag, Group, Kind, Limit, Lis
 from ._errors import FaultsFound, ZelcfgError, message
 from ._faults import Fault
 from ._files import ListStation, Station, StationList, TargetFile, compare
+from ._toolkit import Refused, differences, format_bytes, format_file
 
 __all__ = [
     "Element", "Encoding", "Fault", "FaultsFound", "Field", "Flag", "Group", "Kind", "Limit",
     "ListStation", "ListText", "MessageTable", "Parse", "Redundancy", "Related", "Result",
     "Severity", "Station", "StationList", "SubGroup", "SysField", "TargetFile", "TargetText",
     "Unit", "WarningCode", "ZelcfgError", "compare", "message",
+    "Refused", "differences", "format_bytes", "format_file",
 ]
