@@ -5,14 +5,17 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 
 #include "frame/fault_links.h"
 #include "frame/keywords.h"
 #include "frame/load_warnings.h"
+#include "frame/messages.h"
 #include "frame/parse_state.h"
 #include "frame/reporter.h"
 #include "frame/suggestions.h"
+#include "frame/text_buffer.h"
 #include "frame/tokenizer.h"
 #include "platform/byte_masks.h"
 #include "platform/file_identity.h"
@@ -21,6 +24,8 @@
 namespace zel {
 
 namespace {
+
+constexpr size_t kReportRoom = 64 * 1024;  // the buffer of Examine's text report
 
 // The input of the per-line loop, read in blocks: taking the file a character at a time from
 // the stream costs a locked call per character. Nothing else reads the stream during a load,
@@ -300,6 +305,7 @@ int32_t RunWithSink(LoadClient& client, const LoadSource& source, ZelFaultSink s
   ps.m_pfnSink = sink;
   ps.m_pSinkContext = context;
   ps.m_bDetailed = detailed;
+  ps.m_bJapanese = IsJapaneseUser() != 0;  // not looked up again for every record
   ps.m_pLinks = detailed ? &links : nullptr;
   const int32_t result = RawLoad(client, source, 1);
   ps.m_pfnSink = nullptr;
@@ -420,8 +426,14 @@ int32_t DriveExamine(LoadClient& client, const char* path, FILE* out) {
   if (out == nullptr) out = stdout;
   if (!platform::IsReadableString(path)) return general::kInvalidArgument;
   if (!platform::IsReadable(out, 4)) return general::kInvalidArgument;
-  return RunWithSink(client, LoadSource{path, nullptr, 0, nullptr, nullptr}, WriteFaultText,
-                     out);
+  // The report is collected in a large buffer and reaches the stream in a few large writes,
+  // not in one small write per fault; without the memory, in pieces of the text's own room.
+  std::unique_ptr<char[]> room(new (std::nothrow) char[kReportRoom]);
+  TextBuffer report(out, room.get(), kReportRoom);
+  const int32_t result = RunWithSink(
+      client, LoadSource{path, nullptr, 0, nullptr, nullptr}, WriteFaultText, &report);
+  report.Flush();
+  return result;
 }
 
 int32_t DriveExamineFaults(LoadClient& client, const char* path, ZelFaultSink sink,

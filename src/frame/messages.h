@@ -17,6 +17,10 @@ const char* GeneralMessageUtf8(int32_t code);
 const char* ParseMessage(int32_t code);
 // The same text as UTF-8 (English texts are ASCII and the same in both), or null.
 const char* ParseMessageUtf8(int32_t code);
+// ParseMessage and ParseMessageUtf8 in the language given, for a caller that has found the
+// user's language once for many messages.
+const char* ParseMessageIn(int32_t code, bool japanese);
+const char* ParseMessageUtf8In(int32_t code, bool japanese);
 
 }  // namespace zel
 
