@@ -1,6 +1,8 @@
 // The save survival of designations, for the warnings of a check.
 #include "tgtfile/save_survival.h"
 
+#include <utility>
+
 #include "model/model_numbers.h"
 
 namespace zel {
@@ -60,6 +62,48 @@ ElementBits WrittenAndReadBack(const ZelTgtStn& stn, int hkuNo) {
   return valid;
 }
 
+// What Refresh works out for a unit, remembered for the station as a line finds it: the
+// result depends on the group, the sub-groups, the kind and side bits of the flags, the
+// DevMap and the HKU number alone, and the stations of a file repeat the same of these, line
+// for line. Two entries per hashed key, the newer first: plain data with nothing to release.
+struct SurvivalEntry {
+  uint64_t station;  // 0: unused; else the group, sub-groups, flags and HKU, and a set bit
+  uint32_t devMap;
+  bool readBack;
+  bool onStnLine;
+  ElementBits valid;
+  ElementBits kept;
+};
+constexpr size_t kSurvivalPairs = 256;
+thread_local SurvivalEntry t_survivals[kSurvivalPairs][2];
+
+uint64_t StationKey(const ZelTgtStn& stn, int hkuNo) {
+  return static_cast<uint64_t>(stn.m_wGroup) | static_cast<uint64_t>(stn.m_wSubGroup) << 16 |
+         static_cast<uint64_t>(stn.m_dwFlags >> 26) << 32 |
+         static_cast<uint64_t>(hkuNo) << 38 | uint64_t{1} << 48;
+}
+
+bool Holds(const SurvivalEntry& entry, uint64_t station, uint32_t devMap) {
+  return entry.station == station && entry.devMap == devMap;
+}
+
+// The entry of the key: found, or the newer one of its pair, the older one dropped, to be
+// worked out (its `station` 0).
+SurvivalEntry& SurvivalSlot(uint64_t station, uint32_t devMap) {
+  const uint64_t hash =
+      (station * 0x9E3779B97F4A7C15ull) ^ (static_cast<uint64_t>(devMap) * 0xC2B2AE3D27D4EB4Full);
+  static_assert(kSurvivalPairs == 256, "the hash gives 8 bits");
+  SurvivalEntry* pair = t_survivals[hash >> 56];
+  if (Holds(pair[0], station, devMap)) return pair[0];
+  if (Holds(pair[1], station, devMap)) {
+    std::swap(pair[0], pair[1]);
+  } else {
+    pair[1] = pair[0];
+    pair[0].station = 0;
+  }
+  return pair[0];
+}
+
 }  // namespace
 
 int ReadBackUnit(const ZelTgtStn& stn, int hkuNo) {
@@ -82,16 +126,29 @@ void UnitSurvival::Refresh() {
   if (!IsHkuNo(m_hku)) {
     // No unit to lose anything at: the parsers have reported the line's HKU already.
     m_readBack = false;
+    m_onStnLine = false;
     m_valid = ElementBits{0, 0};
     m_kept = kEveryElement;
     return;
   }
-  m_valid = ValidElementBits(m_stn, m_hku);
-  m_readBack = ReadBackUnit(m_stn, m_hku) == m_hku;
-  m_kept = m_readBack ? m_valid : ElementBits{0, 0};
-  // A unit that shares the block may carry the same unit element through the save.
-  const int sibling = BlockSibling(m_hku);
-  if (sibling >= 0) m_kept = m_kept | (WrittenAndReadBack(m_stn, sibling) & kUnitElements);
+  const uint64_t station = StationKey(m_stn, m_hku);
+  SurvivalEntry& entry = SurvivalSlot(station, m_devMap);
+  if (!Holds(entry, station, m_devMap)) {
+    entry.station = station;
+    entry.devMap = m_devMap;
+    entry.valid = ValidElementBits(m_stn, m_hku);
+    entry.readBack = ReadBackUnit(m_stn, m_hku) == m_hku;
+    entry.onStnLine = ReadBackUnitLine(m_stn, m_hku, m_stn.QueryPrimaryHkuNo()) == kStnLine;
+    entry.kept = entry.readBack ? entry.valid : ElementBits{0, 0};
+    // A unit that shares the block may carry the same unit element through the save.
+    const int sibling = BlockSibling(m_hku);
+    if (sibling >= 0)
+      entry.kept = entry.kept | (WrittenAndReadBack(m_stn, sibling) & kUnitElements);
+  }
+  m_valid = entry.valid;
+  m_readBack = entry.readBack;
+  m_onStnLine = entry.onStnLine;
+  m_kept = entry.kept;
 }
 
 void UnitSurvival::WarnIfUnitNotKept(const TokenItem* at, const char* name) {
@@ -101,8 +158,7 @@ void UnitSurvival::WarnIfUnitNotKept(const TokenItem* at, const char* name) {
     // The STN line sets the unit's bit only for a unit element (a status element); a TBC
     // line for any element it accepts.
     ElementBits written = UnitElementBits(m_stn, m_hku) & m_valid;
-    if (ReadBackUnitLine(m_stn, m_hku, m_stn.QueryPrimaryHkuNo()) == kStnLine)
-      written = written & kUnitElements;
+    if (m_onStnLine) written = written & kUnitElements;
     kept = !written.Empty();
   }
   if (!kept) WarnUnitNotKept(at, name);

@@ -53,6 +53,7 @@ class UnitSurvival {
   bool m_known = false;
   uint32_t m_devMap = 0;     // the DevMap of the sets below
   bool m_readBack = false;   // a load files what Save writes for the unit under the unit
+  bool m_onStnLine = false;  // Save writes the unit's elements on the STN line
   ElementBits m_valid{0, 0};  // the elements Save writes on the unit's line
   ElementBits m_kept{0, 0};   // the elements of the unit that Save writes back
 };
