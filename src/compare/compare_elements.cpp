@@ -1,5 +1,6 @@
 // Comparison of the element bits of two target stations, unit by unit. The bits of a unit
 // are compared in whole words; only the elements whose bits differ are looked at one by one.
+#include <cstdint>
 #include <cstring>
 
 #include "compare/compare_writers.h"
@@ -46,6 +47,71 @@ bool AnyElementBitDiffers(const ZelTgtStn& a, const ZelTgtStn& b) {
   return false;
 }
 
+// The element names as the lines show them (PaddedElementName), worked out once.
+struct ElementColumn {
+  char padded[kLastElement + 1][kElementNameWidth + 1];
+  const char* text[kLastElement + 1];
+  size_t length[kLastElement + 1];
+  ElementColumn() {
+    for (uint32_t e = 0; e <= kLastElement; ++e) {
+      text[e] = PaddedElementName(e, padded[e]);
+      length[e] = std::strlen(text[e]);
+    }
+  }
+};
+
+// `length` bytes of `text` at `p` and blanks up to `width` columns (a longer text is not
+// cut): the end of what was written.
+char* PutLeftAligned(char* p, const char* text, size_t length, size_t width) {
+  std::memcpy(p, text, length);
+  p += length;
+  if (length < width) {
+    std::memset(p, ' ', width - length);
+    p += width - length;
+  }
+  return p;
+}
+
+// Two digits at least, zeros before (the "%02d" of the report), at `p`: the end.
+char* PutZeroPadded(char* p, uint32_t value) {
+  char digits[10];
+  int n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  if (n < 2) *p++ = '0';
+  while (n > 0) *p++ = digits[--n];
+  return p;
+}
+
+// The start of the element lines of one unit, the same for all of them:
+// "     !! DD-SS UNIT     ", put together once.
+struct UnitLineStart {
+  char text[64];
+  size_t length;
+  UnitLineStart(const ZelTgtStn& local, int hku) {
+    const char* marker = Marker(false);
+    const char* unit = ZelQueryHkuName(local.QueryStnKind(), hku);
+    const size_t markerLength = std::strlen(marker);
+    const size_t unitLength = std::strlen(unit);
+    length = 0;
+    // The words of the report are short; a start that would not fit is left empty and the
+    // lines take the general path.
+    if (markerLength + unitLength + 32 > sizeof text) return;
+    char* p = PutLeftAligned(text, "     ", 5, 5);
+    p = PutLeftAligned(p, marker, markerLength, 0);
+    *p++ = ' ';
+    p = PutZeroPadded(p, local.DomainNo());
+    *p++ = '-';
+    p = PutZeroPadded(p, local.StnNo());
+    *p++ = ' ';
+    p = PutLeftAligned(p, unit, unitLength, 8);
+    *p++ = ' ';
+    length = static_cast<size_t>(p - text);
+  }
+};
+
 // "     !! DD-SS UNIT     ELEMENT ...... LOCAL          REMOTE        "
 void WriteElementLine(TextBuffer& out, const ZelTgtStn& local, int hku, uint32_t element,
                       const char* localValue, const char* otherValue) {
@@ -55,6 +121,31 @@ void WriteElementLine(TextBuffer& out, const ZelTgtStn& local, int hku, uint32_t
   out.LeftAligned(ZelQueryHkuName(local.QueryStnKind(), hku), 8).Char(' ');
   out.LeftAligned(PaddedElementName(element, name), kElementNameWidth).Char(' ');
   out.LeftAligned(localValue, 14).Char(' ').LeftAligned(otherValue, 14).LineEnd();
+}
+
+// WriteElementLine with the start of the unit's lines put together already: written straight
+// into the buffer.
+void WriteElementLineAfter(TextBuffer& out, const UnitLineStart& start, const ZelTgtStn& local,
+                           int hku, uint32_t element, const char* localValue,
+                           const char* otherValue) {
+  static const ElementColumn kColumn;
+  const size_t localLength = std::strlen(localValue);
+  const size_t otherLength = std::strlen(otherValue);
+  const size_t most = start.length + kColumn.length[element] + localLength + otherLength + 56;
+  if (start.length == 0 || element > kLastElement || most > TextBuffer::kMaxReserve) {
+    WriteElementLine(out, local, hku, element, localValue, otherValue);
+    return;
+  }
+  char* p = out.Reserve(most);
+  std::memcpy(p, start.text, start.length);
+  p += start.length;
+  p = PutLeftAligned(p, kColumn.text[element], kColumn.length[element], kElementNameWidth);
+  *p++ = ' ';
+  p = PutLeftAligned(p, localValue, localLength, 14);
+  *p++ = ' ';
+  p = PutLeftAligned(p, otherValue, otherLength, 14);
+  out.Commit(p);
+  out.LineEnd();
 }
 
 const char* ElementValue(bool valid, bool set) { return valid ? OnOff(set) : kInvalid; }
@@ -83,14 +174,16 @@ int CompareStationElements(const ZelTgtStn& local, const ZelTgtStn& remote, Text
     if (differ.Empty()) continue;
     const ElementBits localValidBits = ValidElementBits(mine, hku);
     const ElementBits otherValidBits = ValidElementBits(other, hku);
+    const UnitLineStart start(mine, hku);
     ForEachElement(differ, [&](uint32_t element) {
       const bool localValid = localValidBits.Has(element);
       const bool otherValid = otherValidBits.Has(element);
       if (!localValid && !otherValid) return;
       if (result != 0) WriteElementTableHead(out);
       result = 0;
-      WriteElementLine(out, mine, hku, element, ElementValue(localValid, localBits.Has(element)),
-                       ElementValue(otherValid, otherBits.Has(element)));
+      WriteElementLineAfter(out, start, mine, hku, element,
+                            ElementValue(localValid, localBits.Has(element)),
+                            ElementValue(otherValid, otherBits.Has(element)));
     });
   }
   if (result == 0) out.Text(kElementRule).LineEnd().LineEnd();
