@@ -140,4 +140,57 @@ TEST(CompareElements, EqualStationsWriteNothing) {
   EXPECT_EQ("", CloseScratch(out, "same_elements.txt"));
 }
 
+// Every station header item alone makes the headers differ, and its line names it; the
+// texts count up to their field's end only.
+struct HeaderChange {
+  const char* item;  // the start of the item's line after the marker
+  void (*change)(ZelTgtStn& s);
+};
+
+const HeaderChange kHeaderChanges[] = {
+    {"Domain# ", [](ZelTgtStn& s) { s.m_wDomainNo = 7; }},
+    {"Station# ", [](ZelTgtStn& s) { s.m_wStnNo = 9; }},
+    {"Station Type ....", [](ZelTgtStn& s) { std::strcpy(s.m_szStnType, "OTHER"); }},
+    {"Ether Host Name ", [](ZelTgtStn& s) { std::strcpy(s.m_szEtherHostName, "OTHER"); }},
+    {"Ethernet IP Address ", [](ZelTgtStn& s) { std::strcpy(s.m_szEtherIpAddress, "1.2.3.4"); }},
+    {"Xnet Host Name ", [](ZelTgtStn& s) { std::strcpy(s.m_szXnetHostName, "OTHER"); }},
+    {"X-net IP Address ", [](ZelTgtStn& s) { std::strcpy(s.m_szXnetIpAddress, "1.2.3.4"); }},
+    {"Station Type ID ", [](ZelTgtStn& s) { s.m_wStnTypeId = 99; }},
+    {"Capability Group ", [](ZelTgtStn& s) { s.m_wGroup = s.m_wGroup == 3 ? 4 : 3; }},
+    {"ECC Monitoring ", [](ZelTgtStn& s) { s.m_wSubGroup ^= 1; }},
+    {"BUS Monitoring ", [](ZelTgtStn& s) { s.m_wSubGroup ^= 2; }},
+    {"CPU Monitoring ", [](ZelTgtStn& s) { s.m_wSubGroup ^= 4; }},
+    {"S.M.A.R.T. Monitoring ", [](ZelTgtStn& s) { s.m_wSubGroup ^= 8; }},
+    {"DISK Monitoring ", [](ZelTgtStn& s) { s.m_wSubGroup ^= 16; }},
+    {"MEMORY Monitoring ", [](ZelTgtStn& s) { s.m_wSubGroup ^= 32; }},
+    {"Station Attribute ", [](ZelTgtStn& s) { s.m_dwFlags ^= 0x80000000u | 0x40000000u; }},
+    {"Dual Station ", [](ZelTgtStn& s) { s.m_dwFlags ^= 0x04000000u; }},
+};
+
+TEST(CompareHeader, EachItemAloneDiffers) {
+  ZelTgtStnInfo info;
+  LoadOrFail(info, "base.cfg");
+  ZelTgtStn* station = nullptr;
+  ASSERT_EQ(0, info.Enum(0, &station));
+  FILE* same = OpenScratch("same_header.txt");
+  EXPECT_EQ(1, station->CompareHeader(*station, same));
+  EXPECT_EQ("", CloseScratch(same, "same_header.txt"));
+  // Sub-group bits the report does not show make no difference.
+  ZelTgtStn unshown;
+  unshown = *station;
+  unshown.m_wSubGroup ^= 0x40;
+  FILE* out = OpenScratch("unshown_header.txt");
+  EXPECT_EQ(1, station->CompareHeader(unshown, out));
+  EXPECT_EQ("", CloseScratch(out, "unshown_header.txt"));
+  for (const HeaderChange& c : kHeaderChanges) {
+    ZelTgtStn other;
+    other = *station;
+    c.change(other);
+    FILE* diff = OpenScratch("header.txt");
+    EXPECT_EQ(0, station->CompareHeader(other, diff)) << c.item;
+    const std::string text = CloseScratch(diff, "header.txt");
+    EXPECT_NE(std::string::npos, text.find(std::string("!! ") + c.item)) << c.item << text;
+  }
+}
+
 }  // namespace
