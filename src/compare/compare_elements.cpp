@@ -41,6 +41,9 @@ void WriteElementTableHead(TextBuffer& out) {
 
 // Whether any unit holds other bits on the two sides.
 bool AnyElementBitDiffers(const ZelTgtStn& a, const ZelTgtStn& b) {
+  // Equal words that hold the bits: nothing differs, as the stations of two copies of a file.
+  if (a.m_dwFlags == b.m_dwFlags && std::memcmp(a.m_wData, b.m_wData, sizeof a.m_wData) == 0)
+    return false;
   for (int hku = 0; hku <= kLastHkuNo; ++hku) {
     if (!(UnitElementBits(a, hku) == UnitElementBits(b, hku))) return true;
   }
