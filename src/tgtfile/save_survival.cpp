@@ -10,8 +10,7 @@ namespace {
 
 constexpr int kSharedBlockDistance = kFirstSharedHkuNo - 9;  // HKU0 to HKU3 share RIO2_1..4
 
-// Every element number; the unit elements (the bits of an HKU's own block).
-constexpr ElementBits kEveryElement{~uint64_t{0}, ~uint64_t{0}};
+// The unit elements (the bits of an HKU's own block).
 constexpr ElementBits kUnitElements{~uint64_t{0} << kFirstUnitElement, ~uint64_t{0}};
 
 // The unit that keeps its element bits in the same block as `hkuNo`, or -1.
@@ -72,8 +71,19 @@ struct SurvivalEntry {
   bool readBack;
   bool onStnLine;
   ElementBits valid;
-  ElementBits kept;
+  uint64_t lostKeywords[2];
 };
+static_assert(kKeywordCount <= 128, "a bit per keyword index in two words");
+
+// The keywords of the elements that `kept` lacks, a bit per keyword index.
+void SetLostKeywords(ElementBits kept, uint64_t (&lost)[2]) {
+  lost[0] = lost[1] = 0;
+  for (int32_t keyword = 0; keyword < kKeywordCount; ++keyword) {
+    const int32_t element = ElementNoOfKeyword(keyword);
+    if (element >= 0 && !kept.Has(static_cast<uint32_t>(element)))
+      lost[keyword / 64] |= uint64_t{1} << (keyword % 64);
+  }
+}
 constexpr size_t kSurvivalPairs = 256;
 thread_local SurvivalEntry t_survivals[kSurvivalPairs][2];
 
@@ -128,7 +138,7 @@ void UnitSurvival::Refresh() {
     m_readBack = false;
     m_onStnLine = false;
     m_valid = ElementBits{0, 0};
-    m_kept = kEveryElement;
+    m_lostKeywords[0] = m_lostKeywords[1] = 0;
     return;
   }
   const uint64_t station = StationKey(m_stn, m_hku);
@@ -139,16 +149,17 @@ void UnitSurvival::Refresh() {
     entry.valid = ValidElementBits(m_stn, m_hku);
     entry.readBack = ReadBackUnit(m_stn, m_hku) == m_hku;
     entry.onStnLine = ReadBackUnitLine(m_stn, m_hku, m_stn.QueryPrimaryHkuNo()) == kStnLine;
-    entry.kept = entry.readBack ? entry.valid : ElementBits{0, 0};
+    ElementBits kept = entry.readBack ? entry.valid : ElementBits{0, 0};
     // A unit that shares the block may carry the same unit element through the save.
     const int sibling = BlockSibling(m_hku);
-    if (sibling >= 0)
-      entry.kept = entry.kept | (WrittenAndReadBack(m_stn, sibling) & kUnitElements);
+    if (sibling >= 0) kept = kept | (WrittenAndReadBack(m_stn, sibling) & kUnitElements);
+    SetLostKeywords(kept, entry.lostKeywords);
   }
   m_valid = entry.valid;
   m_readBack = entry.readBack;
   m_onStnLine = entry.onStnLine;
-  m_kept = entry.kept;
+  m_lostKeywords[0] = entry.lostKeywords[0];
+  m_lostKeywords[1] = entry.lostKeywords[1];
 }
 
 void UnitSurvival::WarnIfUnitNotKept(const TokenItem* at, const char* name) {
