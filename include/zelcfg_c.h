@@ -384,7 +384,7 @@ ZEL_CAPI int32_t ZEL_STDCALL ZelcSysStnGetText(ZelcSysRev* rev, uint32_t index,
  * U+007E are held, the last two as the bytes 0x5C and 0x7E).
  *  - Getters take the arguments of their byte getter and return what it returns, except
  *    that the buffer receives UTF-8 and is cut at a whole UTF-8 character when too small
- *    (-12). A byte of the file that starts no character of code page 932 appears as \xNN
+ *    (-12). A byte of the file that starts no character of code page 932 appears as `\xNN`
  *    and the call returns ZELC_RESULT_NOT_CP932 (the buffer still holds the whole text).
  *  - Setters take the arguments of their byte setter. The text must be UTF-8 and every
  *    character must be one of code page 932, and its Shift-JIS form must fit the field
