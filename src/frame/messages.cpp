@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "frame/parse_state.h"
 #include "frame/result_codes.h"
 #include "platform/platform.h"
 #include "zelcfg.h"
@@ -250,6 +251,11 @@ int32_t IsJapaneseUser() {
   return (platform::UserDefaultLangId() & kPrimaryLangMask) == kPrimaryLangJapanese ? 1 : 0;
 }
 
+bool RecordsInJapanese() {
+  const ParseState& ps = CurrentParseState();
+  return ps.m_pfnSink != nullptr ? ps.m_bJapanese : IsJapaneseUser() != 0;
+}
+
 const char* GeneralMessage(int32_t code) {
   return LookUp(kGeneralEnglish, kGeneralJapanese, kGeneralCount, code);
 }
@@ -272,6 +278,11 @@ const char* ParseMessageIn(int32_t code, bool japanese) {
 
 const char* ParseMessageUtf8In(int32_t code, bool japanese) {
   return LookUpIn(kParseEnglish, kParseJapaneseUtf8, kParseCount, code, japanese);
+}
+
+const char* ParseMessageEnglish(int32_t code) {
+  if (code > 0 || code <= -kParseCount) return nullptr;
+  return kParseEnglish[-code];
 }
 
 }  // namespace zel
