@@ -79,6 +79,33 @@ bool WatchWideEncoding(const char* raw, size_t size) {
   return false;
 }
 
+// Whether any of the `size` bytes at `text` is not ASCII: eight at a time, as most lines of
+// most files are ASCII through and through.
+bool HasNonAscii(const char* text, size_t size) {
+  constexpr uint64_t kHighBits = 0x8080808080808080ull;
+  size_t i = 0;
+  for (; i + 4 * sizeof(uint64_t) <= size; i += 4 * sizeof(uint64_t)) {
+    uint64_t words[4];
+    std::memcpy(words, text + i, sizeof words);
+    if (((words[0] | words[1] | words[2] | words[3]) & kHighBits) != 0) return true;
+  }
+  for (; i + sizeof(uint64_t) <= size; i += sizeof(uint64_t)) {
+    uint64_t word;
+    std::memcpy(&word, text + i, sizeof word);
+    if ((word & kHighBits) != 0) return true;
+  }
+  if (i < size && size >= sizeof(uint64_t)) {
+    // The last bytes as the last word of the run, read again in part.
+    uint64_t word;
+    std::memcpy(&word, text + size - sizeof word, sizeof word);
+    return (word & kHighBits) != 0;
+  }
+  for (; i < size; ++i) {
+    if (static_cast<unsigned char>(text[i]) >= 0x80) return true;
+  }
+  return false;
+}
+
 size_t FirstNonAscii(const char* text, size_t size) {
   size_t i = 0;
   while (i < size && static_cast<unsigned char>(text[i]) < 0x80) ++i;
@@ -121,6 +148,8 @@ void WatchEncoding(EncodingWatch& watch, int32_t lineNo, const char* raw, size_t
     }
   }
   if (!watch.searchingUtf8) return;
+  // A line of ASCII alone decides nothing.
+  if (!HasNonAscii(raw + skipped, size - skipped)) return;
   // The line's text: up to a zero byte or the line end.
   size_t length = skipped;
   while (length < size && raw[length] != '\0' && raw[length] != '\n' && raw[length] != '\r')

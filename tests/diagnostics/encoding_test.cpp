@@ -9,6 +9,7 @@
 
 #include "fault_records.h"
 #include "support/test_files.h"
+#include "zelcfg.h"
 
 namespace {
 
@@ -57,6 +58,31 @@ TEST(EncodingWarnings, LeaveTheFaultReportAsItIs) {
     EXPECT_EQ(diagnostics_test::TextReportOf(records),
               diagnostics_test::ExamineText("target", FixturePath(name), &textResult));
     EXPECT_EQ(recordsResult, textResult);
+  }
+}
+
+// UTF-8 text is found wherever its first byte stands in the line, before it an ASCII text
+// of every length from none to longer than the blocks the line is searched in.
+TEST(EncodingWarnings, FindUtf8TextAtEveryColumn) {
+  const std::string utf8Name = "\xE6\x9D\xB1\xE5\x88\xB6";  // two kanji
+  for (size_t before = 0; before <= 72; ++before) {
+    SCOPED_TRACE(before);
+    const std::string name = std::string(before, 'N') + utf8Name;
+    const std::string file = "INFO,5\nPROJECT,P\n"
+                             "STN,1,1,T,46,GROUP_B,SG_ECC,SG_BUS,SG_CPU,SG_SMT,FCS,DUAL_R\n"
+                             "REMOTE," + name + "\n";
+    std::vector<Record> records;
+    ZelTgtStnInfo info;
+    info.ExamineBufferFaults("names.cfg", file.data(), static_cast<uint32_t>(file.size()),
+                             diagnostics_test::CollectRecord, &records);
+    int utf8Warnings = 0;
+    for (const Record& r : records) {
+      if (r.code != ZEL_WARN_UTF8_TEXT) continue;
+      ++utf8Warnings;
+      EXPECT_EQ(r.line, 4);
+      EXPECT_EQ(r.column, static_cast<int32_t>(std::string("REMOTE,").size() + before + 1));
+    }
+    EXPECT_EQ(utf8Warnings, 1);
   }
 }
 
