@@ -79,38 +79,7 @@ bool WatchWideEncoding(const char* raw, size_t size) {
   return false;
 }
 
-// Whether any of the `size` bytes at `text` is not ASCII: eight at a time, as most lines of
-// most files are ASCII through and through.
-bool HasNonAscii(const char* text, size_t size) {
-  constexpr uint64_t kHighBits = 0x8080808080808080ull;
-  size_t i = 0;
-  for (; i + 4 * sizeof(uint64_t) <= size; i += 4 * sizeof(uint64_t)) {
-    uint64_t words[4];
-    std::memcpy(words, text + i, sizeof words);
-    if (((words[0] | words[1] | words[2] | words[3]) & kHighBits) != 0) return true;
-  }
-  for (; i + sizeof(uint64_t) <= size; i += sizeof(uint64_t)) {
-    uint64_t word;
-    std::memcpy(&word, text + i, sizeof word);
-    if ((word & kHighBits) != 0) return true;
-  }
-  if (i < size && size >= sizeof(uint64_t)) {
-    // The last bytes as the last word of the run, read again in part.
-    uint64_t word;
-    std::memcpy(&word, text + size - sizeof word, sizeof word);
-    return (word & kHighBits) != 0;
-  }
-  for (; i < size; ++i) {
-    if (static_cast<unsigned char>(text[i]) >= 0x80) return true;
-  }
-  return false;
-}
-
-size_t FirstNonAscii(const char* text, size_t size) {
-  size_t i = 0;
-  while (i < size && static_cast<unsigned char>(text[i]) < 0x80) ++i;
-  return i;
-}
+bool HasNonAscii(const char* text, size_t size) { return FirstNonAscii(text, size) < size; }
 
 size_t NonAsciiRun(const char* text, size_t size) {
   size_t i = 0;
@@ -134,6 +103,29 @@ void WatchUtf8Text(EncodingWatch& watch, const char* text, size_t size, size_t s
 }
 
 }  // namespace
+
+size_t FirstNonAscii(const char* text, size_t size) {
+  // Eight bytes at a time, eight words a step: most lines of most files are ASCII through and
+  // through.
+  constexpr uint64_t kHighBits = 0x8080808080808080ull;
+  size_t i = 0;
+  for (; i + 8 * sizeof(uint64_t) <= size; i += 8 * sizeof(uint64_t)) {
+    uint64_t words[8];
+    std::memcpy(words, text + i, sizeof words);
+    const uint64_t any = (words[0] | words[1] | words[2] | words[3]) |
+                         (words[4] | words[5] | words[6] | words[7]);
+    if ((any & kHighBits) != 0) break;
+  }
+  for (; i + sizeof(uint64_t) <= size; i += sizeof(uint64_t)) {
+    uint64_t word;
+    std::memcpy(&word, text + i, sizeof word);
+    if ((word & kHighBits) != 0) break;
+  }
+  for (; i < size; ++i) {
+    if (static_cast<unsigned char>(text[i]) >= 0x80) return i;
+  }
+  return size;
+}
 
 void WatchEncoding(EncodingWatch& watch, int32_t lineNo, const char* raw, size_t size) {
   size_t skipped = 0;
