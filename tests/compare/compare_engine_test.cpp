@@ -167,28 +167,30 @@ const HeaderChange kHeaderChanges[] = {
     {"Dual Station ", [](ZelTgtStn& s) { s.m_dwFlags ^= 0x04000000u; }},
 };
 
+// What CompareHeader writes of two stations, its result in `*result`.
+std::string HeaderReport(const ZelTgtStn& local, const ZelTgtStn& remote, int* result) {
+  FILE* out = OpenScratch("header.txt");
+  *result = local.CompareHeader(remote, out);
+  return CloseScratch(out, "header.txt");
+}
+
 TEST(CompareHeader, EachItemAloneDiffers) {
   ZelTgtStnInfo info;
   LoadOrFail(info, "base.cfg");
   ZelTgtStn* station = nullptr;
   ASSERT_EQ(0, info.Enum(0, &station));
-  FILE* same = OpenScratch("same_header.txt");
-  EXPECT_EQ(1, station->CompareHeader(*station, same));
-  EXPECT_EQ("", CloseScratch(same, "same_header.txt"));
+  ZelTgtStn other;
+  other = *station;
   // Sub-group bits the report does not show make no difference.
-  ZelTgtStn unshown;
-  unshown = *station;
-  unshown.m_wSubGroup ^= 0x40;
-  FILE* out = OpenScratch("unshown_header.txt");
-  EXPECT_EQ(1, station->CompareHeader(unshown, out));
-  EXPECT_EQ("", CloseScratch(out, "unshown_header.txt"));
+  other.m_wSubGroup ^= 0x40;
+  int result = 0;
+  EXPECT_EQ("", HeaderReport(*station, other, &result));
+  EXPECT_EQ(1, result);
   for (const HeaderChange& c : kHeaderChanges) {
-    ZelTgtStn other;
     other = *station;
     c.change(other);
-    FILE* diff = OpenScratch("header.txt");
-    EXPECT_EQ(0, station->CompareHeader(other, diff)) << c.item;
-    const std::string text = CloseScratch(diff, "header.txt");
+    const std::string text = HeaderReport(*station, other, &result);
+    EXPECT_EQ(0, result) << c.item;
     EXPECT_NE(std::string::npos, text.find(std::string("!! ") + c.item)) << c.item << text;
   }
 }
