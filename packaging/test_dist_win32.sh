@@ -7,8 +7,8 @@
 set -euo pipefail
 archive=$(realpath "$1")
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
-name=$(basename "$archive" .zip)
-version=${name#zelcfg-}; version=${version%-win32}
+version=$("$source_dir/packaging/release.sh")
+name=zelcfg-$version-win32
 work=$(mktemp -d)
 trap 'WINEPREFIX=$work/prefix wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -25,8 +25,8 @@ done
 # zelcfg.lib is an import library in the Microsoft format: an archive whose members name
 # the DLL.
 grep -q 'zelcfg.dll' "$top/lib/zelcfg.lib" || fail "zelcfg.lib names no zelcfg.dll"
-grep -q "ZELCFG_VERSION_STRING \"$version\"" "$top/include/zelcfg_version.h" ||
-  fail "zelcfg_version.h is not of release $version"
+python3 "$source_dir/packaging/check_versions.py" --expect "$version" --zip "$archive" ||
+  fail "the archive is not of release $version"
 
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=' LC_ALL=C
 wineboot -i >/dev/null 2>&1
