@@ -14,6 +14,8 @@ version=$(packaging/release.sh)
 work=$(mktemp -d)
 
 step "make package"
+# A new machine lacks make itself; `make package` installs the rest.
+apt-get update -qq && apt-get install -y -qq --no-install-recommends make >/dev/null
 make package JOBS="${JOBS:-4}"
 debs=(build/packages/libzelcfg0_*.deb build/packages/libzelcfg-dev_*.deb build/packages/zelcfg_*.deb)
 
