@@ -17,8 +17,9 @@ import sys
 import tempfile
 import zipfile
 
+# A language is enabled so that CMake knows the multiarch folders (lib/x86_64-linux-gnu).
 FIND_PACKAGE = """cmake_minimum_required(VERSION 3.25)
-project(VersionProbe NONE)
+project(VersionProbe C)
 find_package(ZelCfg {version} EXACT REQUIRED)
 message(STATUS "ZelCfg_VERSION=${{ZelCfg_VERSION}}")
 """
