@@ -80,7 +80,7 @@ def test_a_station_is_found_again_after_the_list_is_sorted_again(work):
     lst = zelcfg.StationList("station_list_plant.cfg")
     first, moved = lst.station(1, 1), lst.station(1, 2)
     assert first.name == "FCS0101"
-    moved.domain = 3                                 # sorts after every station of domain 1
+    moved.domain = 3                                 # sorts last
     assert [s.address for s in lst.stations][-1] == (3, 2)
     assert (first.name, moved.name, lst.station(3, 2).name) == ("FCS0101", "FCS0102",
                                                                 "FCS0102")

@@ -69,3 +69,21 @@ def test_four_threads_share_one_object(examples, kind, name):
 def test_without_the_lock_the_same_run_fails(examples, kind, name):
     run = _hammer(examples, kind, name, 30, locked=False)
     assert run.returncode != 0   # a wrong read or exception (1) or a crash (a signal)
+
+
+def test_calls_under_the_objects_lock_are_one_step(plant):
+    import threading
+    stn = plant.station(1, 3)
+    start = stn.serial
+
+    def count():
+        for _ in range(300):
+            with plant.lock:
+                stn.serial = stn.serial + 1
+
+    threads = [threading.Thread(target=count) for _ in range(4)]
+    for t in threads:
+        t.start()
+    for t in threads:
+        t.join()
+    assert stn.serial == start + 4 * 300

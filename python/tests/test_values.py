@@ -57,3 +57,33 @@ def test_numbers_of_calls_are_checked_too(plant):
         stn.serial = 103.7
     assert len(plant) == 11 and stn.element(zelcfg.Unit.RIO2_1, zelcfg.Element.FAN_D2)
 
+
+
+# Texts that Save would write as something a load reads otherwise: a line feed in any text,
+# a comma in a field of a comma-separated line. The library refuses them; the package names
+# the field.
+def _owners(work):
+    plant = zelcfg.TargetFile("target_plant.cfg")
+    lst = zelcfg.StationList("station_list_plant.cfg")
+    return {"plant": plant, "station": plant.station(1, 3), "list": lst,
+            "list station": lst.station(1, 1)}
+
+
+INJECTIONS = [(owner, attribute, "A\nB") for owner, attribute in [
+    ("plant", "project"), ("plant", "log_path"), ("plant", "remote"),
+    ("station", "name"), ("station", "type"), ("station", "ether_host"),
+    ("list", "comment"), ("list", "info_text"),
+    ("list station", "computer_name"), ("list station", "log_path"),
+    ("list station", "remote")]] + [(owner, attribute, "H,6") for owner, attribute in [
+        ("station", "ether_host"), ("station", "type"), ("station", "xnet_ip"),
+        ("list", "info_text"), ("list station", "computer_name")]]
+
+
+@pytest.mark.parametrize("owner, attribute, text", INJECTIONS)
+def test_texts_that_would_break_their_line_are_refused(work, owner, attribute, text):
+    target = _owners(work)[owner]
+    before = getattr(target, attribute)
+    with pytest.raises(zelcfg.FieldError) as raised:
+        setattr(target, attribute, text)
+    assert raised.value.field == attribute and str(raised.value).startswith(attribute + ": ")
+    assert getattr(target, attribute) == before

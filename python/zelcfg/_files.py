@@ -10,7 +10,7 @@ the str form; the bytes form gives it as it is.
 Threads: one lock per file object serializes the calls of the object and of its stations
 (each call holds it from start to end, so a station is found and changed as one step).
 Several threads may share one object; their calls run one after another. Different objects
-do not share a lock."""
+do not share a lock. Holding the object's `lock` makes several calls one step."""
 import ctypes
 import datetime
 import functools
@@ -105,6 +105,12 @@ class _Handle:
 
     def _fn(self, name):
         return getattr(lib, "Zelc%s%s" % (self._kind, name))
+
+    @property
+    def lock(self):
+        """The object's lock (a threading.RLock), which every call of the object and of its
+        stations holds: hold it to make several calls one step for other threads."""
+        return self._lock
 
     @_serialized
     def close(self):
