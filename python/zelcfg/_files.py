@@ -440,20 +440,18 @@ class TargetFile(_StationFile):
     def remove_station(self, station):
         check(lib.ZelcTgtFileRemoveStn(self._h, self._index_of(*station.address)))
 
-    @property
     @_serialized
-    def version(self):
-        version = ctypes.c_int32()
-        check(lib.ZelcTgtFileInfo(self._h, ctypes.byref(version), None))
-        return version.value
-
-    @property
-    @_serialized
-    def created(self):
+    def _info(self):
+        """The format version and the creation time of the INFO line (the C call takes both
+        outputs)."""
         version = ctypes.c_int32()
         created = ZELC_TIME()
         check(lib.ZelcTgtFileInfo(self._h, ctypes.byref(version), ctypes.byref(created)))
-        return _time(created)
+        return version.value, _time(created)
+
+    version = property(lambda self: self._info()[0], doc="The format version of the INFO line.")
+    created = property(lambda self: self._info()[1],
+                       doc="The creation time of the INFO line (None when it has none).")
 
 
 @_text_fields([("project", ListText.PROJECT, 8),
