@@ -22,8 +22,9 @@ from ._faults import Fault
 from ._files import ListStation, Station, StationList, TargetFile, compare
 
 __all__ = [
-    "Element", "Encoding", "Fault", "FaultsFound", "Field", "FieldError", "Flag", "Group",
-    "Kind", "Limit", "ListStation", "ListText", "MessageTable", "Parse", "Problem", "Redundancy",
-    "Related", "Result", "Severity", "Station", "StationList", "SubGroup", "SysField", "TargetFile", "TargetText",
+    "FieldError", "Problem",
+    "Element", "Encoding", "Fault", "FaultsFound", "Field", "Flag", "Group", "Kind", "Limit",
+    "ListStation", "ListText", "MessageTable", "Parse", "Redundancy", "Related", "Result",
+    "Severity", "Station", "StationList", "SubGroup", "SysField", "TargetFile", "TargetText",
     "Unit", "WarningCode", "ZelcfgError", "compare", "message",
 ]
