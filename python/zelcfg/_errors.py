@@ -38,7 +38,7 @@ class ZelcfgError(Exception):
     when a station was refused because a load would refuse it; `parse` tells which)."""
 
     def __init__(self, code, parse=False, what=""):
-        self.code = Parse(code) if parse else _result_or_int(code)
+        self.code = Parse(code) if parse else named(Result, code)
         self.parse = parse
         text = message(code, parse=parse) or "code %d" % code
         super().__init__("%s%s (%d)" % (what + ": " if what else "", text, code))
@@ -121,11 +121,13 @@ class FaultsFound(ZelcfgError):
         self.parse = True
 
 
-def _result_or_int(code):
+def named(enumeration, number):
+    """The member of `enumeration` for `number`, or the plain int for a number it does not
+    name (a code of a newer library)."""
     try:
-        return Result(code)
+        return enumeration(number)
     except ValueError:
-        return code
+        return number
 
 
 def check(code, what="", general=None):

@@ -4,7 +4,7 @@ import dataclasses
 from typing import List
 
 from ._constants import Parse, Related, Severity, WarningCode
-from ._errors import library_text as _text
+from ._errors import library_text as _text, named
 from ._lib import FAULT_SINK
 from ._values import path_str
 
@@ -44,10 +44,10 @@ class Fault:
 
 def _fault_of(record):
     severity = Severity(record.lSeverity)
-    code = Parse(record.lCode) if severity == Severity.ERROR else WarningCode(record.lCode)
+    code = named(Parse if severity == Severity.ERROR else WarningCode, record.lCode)
     suggestions = [_text(record.apszSuggestions[i]) for i in range(record.dwSuggestionCount)]
     return Fault(severity, code, record.lLine, record.lColumn, record.lEndColumn,
-                 record.lCaretColumn, record.lRelatedLine, Related(record.lRelatedKind),
+                 record.lCaretColumn, record.lRelatedLine, named(Related, record.lRelatedKind),
                  path_str(record.pszFile or b""), _text(record.pszLineText),
                  _text(record.pszField), _text(record.pszMessage), suggestions, record.lLimit,
                  _text(record.pszKept), record.pszLineText or b"")
