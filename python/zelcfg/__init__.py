@@ -20,6 +20,7 @@ from ._constants import (Element, Encoding, Field, Flag, Group, Kind, Limit, Lis
 from ._errors import FaultsFound, FieldError, Problem, ZelcfgError, message
 from ._faults import Fault
 from ._files import ListStation, Station, StationList, TargetFile, compare
+from ._version import __version__
 
 __all__ = [
     "FieldError", "Problem",
