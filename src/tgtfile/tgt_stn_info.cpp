@@ -85,9 +85,7 @@ int32_t ZelTgtStnInfo::Enum(uint32_t index, ZelTgtStn** out) {
 }
 
 int32_t ZelTgtStnInfo::SetProjectName(const char* name) {
-  if (!zel::IsStorableText(name)) return zel::general::kInvalidArgument;
-  StrSafeCopy(m_szProjectName, name, sizeof m_szProjectName);
-  return 0;
+  return zel::StoreFieldText(m_szProjectName, name, zel::TextPlace::kLineRest);
 }
 
 const char* ZelTgtStnInfo::QueryProjectName() const { return m_szProjectName; }
