@@ -6,6 +6,7 @@
 #include "frame/result_codes.h"
 #include "frame/storable_text.h"
 #include "model/bus_numbers.h"
+#include "model/element_bits.h"
 #include "model/model_numbers.h"
 #include "model/station_header_rules.h"
 
@@ -75,7 +76,31 @@ int32_t CheckTexts(const ZelTgtStn& stn) {
   return ok ? parse::kOk : general::kInvalidArgument;
 }
 
+// Whether the HKU's block of m_wData holds no bit.
+bool IsBlockEmpty(const ZelTgtStn& stn, int hku) {
+  const uint16_t* block = &stn.m_wData[kWordsPerBlock * HkuBlock(hku)];
+  for (int w = 0; w < kWordsPerBlock; ++w) {
+    if (block[w] != 0) return false;
+  }
+  return true;
+}
+
+// The station-wide elements (the low bits of m_dwFlags) are written with the primary unit
+// (or on the STN line, where they do not give HKU 0 back: a loss a check warns of).
+bool HoldsStationWideElements(const ZelTgtStn& stn, int hku) {
+  constexpr uint32_t kStationWideBits = 0x0000FFFFu;
+  return (hku == 0 || hku == stn.QueryPrimaryHkuNo()) && (stn.m_dwFlags & kStationWideBits) != 0;
+}
+
 }  // namespace
+
+bool HoldsEmptyUnit(const ZelTgtStn& stn) {
+  for (uint32_t units = stn.m_dwDevMap & kUnitBits; units != 0; units &= units - 1) {
+    const int hku = __builtin_ctz(units);
+    if (IsBlockEmpty(stn, hku) && !HoldsStationWideElements(stn, hku)) return true;
+  }
+  return false;
+}
 
 int32_t CheckStationRecord(const ZelTgtStn& stn) {
   int32_t code = CheckAddress(stn);

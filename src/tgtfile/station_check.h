@@ -22,6 +22,11 @@ namespace zel {
 // Element bits are not tested: the writer writes the designatable ones only.
 int32_t CheckStationRecord(const ZelTgtStn& stn);
 
+// Whether a unit of the record is in use without holding any element bit: the writer would
+// give it a TBC line (or, for HKU 0, the STN line) with no element, which a load reads as
+// the unit not in use. Only an edit makes one (ZelTgtStn::AddUnit); a load never does.
+bool HoldsEmptyUnit(const ZelTgtStn& stn);
+
 }  // namespace zel
 
 #endif  // ZELCFG_TGTFILE_STATION_CHECK_H_

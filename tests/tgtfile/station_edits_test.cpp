@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "model/model_numbers.h"
 #include "support/test_files.h"
 #include "tgtfile/tgtfile_test_util.h"
 #include "zelcfg.h"
@@ -74,7 +75,11 @@ const RefusalCase kRefusals[] = {
     {"kind_not_in_group",
      [](ZelTgtStn& s) { s.m_dwFlags = (s.m_dwFlags & ~ZEL_FLAG_FCS) | ZEL_FLAG_BCV; },
      ZEL_PARSE_BCV_NOT_IN_GROUP, true},
-    {"unit_not_in_group", [](ZelTgtStn& s) { s.m_dwDevMap |= 1u << ZEL_UNIT_HKU1; },
+    {"unit_not_in_group",
+     [](ZelTgtStn& s) {
+       s.m_dwDevMap |= 1u << ZEL_UNIT_HKU1;
+       s.m_wData[4 * zel::HkuBlock(ZEL_UNIT_HKU1)] = 1;  // an element: Save refuses an empty unit
+     },
      ZEL_PARSE_HKU_NAME_NOT_IN_GROUP, true},
     {"repeated_address", [](ZelTgtStn& s) { s.SetDomainNo(1); s.SetStnNo(1); },
      ZEL_PARSE_STN_REPEATED, false},
