@@ -21,7 +21,7 @@ enum class TextPlace {
 
 // The longest line the reader reads as one line, its line end not counted: a longer one is
 // read as pieces, each a line of its own.
-constexpr size_t kMostLineCharacters = 2046;
+constexpr size_t kMostLineCharacters = 2047;
 
 // Whether `text` may become a value of a configuration file at `place`, in a line whose
 // other characters leave room for at most `room` characters: a readable string with no line

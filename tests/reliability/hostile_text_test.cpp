@@ -333,16 +333,16 @@ TEST(HostileText, SettersRefuseTextsThatDoNotReadBack) {
 }
 
 // The comment and a log path are as long as their line leaves room for: "CMNT," and
-// "LOG,255,255," before them, 2046 characters in all.
+// "LOG,255,255," before them, 2047 characters in all.
 TEST(HostileText, LongTextsStopWhereTheLoaderSplitsTheLine) {
   ZelStnInfo list;
-  EXPECT_EQ(list.SetCmnt(std::string(2041, 'c').c_str()), 0);
-  EXPECT_EQ(list.SetCmnt(std::string(2042, 'c').c_str()), -2);
-  EXPECT_EQ(std::strlen(list.QueryCmnt()), 2041u);
+  EXPECT_EQ(list.SetCmnt(std::string(2042, 'c').c_str()), 0);
+  EXPECT_EQ(list.SetCmnt(std::string(2043, 'c').c_str()), -2);
+  EXPECT_EQ(std::strlen(list.QueryCmnt()), 2042u);
   ZelStn stn;
-  EXPECT_EQ(stn.SetLogPath(std::string(2034, 'p').c_str()), 0);
-  EXPECT_EQ(stn.SetLogPath(std::string(2035, 'p').c_str()), -2);
-  EXPECT_EQ(std::strlen(stn.QueryLogPath()), 2034u);
+  EXPECT_EQ(stn.SetLogPath(std::string(2035, 'p').c_str()), 0);
+  EXPECT_EQ(stn.SetLogPath(std::string(2036, 'p').c_str()), -2);
+  EXPECT_EQ(std::strlen(stn.QueryLogPath()), 2035u);
 }
 
 }  // namespace

@@ -190,7 +190,7 @@ TEST(Save, HeaderThatWouldNotLoadAsCommentsIsRefused) {
   };
   const Case cases[] = {
       {"record_line", "# plant\nSTN,9,9,EVIL,0,GROUP_B,SG_ECC,SG_BUS,SG_CPU,SG_SMT,FCS,DUAL_R\n"},
-      {"long_line", "#" + std::string(2046, 'x') + "\n"},
+      {"long_line", "#" + std::string(2047, 'x') + "\n"},
       {"long_last_line", "# a\n#" + std::string(3000, 'y')},
   };
   const std::string path = ScratchPath("refused_header.cfg");
@@ -206,7 +206,7 @@ TEST(Save, HeaderThatWouldNotLoadAsCommentsIsRefused) {
   }
   // The longest comment line is taken, and the file loads.
   const std::string headerPath = ScratchPath("longest_header.txt");
-  WriteBytes(headerPath, "#" + std::string(2045, 'x') + "\n");
+  WriteBytes(headerPath, "#" + std::string(2046, 'x') + "\n");
   ZelTgtStnInfo info;
   ASSERT_EQ(info.Load(ExamplePath("target_one_station.cfg").c_str()), 0);
   ASSERT_EQ(info.Save(path.c_str(), headerPath.c_str()), 0);
