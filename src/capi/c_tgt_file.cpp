@@ -112,6 +112,7 @@ int32_t ZEL_STDCALL ZelcTgtFileSetText(ZelcTgtFile* file, int32_t which, const c
   uint32_t capacity = 0;
   char* field = HeaderText(file->info, which, &capacity);
   if (field == nullptr) return general::kInvalidArgument;
+  if (which == ZELC_TGT_PROJECT) return file->info.SetProjectName(text);
   return zel::StoreFieldText(field, capacity, text, zel::TextPlace::kLineRest);
 }
 
