@@ -138,6 +138,14 @@ void ShowSaved(const std::string& path) {
   fclose(f);
 }
 
+// The snapshots of the edited and the reloaded handle, for the report of a difference.
+void CheckSameSnapshot(const std::string& edited, const std::string& back, const std::string& path) {
+  if (edited == back) return;
+  ShowSaved(path);
+  fprintf(stderr, "--- edited\n%s--- reloaded\n%s", edited.c_str(), back.c_str());
+  zelfuzz::Fail("the saved file reads back otherwise", __FILE__, __LINE__);
+}
+
 #define CHECK_SAVED(cond, path) \
   do { \
     if (!(cond)) { \
@@ -145,6 +153,24 @@ void ShowSaved(const std::string& path) {
       ZELFUZZ_CHECK(cond); \
     } \
   } while (0)
+
+// The one loss of a save that an edit can reach as well as a load (docs/formats.md, "What a
+// save does not keep"): HKU 0 is written on the STN line, which gives the unit back only for
+// a status element (numbers from 32 on); without one the unit is not in use after the load.
+// The edited handle is brought to that state before it is compared.
+template <typename H, typename NextUnit, typename NextElement, typename RemoveUnit>
+void DropCpuUnitWithoutStatusElement(H* h, uint32_t count, NextUnit nextUnit,
+                                     NextElement nextElement, RemoveUnit removeUnit) {
+  for (uint32_t i = 0; i < count; ++i) {
+    int32_t first = -1;
+    if (nextUnit(h, i, &first) != 0 || first != 0) continue;
+    bool status = false;
+    int32_t hku = -1;
+    uint32_t element = 0xFFFFFFFFu;
+    while (!status && nextElement(h, i, &hku, &element) == 0) status = hku == 0 && element >= 32;
+    if (!status) ZELFUZZ_CHECK(removeUnit(h, i, 0) == 0);
+  }
+}
 
 void CheckTgtSaveLoads(ZelcTgtFile* f, const std::string& path) {
   const int32_t saved = ZelcTgtFileSave(f, path.c_str(), nullptr);
@@ -158,7 +184,9 @@ void CheckTgtSaveLoads(ZelcTgtFile* f, const std::string& path) {
   ZelcTgtFile* back = nullptr;
   ZELFUZZ_CHECK(ZelcTgtFileCreate(&back) == 0);
   CHECK_SAVED(ZelcTgtFileLoad(back, path.c_str()) == 0, path);
-  CHECK_SAVED(zel_test::Snapshot(back) == zel_test::Snapshot(f), path);
+  DropCpuUnitWithoutStatusElement(f, count, ZelcTgtStnNextUnit, ZelcTgtStnNextElement,
+                                  ZelcTgtStnRemoveUnit);
+  CheckSameSnapshot(zel_test::Snapshot(f), zel_test::Snapshot(back), path);
   ZelcTgtFileDestroy(back);
 }
 
@@ -174,7 +202,9 @@ void CheckListSaveLoads(ZelcStnList* l, const std::string& path) {
   ZelcStnList* back = nullptr;
   ZELFUZZ_CHECK(ZelcStnListCreate(&back) == 0);
   CHECK_SAVED(ZelcStnListLoad(back, path.c_str()) == 0, path);
-  CHECK_SAVED(zel_test::Snapshot(back) == zel_test::Snapshot(l), path);
+  DropCpuUnitWithoutStatusElement(l, count, ZelcListStnNextUnit, ZelcListStnNextElement,
+                                  ZelcListStnRemoveUnit);
+  CheckSameSnapshot(zel_test::Snapshot(l), zel_test::Snapshot(back), path);
   ZelcStnListDestroy(back);
 }
 
