@@ -15,22 +15,8 @@
 
 namespace {
 
-const char kTgtLines[] =
-    "INFO,5,2003,6,4,5,14,7,9,45\n"
-    "LOG,D:\\LOGS\n"
-    "PROJECT,PJT1\n"
-    "STN,1,1,TYPE1,46,GROUP_B,SG_ECC,SG_BUS,SG_CPU,SG_SMT,SG_NNN,SG_NNN,FCS,DUAL_R,ECC_R,ECC_L,"
-    "BUS,CPU,AIRIN\n"
-    "TBC,1,1,RIO1_1,FAN_D1,AIRIN\n"
-    "STNI,0,1,1,FCS0101,TYPE1,ETH0101,10.0.1.1,CTL0101,10.1.1.1\n";
-
-const char kListLines[] =
-    "INFO,5,0,,2003,6,4,5,14,7,9,45,2003,6,4,5,14,7,9,45\n"
-    "PROJECT,PJT1\n"
-    "STN,FCS0101,PC01,ETH0101,ENABLE,0,0,1,1,TYPE1,46,GROUP_B,SG_ECC,SG_BUS,SG_CPU,SG_SMT,"
-    "SG_NNN,SG_NNN,FCS,DUAL_R,ECC_R,ECC_L,BUS,CPU,AIRIN\n"
-    "TBC,1,1,RIO1_1,FAN_D1,AIRIN\n"
-    "STNI,0,1,1,FCS0101,TYPE1,ETH0101,10.0.1.1,CTL0101,10.1.1.1\n";
+using zel_test::kListLines;
+using zel_test::kTgtLines;
 
 // Numbers near the edges of what the fields take.
 const int32_t kNumbers[] = {0,  1,  2,  3,  7,  20, 21, 46, 63, 64, 65, 79, 254, 255, 256,
@@ -172,40 +158,45 @@ void DropCpuUnitWithoutStatusElement(H* h, uint32_t count, NextUnit nextUnit,
   }
 }
 
-void CheckTgtSaveLoads(ZelcTgtFile* f, const std::string& path) {
-  const int32_t saved = ZelcTgtFileSave(f, path.c_str(), nullptr);
-  uint32_t count = 0;
-  ZelcTgtFileCount(f, &count);
-  if (saved == -2) {
-    ZELFUZZ_CHECK(HoldsEmptyUnit(f, count, ZelcTgtStnNextUnit, ZelcTgtStnGetElement));
-    return;
-  }
-  ZELFUZZ_CHECK(saved == 0);
-  ZelcTgtFile* back = nullptr;
-  ZELFUZZ_CHECK(ZelcTgtFileCreate(&back) == 0);
-  CHECK_SAVED(ZelcTgtFileLoad(back, path.c_str()) == 0, path);
-  DropCpuUnitWithoutStatusElement(f, count, ZelcTgtStnNextUnit, ZelcTgtStnNextElement,
-                                  ZelcTgtStnRemoveUnit);
-  CheckSameSnapshot(zel_test::Snapshot(f), zel_test::Snapshot(back), path);
-  ZelcTgtFileDestroy(back);
-}
+// The calls of one kind of handle that a save-and-load check makes.
+template <typename H>
+struct HandleCalls {
+  int32_t (*save)(H*, const char*);
+  int32_t (ZEL_STDCALL* count)(H*, uint32_t*);
+  int32_t (ZEL_STDCALL* create)(H**);
+  int32_t (ZEL_STDCALL* load)(H*, const char*);
+  int32_t (ZEL_STDCALL* destroy)(H*);
+  int32_t (ZEL_STDCALL* nextUnit)(H*, uint32_t, int32_t*);
+  int32_t (ZEL_STDCALL* getElement)(H*, uint32_t, int32_t, uint32_t, int32_t*);
+  int32_t (ZEL_STDCALL* nextElement)(H*, uint32_t, int32_t*, uint32_t*);
+  int32_t (ZEL_STDCALL* removeUnit)(H*, uint32_t, int32_t);
+};
 
-void CheckListSaveLoads(ZelcStnList* l, const std::string& path) {
-  const int32_t saved = ZelcStnListSave(l, path.c_str());
+const HandleCalls<ZelcTgtFile> kTgtCalls = {
+    [](ZelcTgtFile* f, const char* p) { return ZelcTgtFileSave(f, p, nullptr); },
+    ZelcTgtFileCount, ZelcTgtFileCreate, ZelcTgtFileLoad, ZelcTgtFileDestroy, ZelcTgtStnNextUnit,
+    ZelcTgtStnGetElement, ZelcTgtStnNextElement, ZelcTgtStnRemoveUnit};
+const HandleCalls<ZelcStnList> kListCalls = {
+    ZelcStnListSave, ZelcStnListCount, ZelcStnListCreate, ZelcStnListLoad, ZelcStnListDestroy,
+    ZelcListStnNextUnit, ZelcListStnGetElement, ZelcListStnNextElement, ZelcListStnRemoveUnit};
+
+// Saves the edited handle; a save that succeeds must load and read back the same.
+template <typename H>
+void CheckSaveLoads(H* h, const HandleCalls<H>& calls, const std::string& path) {
+  const int32_t saved = calls.save(h, path.c_str());
   uint32_t count = 0;
-  ZelcStnListCount(l, &count);
+  calls.count(h, &count);
   if (saved == -2) {
-    ZELFUZZ_CHECK(HoldsEmptyUnit(l, count, ZelcListStnNextUnit, ZelcListStnGetElement));
+    ZELFUZZ_CHECK(HoldsEmptyUnit(h, count, calls.nextUnit, calls.getElement));
     return;
   }
   ZELFUZZ_CHECK(saved == 0);
-  ZelcStnList* back = nullptr;
-  ZELFUZZ_CHECK(ZelcStnListCreate(&back) == 0);
-  CHECK_SAVED(ZelcStnListLoad(back, path.c_str()) == 0, path);
-  DropCpuUnitWithoutStatusElement(l, count, ZelcListStnNextUnit, ZelcListStnNextElement,
-                                  ZelcListStnRemoveUnit);
-  CheckSameSnapshot(zel_test::Snapshot(l), zel_test::Snapshot(back), path);
-  ZelcStnListDestroy(back);
+  H* back = nullptr;
+  ZELFUZZ_CHECK(calls.create(&back) == 0);
+  CHECK_SAVED(calls.load(back, path.c_str()) == 0, path);
+  DropCpuUnitWithoutStatusElement(h, count, calls.nextUnit, calls.nextElement, calls.removeUnit);
+  CheckSameSnapshot(zel_test::Snapshot(h), zel_test::Snapshot(back), path);
+  calls.destroy(back);
 }
 
 }  // namespace
@@ -224,10 +215,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int edits = 0; edits < 8 && in.remaining_bytes() > 0; ++edits) {
     if (list) {
       EditList(in, l);
-      CheckListSaveLoads(l, paths.saved);
+      CheckSaveLoads(l, kListCalls, paths.saved);
     } else {
       EditTgt(in, f);
-      CheckTgtSaveLoads(f, paths.saved);
+      CheckSaveLoads(f, kTgtCalls, paths.saved);
     }
   }
   if (list) ZelcStnListDestroy(l);

@@ -24,22 +24,8 @@ using zel_test::Snapshot;
 using zel_test::TempPath;
 using zel_test::WriteBytes;
 
-const char kTgtLines[] =
-    "INFO,5,2003,6,4,5,14,7,9,45\n"
-    "LOG,D:\\LOGS\n"
-    "PROJECT,PJT1\n"
-    "STN,1,1,TYPE1,46,GROUP_B,SG_ECC,SG_BUS,SG_CPU,SG_SMT,SG_NNN,SG_NNN,FCS,DUAL_R,ECC_R,ECC_L,"
-    "BUS,CPU,AIRIN\n"
-    "TBC,1,1,RIO1_1,FAN_D1,AIRIN\n"
-    "STNI,0,1,1,FCS0101,TYPE1,ETH0101,10.0.1.1,CTL0101,10.1.1.1\n";
-
-const char kListLines[] =
-    "INFO,5,0,,2003,6,4,5,14,7,9,45,2003,6,4,5,14,7,9,45\n"
-    "PROJECT,PJT1\n"
-    "STN,FCS0101,PC01,ETH0101,ENABLE,0,0,1,1,TYPE1,46,GROUP_B,SG_ECC,SG_BUS,SG_CPU,SG_SMT,"
-    "SG_NNN,SG_NNN,FCS,DUAL_R,ECC_R,ECC_L,BUS,CPU,AIRIN\n"
-    "TBC,1,1,RIO1_1,FAN_D1,AIRIN\n"
-    "STNI,0,1,1,FCS0101,TYPE1,ETH0101,10.0.1.1,CTL0101,10.1.1.1\n";
+using zel_test::kListLines;
+using zel_test::kTgtLines;
 
 // `text` with `from` replaced by `to` (which must be there).
 std::string With(std::string text, const std::string& from, const std::string& to) {
