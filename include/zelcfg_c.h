@@ -233,7 +233,9 @@ ZEL_CAPI int32_t ZEL_STDCALL ZelcTgtStnSetText(ZelcTgtFile* file, uint32_t index
 
 /** The element `elementNo` (ZEL_ELEMENT_...) at unit `hkuNo` (ZEL_UNIT_...): reads its bit
  * into `*value` (1 or 0) / sets or clears it (value != 0 / 0), under the designation rules.
- * Returns 0, -2, -6, or -7 when the element may not be designated there. */
+ * Returns 0, -2, -6, or -7 when the element may not be designated there. Setting a status
+ * element (ZEL_ELEMENT_NEST_R and up) at the primary unit while that unit is not in use takes
+ * it into use, as a load of the station's lines would. */
 ZEL_CAPI int32_t ZEL_STDCALL ZelcTgtStnGetElement(ZelcTgtFile* file, uint32_t index,
                                                   int32_t hkuNo, uint32_t elementNo,
                                                   int32_t* value);

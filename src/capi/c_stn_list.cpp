@@ -259,7 +259,9 @@ int32_t ZEL_STDCALL ZelcListStnSetElement(ZelcStnList* list, uint32_t index, int
                                           uint32_t elementNo, int32_t value) {
   ZelStn* stn = nullptr;
   const int32_t code = StationAt(list, index, &stn);
-  return code != general::kOk ? code : stn->m_TgtStn.SetElement(hkuNo, elementNo, value);
+  return code != general::kOk
+             ? code
+             : zel::capi::SetRecordElement(&stn->m_TgtStn, hkuNo, elementNo, value);
 }
 
 int32_t ZEL_STDCALL ZelcListStnNextElement(ZelcStnList* list, uint32_t index, int32_t* hkuNo,

@@ -190,7 +190,8 @@ int32_t ZEL_STDCALL ZelcTgtStnSetElement(ZelcTgtFile* file, uint32_t index, int3
                                          uint32_t elementNo, int32_t value) {
   ZelTgtStn* stn = nullptr;
   const int32_t code = StationAt(file, index, &stn);
-  return code != general::kOk ? code : stn->SetElement(hkuNo, elementNo, value);
+  return code != general::kOk ? code
+                              : zel::capi::SetRecordElement(stn, hkuNo, elementNo, value);
 }
 
 int32_t ZEL_STDCALL ZelcTgtStnNextElement(ZelcTgtFile* file, uint32_t index, int32_t* hkuNo,

@@ -156,6 +156,13 @@ int32_t GetRecordElement(const ZelTgtStn& stn, int32_t hkuNo, uint32_t elementNo
   return code;
 }
 
+int32_t SetRecordElement(ZelTgtStn* stn, int32_t hkuNo, uint32_t elementNo, int32_t value) {
+  const int32_t code = stn->SetElement(hkuNo, elementNo, value);
+  if (code == general::kOk && value != 0 && elementNo >= kFirstUnitElement && IsHkuNo(hkuNo))
+    stn->m_dwDevMap |= HkuBit(hkuNo);
+  return code;
+}
+
 int32_t NextRecordUnit(const ZelTgtStn& stn, int32_t* hkuNo) {
   if (!platform::IsReadable(hkuNo, sizeof *hkuNo) || !platform::IsWritable(hkuNo, sizeof *hkuNo))
     return general::kInvalidArgument;

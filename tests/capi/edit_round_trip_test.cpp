@@ -230,6 +230,11 @@ const TgtCase kTgtCases[] = {
      },
      0, "", nullptr},
     // Units: one with an element is kept; an empty one is taken, and Save refuses it (below).
+    // A status element at the primary unit comes back with the unit in use.
+    {"status_element_at_the_primary_unit_not_in_use",
+     [](ZelcTgtFile* f) { return ZelcTgtStnSetElement(f, 0, ZEL_UNIT_CPUHKU, ZEL_ELEMENT_AIROUT, 1); },
+     0, "", nullptr,
+     [](ZelcTgtFile* f) { EXPECT_EQ(ZelcTgtStnRemoveUnit(f, 0, ZEL_UNIT_CPUHKU), 0); }},
     {"unit_with_an_element",
      [](ZelcTgtFile* f) {
        EXPECT_EQ(ZelcTgtStnAddUnit(f, 0, ZEL_UNIT_RIO1_4), 0);
