@@ -17,8 +17,8 @@ const char* RefusedCharacters(TextPlace place) {
   return place == TextPlace::kField ? "\n\r," : "\n\r";
 }
 
-bool HasTrimmedEnds(const char* text, size_t length, TextPlace place) {
-  (void)place;  // both places trim both ends
+// Both places trim blanks from both ends of a value.
+bool HasTrimmedEnds(const char* text, size_t length) {
   return length > 0 && (IsBlank(text[0]) || IsBlank(text[length - 1]));
 }
 
@@ -29,7 +29,7 @@ bool IsStorableText(const char* text, TextPlace place, size_t room) {
   const size_t length = std::strlen(text);
   if (length > room) return false;
   if (text[std::strcspn(text, RefusedCharacters(place))] != '\0') return false;
-  return !HasTrimmedEnds(text, length, place);
+  return !HasTrimmedEnds(text, length);
 }
 
 int32_t StoreFieldText(char* field, uint32_t capacity, const char* text, TextPlace place) {
