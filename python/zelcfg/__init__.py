@@ -20,6 +20,7 @@ from ._constants import (Element, Encoding, Field, Flag, Group, Kind, Limit, Lis
 from ._errors import FaultsFound, FieldError, Problem, ZelcfgError, message
 from ._faults import Fault
 from ._files import ListStation, Station, StationList, TargetFile, compare
+from ._toolkit import Refused, differences, format_bytes, format_file
 from ._version import __version__
 
 __all__ = [
@@ -28,4 +29,5 @@ __all__ = [
     "ListStation", "ListText", "MessageTable", "Parse", "Redundancy", "Related", "Result",
     "Severity", "Station", "StationList", "SubGroup", "SysField", "TargetFile", "TargetText",
     "Unit", "WarningCode", "ZelcfgError", "compare", "message",
+    "Refused", "differences", "format_bytes", "format_file",
 ]
