@@ -87,6 +87,47 @@
 #define ZEL_WARN_VALUE_REPLACED 7
 #define ZEL_WARN_VALUE_NOT_USED 8
 
+/// Lint rules: warnings of a detailed check about what loads but is plainly wrong for a
+/// plant. Like every warning they are never counted as faults and never change a load. The
+/// first line of a repeated value is the related line (ZEL_RELATED_FIRST_DEFINITION).
+///   ZEL_WARN_DUPLICATE_STATION_NAME: a station name (STNI line; STN line of a station list)
+///     that another station has ("Station name <name> is also the name of station <d>/<s>
+///     (line <n>).").
+///   ZEL_WARN_DUPLICATE_HOST_NAME: an Ethernet or control network host name, or a station
+///     list's computer name, that another station has (same message shape, compared without
+///     regard to ASCII case).
+///   ZEL_WARN_DUPLICATE_IP_ADDRESS: an Ethernet or control network IP address that another
+///     station has on the same network (compared by value: 10.0.1.01 is 10.0.1.1).
+///   ZEL_WARN_BAD_IP_ADDRESS: an IP address that is not four numbers 0 to 255 with dots
+///     between them; an empty field is not warned.
+///   ZEL_WARN_REPEATED_ELEMENT: an element keyword given twice on one STN or TBC line (at its
+///     first repeat only).
+///   ZEL_WARN_UNKNOWN_MONITOR: a station list's monitoring station (not 0,0) that is no
+///     station of the list; given at the end of the file on the STN line.
+///   ZEL_WARN_UNKNOWN_DESIGNATION: a station type designation of the station type file that
+///     is not in the built-in id table (the type id is then 0); the suggestions are the
+///     nearest designations.
+///   ZEL_WARN_SELF_MONITOR: a station of the station list that names itself as its
+///     monitoring station.
+///   ZEL_WARN_DISABLED_MONITOR: a station of the station list whose monitoring station is
+///     DISABLE; given at the end of the file.
+///   ZEL_WARN_DUPLICATE_TYPE_NAME: a station type name defined twice in the station type
+///     file.
+///   ZEL_WARN_NO_ADDRESSES: a station of a target station file or station list without an
+///     STNI line, so with no names or addresses; given at the end of the file on its STN
+///     line.
+#define ZEL_WARN_DUPLICATE_STATION_NAME 20
+#define ZEL_WARN_DUPLICATE_HOST_NAME 21
+#define ZEL_WARN_DUPLICATE_IP_ADDRESS 22
+#define ZEL_WARN_BAD_IP_ADDRESS 23
+#define ZEL_WARN_REPEATED_ELEMENT 24
+#define ZEL_WARN_UNKNOWN_MONITOR 25
+#define ZEL_WARN_UNKNOWN_DESIGNATION 26
+#define ZEL_WARN_SELF_MONITOR 27
+#define ZEL_WARN_DISABLED_MONITOR 28
+#define ZEL_WARN_DUPLICATE_TYPE_NAME 29
+#define ZEL_WARN_NO_ADDRESSES 30
+
 /// At most this many suggestions are given for an unknown or misplaced keyword.
 #define ZEL_MAX_SUGGESTIONS 4
 
@@ -141,6 +182,19 @@ typedef void(ZEL_STDCALL* ZelFaultSink)(const ZELFAULT* fault, void* context);
 ZEL_CAPI const char* ZEL_STDCALL ZelParseMsg(int32_t code);
 /// The same message as UTF-8; null outside 0 to -43. Constant text.
 ZEL_CAPI const char* ZEL_STDCALL ZelParseMsgUtf8(int32_t code);
+
+/// One rule of the warnings: its code (a record's lCode; the tool prints it as ZC1nn), a
+/// short name, what it finds in one line and a help text (what to change), all in English
+/// and constant.
+typedef struct _ZELRULE {
+  int32_t lCode;
+  const char* pszName;     ///< lower-case words joined by '-', e.g. "duplicate-station-name"
+  const char* pszSummary;  ///< one sentence
+  const char* pszHelp;     ///< a few sentences: why it matters and how to fix it
+} ZELRULE;
+
+/// The rule of warning code `code`, or null when no rule has that code. Constant data.
+ZEL_CAPI const ZELRULE* ZEL_STDCALL ZelWarningRule(int32_t code);
 
 /// @}
 

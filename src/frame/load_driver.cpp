@@ -6,11 +6,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <optional>
 
 #include "frame/fault_links.h"
 #include "frame/keywords.h"
 #include "frame/load_warnings.h"
 #include "frame/parse_state.h"
+#include "frame/plant_lint.h"
 #include "frame/reporter.h"
 #include "frame/suggestions.h"
 #include "frame/tokenizer.h"
@@ -245,6 +247,7 @@ void ProcessLine(LoadClient& client, ParseState& ps, char* work, const char* rea
   }
   if (code == parse::kVersionTooNew) throw ZelCfgErr{code};
   ReportParseError(code);
+  if (ps.m_pLint != nullptr) ps.m_pLint->Line(ps, ps.m_pTokens, code);
 }
 
 // The end of the file: the header lines the file must have had.
@@ -297,15 +300,19 @@ int32_t RunWithSink(LoadClient& client, const LoadSource& source, ZelFaultSink s
   ParseState& ps = CurrentParseState();
   const bool detailed = sink != WriteFaultText;
   FaultLinks links;
+  std::optional<PlantLint> lint;  // made for a detailed sink only
+  if (detailed) lint.emplace(LintFileOfLineKeywords(client.LineKeywords()));
   ps.m_pfnSink = sink;
   ps.m_pSinkContext = context;
   ps.m_bDetailed = detailed;
   ps.m_pLinks = detailed ? &links : nullptr;
+  ps.m_pLint = detailed ? &*lint : nullptr;
   const int32_t result = RawLoad(client, source, 1);
   ps.m_pfnSink = nullptr;
   ps.m_pSinkContext = nullptr;
   ps.m_bDetailed = false;
   ps.m_pLinks = nullptr;
+  ps.m_pLint = nullptr;
   return result;
 }
 
@@ -344,6 +351,7 @@ void LoadCfgInfo(LoadClient& client, const LoadSource& source, void** table) {
     if (reader.failure != 0) {
       EndWithReadFailure(ps, reader.failure);
     } else {
+      if (ps.m_pLint != nullptr) ps.m_pLint->EndOfFile(ps);
       CheckEndOfFile(client);
     }
   } catch (const ZelCfgErr& err) {

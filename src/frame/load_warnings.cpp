@@ -24,31 +24,6 @@ size_t Utf8SequenceLength(unsigned char lead) {
   return 0;
 }
 
-// Copies `text` into `out` (`size` bytes, always terminated), each byte that is not part of a
-// UTF-8 sequence written as \xNN: a text of the file in the UTF-8 message. The check of the
-// sequences is the shape only (lead and continuation bytes), which suffices for display.
-void CopyAsUtf8(const char* text, char* out, size_t size) {
-  size_t o = 0;
-  const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
-  while (*p != 0 && o + 5 < size) {
-    size_t n = Utf8SequenceLength(*p);
-    for (size_t i = 1; i < n; ++i) {
-      if ((p[i] & 0xC0) != 0x80) n = 0;
-    }
-    if (n == 0) {
-      std::snprintf(out + o, size - o, "\\x%02X", *p);
-      o += 4;
-      ++p;
-      continue;
-    }
-    if (o + n >= size) break;
-    std::memcpy(out + o, p, n);
-    o += n;
-    p += n;
-  }
-  out[o] = '\0';
-}
-
 // The 0-based column and text of a field of the current line, "" past its end.
 int32_t ColumnOf(const TokenItem* at) {
   return at == nullptr || at->m_lKind == kTokEnd ? TokenColumn(nullptr) : TokenColumn(at);
@@ -82,6 +57,31 @@ void SendPlain(int32_t code, int32_t column, const char* field, int32_t number) 
 bool Wanted() { return WantsDetails(CurrentParseState()); }
 
 }  // namespace
+
+// Copies `text` into `out` (`size` bytes, always terminated), each byte that is not part of a
+// UTF-8 sequence written as \xNN: a text of the file in the UTF-8 message. The check of the
+// sequences is the shape only (lead and continuation bytes), which suffices for display.
+void CopyAsUtf8(const char* text, char* out, size_t size) {
+  size_t o = 0;
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
+  while (*p != 0 && o + 5 < size) {
+    size_t n = Utf8SequenceLength(*p);
+    for (size_t i = 1; i < n; ++i) {
+      if ((p[i] & 0xC0) != 0x80) n = 0;
+    }
+    if (n == 0) {
+      std::snprintf(out + o, size - o, "\\x%02X", *p);
+      o += 4;
+      ++p;
+      continue;
+    }
+    if (o + n >= size) break;
+    std::memcpy(out + o, p, n);
+    o += n;
+    p += n;
+  }
+  out[o] = '\0';
+}
 
 // The tests below come before the look at the thread's parse state: the parsers call them
 // for every field of a detailed check, and most fields fit.

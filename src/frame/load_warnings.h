@@ -4,6 +4,7 @@
 #ifndef ZELCFG_FRAME_LOAD_WARNINGS_H_
 #define ZELCFG_FRAME_LOAD_WARNINGS_H_
 
+#include <cstddef>
 #include <cstdint>
 
 #include "frame/tokenizer.h"
@@ -17,6 +18,9 @@ namespace zel {
 // blanks a load drops anyway, is longer than the field.
 void WarnIfTextCut(const TokenItem* at, const char* source, const char* kept,
                    uint32_t capacity, TextField field);
+// Copies `text` into `out` (`size` bytes, always terminated), each byte that is not part of
+// a UTF-8 sequence written as \xNN: a text of the file in the UTF-8 message.
+void CopyAsUtf8(const char* text, char* out, size_t size);
 // The element keyword at `at` was accepted, but Save will not write it.
 void WarnNotSaved(const TokenItem* at);
 // The line gave unit `unit` (its field `at`) of a station its DevMap bit, but a save and a
