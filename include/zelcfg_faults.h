@@ -183,6 +183,22 @@ ZEL_CAPI const char* ZEL_STDCALL ZelParseMsg(int32_t code);
 /// The same message as UTF-8; null outside 0 to -43. Constant text.
 ZEL_CAPI const char* ZEL_STDCALL ZelParseMsgUtf8(int32_t code);
 
+/// One line of a file that gave its reader a record, handed to a ZelRecordLineSink by the
+/// LoadWithLines of the four reader classes, in the order of the file. A line with a fault
+/// gives none (a station line whose elements had faults but whose station was kept does).
+typedef struct _ZELRECORDLINE {
+  int32_t lLine;            ///< the line's number (1 for the first)
+  const char* pszKeyword;   ///< the line keyword in capitals: "STN", "TBC", "STNI", "INFO",
+                            ///< "LOG", "REMOTE", "PROJECT", "CMNT"; "PJTN" of a system revision
+  int32_t lDomainNo;        ///< the bus address of the station the line belongs to; 0 and 0
+  int32_t lStnNo;           ///< for a line of no station (header lines, station types)
+  int32_t lRecord;          ///< how many lines of this keyword gave a record before it: the
+                            ///< index of a station type or of a system revision station
+} ZELRECORDLINE;
+
+/// Receives the record lines of a LoadWithLines; `context` is the caller's pointer.
+typedef void(ZEL_STDCALL* ZelRecordLineSink)(const ZELRECORDLINE* line, void* context);
+
 /// One rule of the warnings: its code (a record's lCode; the tool prints it as ZC1nn), a
 /// short name, what it finds in one line and a help text (what to change), all in English
 /// and constant.

@@ -13,6 +13,7 @@
 #include "frame/load_warnings.h"
 #include "frame/parse_state.h"
 #include "frame/plant_lint.h"
+#include "frame/record_lines.h"
 #include "frame/reporter.h"
 #include "frame/suggestions.h"
 #include "frame/tokenizer.h"
@@ -248,6 +249,7 @@ void ProcessLine(LoadClient& client, ParseState& ps, char* work, const char* rea
   if (code == parse::kVersionTooNew) throw ZelCfgErr{code};
   ReportParseError(code);
   if (ps.m_pLint != nullptr) ps.m_pLint->Line(ps, ps.m_pTokens, code);
+  if (code == 0 && ps.m_pRecordLines != nullptr) ReportRecordLine(ps, ps.m_pTokens);
 }
 
 // The end of the file: the header lines the file must have had.
