@@ -1544,6 +1544,10 @@ class ZEL_API ZelSysStnInfo {
   /// composed path longer than 259 characters is not opened: that attempt gives -2 (for the first
   /// path, the default folder is tried next). Otherwise returns as Load(path).
   int32_t Load(const char* computer, const char* folder);
+  /// Load(computer, folder) with the record lines of the file it loads handed to `sink` (of a
+  /// first path that fails too, as it is read).
+  int32_t LoadWithLines(const char* computer, const char* folder, ZelRecordLineSink sink,
+                        void* context);
 
   /// The project name; empty when the file had no good PJTN line. Valid while this reader.
   const char* QueryProjectName() const { return m_szProjectName; }

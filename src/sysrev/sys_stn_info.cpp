@@ -126,6 +126,11 @@ int32_t ZelSysStnInfo::LoadWithLines(const char* path, ZelRecordLineSink sink, v
 }
 
 int32_t ZelSysStnInfo::Load(const char* computer, const char* folder) {
+  return LoadWithLines(computer, folder, nullptr, nullptr);
+}
+
+int32_t ZelSysStnInfo::LoadWithLines(const char* computer, const char* folder,
+                                     ZelRecordLineSink sink, void* context) {
   char localName[kMaxPathSize];
   // Probed before its first character is read.
   if (computer != nullptr && !zel::platform::IsReadableString(computer))
@@ -137,12 +142,12 @@ int32_t ZelSysStnInfo::Load(const char* computer, const char* folder) {
   }
   char path[kMaxPathSize];
   if (folder != nullptr && zel::platform::IsReadableString(folder) &&
-      ComposeRevisionPath(path, computer, folder) && Load(path) == 0) {
+      ComposeRevisionPath(path, computer, folder) && LoadWithLines(path, sink, context) == 0) {
     return 0;
   }
   // Whatever went wrong in the given folder, the default folder decides.
   if (!ComposeRevisionPath(path, computer, kDefaultFolder)) return general::kInvalidArgument;
-  return Load(path);
+  return LoadWithLines(path, sink, context);
 }
 
 int32_t ZelSysStnInfo::RawLoad(FILE* in, ZelSysStn** table, int32_t* count,
