@@ -1,5 +1,5 @@
-// The table of the lint rules (ZEL_WARN_DUPLICATE_STATION_NAME and after): each rule's public
-// description and its message templates.
+// The message templates of the lint rules (ZEL_WARN_DUPLICATE_STATION_NAME and after); their
+// descriptions are rows of the code table (ZelCodeInfo).
 #ifndef ZELCFG_FRAME_LINT_RULES_H_
 #define ZELCFG_FRAME_LINT_RULES_H_
 
@@ -10,7 +10,7 @@
 namespace zel {
 
 struct LintRule {
-  ZELRULE m_Rule;                 // code, name, summary, help
+  int32_t m_lCode;                // ZEL_WARN_...
   bool m_bText;                   // the templates take a text before their numbers
   const char* m_pszEnglish;
   const char* m_pszJapanese;      // Shift-JIS

@@ -18,9 +18,6 @@ namespace zel {
 // blanks a load drops anyway, is longer than the field.
 void WarnIfTextCut(const TokenItem* at, const char* source, const char* kept,
                    uint32_t capacity, TextField field);
-// Copies `text` into `out` (`size` bytes, always terminated), each byte that is not part of
-// a UTF-8 sequence written as \xNN: a text of the file in the UTF-8 message.
-void CopyAsUtf8(const char* text, char* out, size_t size);
 // The element keyword at `at` was accepted, but Save will not write it.
 void WarnNotSaved(const TokenItem* at);
 // The line gave unit `unit` (its field `at`) of a station its DevMap bit, but a save and a
@@ -44,6 +41,12 @@ inline void WarnIfNumberCut16(const TokenItem* at) {
 void WarnValueNotUsed(const TokenItem* at, TextField field, const char* kept);
 // The current line (its value at `at`) replaces the value of line `line`.
 void WarnValueReplaced(const TokenItem* at, int32_t line);
+// The file starts with a UTF-8 byte-order mark (the current line is its first).
+void WarnUtf8Bom();
+// The file is in the wide encoding `encoding` ("UTF-16LE", ...), known by `evidence`.
+void WarnWideEncoding(const char* encoding, Evidence evidence);
+// The `length` bytes at the 0-based `column` of the current line are UTF-8 text.
+void WarnUtf8Text(int32_t column, size_t length);
 
 }  // namespace zel
 

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "frame/cp932_text.h"
 #include "frame/keywords.h"
 #include "frame/lint_rules.h"
 #include "frame/load_warnings.h"

@@ -41,6 +41,7 @@ ZELFAULT RecordOnLine(const ParseState& ps, int32_t severity, int32_t code) {
   f.pszMessage = "";
   f.pszMessageUtf8 = "";
   f.pszKept = "";
+  f.pszKeptWhole = "";
   return f;
 }
 
@@ -138,6 +139,7 @@ void ReportWarning(ZELFAULT& record, int32_t column, const char* field, const ch
   f.dwSuggestionCount = record.dwSuggestionCount;
   for (uint32_t i = 0; i < record.dwSuggestionCount && i < ZEL_MAX_SUGGESTIONS; ++i)
     f.apszSuggestions[i] = record.apszSuggestions[i];
+  f.pszKeptWhole = record.pszKeptWhole != nullptr ? record.pszKeptWhole : "";
   ps.m_pfnSink(&f, ps.m_pSinkContext);
 }
 

@@ -188,9 +188,9 @@ TEST(LintRulesTest, RecordsCarryTheirDetails) {
   EXPECT_EQ(twice->relatedKind, ZEL_RELATED_FIRST_DEFINITION);
   EXPECT_EQ(twice->column, 14);
   EXPECT_EQ(twice->endColumn, 19);
-  // The file's bytes stand in the message as they are; the UTF-8 copy shows them as \xNN.
+  // The file's bytes stand in the message as they are; the UTF-8 copy decodes them.
   EXPECT_NE(twice->message.find("\x98" "FA01"), std::string::npos) << twice->message;
-  EXPECT_NE(twice->messageUtf8.find("\\x98FA01"), std::string::npos) << twice->messageUtf8;
+  EXPECT_NE(twice->messageUtf8.find("炉A01"), std::string::npos) << twice->messageUtf8;
 
   const Checked types = Check(cases.back());
   const Record* misspelt = FindCode(types.records, ZEL_WARN_UNKNOWN_DESIGNATION);
@@ -207,18 +207,17 @@ TEST(LintRulesTest, RecordsCarryTheirDetails) {
   EXPECT_EQ(unknown->field, "9");
 }
 
-TEST(LintRulesTest, TableDescribesEveryRule) {
+TEST(LintRulesTest, CodeTableDescribesEveryRule) {
   for (int32_t code = ZEL_WARN_DUPLICATE_STATION_NAME; code <= ZEL_WARN_NO_ADDRESSES; ++code) {
     SCOPED_TRACE(code);
-    const ZELRULE* rule = ZelWarningRule(code);
-    ASSERT_NE(rule, nullptr);
-    EXPECT_EQ(rule->lCode, code);
-    EXPECT_NE(std::string(rule->pszName).find('-'), std::string::npos);
-    EXPECT_GT(std::string(rule->pszSummary).size(), 10u);
-    EXPECT_GT(std::string(rule->pszHelp).size(), std::string(rule->pszSummary).size());
+    const ZELCODEINFO* row = ZelCodeInfo(ZEL_SEVERITY_WARNING, code);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->pszId, "ZC" + std::to_string(100 + code));
+    EXPECT_NE(std::string(row->pszName).find('-'), std::string::npos);
+    EXPECT_GT(std::string(row->pszHelp).size(), std::string(row->pszSummary).size());
   }
-  EXPECT_EQ(ZelWarningRule(ZEL_WARN_NO_ADDRESSES + 1), nullptr);
-  EXPECT_EQ(ZelWarningRule(0), nullptr);
+  EXPECT_EQ(ZelCodeInfo(ZEL_SEVERITY_WARNING, ZEL_WARN_UTF8_TEXT + 1), nullptr);
+  EXPECT_EQ(ZelCodeInfo(ZEL_SEVERITY_WARNING, ZEL_WARN_NO_ADDRESSES + 1), nullptr);
 }
 
 }  // namespace

@@ -112,11 +112,11 @@ TEST(AuditTest, UnusableInputGivesStatusTwo) {
 
 TEST(AuditTest, RulesAreDescribed) {
   int32_t count = 0;
-  const ZELRULE* rules = zelplant::AuditRules(&count);
+  const ZELCODEINFO* rules = zelplant::AuditRules(&count);
   ASSERT_EQ(rules[count - 1].lCode, zelplant::kElementsDiffer);
   for (int32_t i = 0; i < count; ++i) {
     EXPECT_EQ(zelplant::AuditRule(rules[i].lCode), &rules[i]);
-    EXPECT_EQ(ZelWarningRule(rules[i].lCode), nullptr);  // no clash with the library's codes
+    EXPECT_EQ(ZelCodeInfoById(rules[i].pszId), nullptr);  // no clash with the library's codes
   }
 }
 

@@ -1,6 +1,6 @@
 // The rules of an audit (ZC150 and after in the tool's numbering): what a plant's files say
-// against each other. The same shape as the library's warning rules (ZelWarningRule), so that
-// one generator documents both.
+// against each other. The same shape as the rows of the library's code table (ZELCODEINFO), so
+// that one generator documents both.
 #ifndef ZELCFG_PLANT_AUDIT_RULES_H_
 #define ZELCFG_PLANT_AUDIT_RULES_H_
 
@@ -27,9 +27,9 @@ enum AuditCode : int32_t {
 };
 
 // The rule of `code`, or null.
-const ZELRULE* AuditRule(int32_t code);
+const ZELCODEINFO* AuditRule(int32_t code);
 // The rules in code order: `*count` receives how many.
-const ZELRULE* AuditRules(int32_t* count);
+const ZELCODEINFO* AuditRules(int32_t* count);
 
 }  // namespace zelplant
 
