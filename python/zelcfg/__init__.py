@@ -15,10 +15,12 @@ from ._constants import (Element, Encoding, Field, Flag, Group, Kind, Limit, Lis
 from ._errors import FaultsFound, ZelcfgError, message
 from ._faults import Fault
 from ._files import ListStation, Station, StationList, TargetFile, compare
+from ._plant import StationType, StationTypes, SystemRevision, SystemStation
 
 __all__ = [
     "Element", "Encoding", "Fault", "FaultsFound", "Field", "Flag", "Group", "Kind", "Limit",
     "ListStation", "ListText", "MessageTable", "Parse", "Redundancy", "Related", "Result",
-    "Severity", "Station", "StationList", "SubGroup", "SysField", "TargetFile", "TargetText",
-    "Unit", "WarningCode", "ZelcfgError", "compare", "message",
+    "Severity", "Station", "StationList", "StationType", "StationTypes", "SubGroup", "SysField",
+    "SystemRevision", "SystemStation", "TargetFile", "TargetText", "Unit", "WarningCode",
+    "ZelcfgError", "compare", "message",
 ]
