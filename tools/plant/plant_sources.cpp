@@ -45,8 +45,26 @@ PlantStation FromRecord(const ZelTgtStn& stn, const std::string& path, const Lin
   return s;
 }
 
-void AddSysStations(const ZelSysStnInfo& revision, const std::string& path,
-                    const LineIndex& index, PlantSource* out) {
+void AddStation(const ZelTgtStn& stn, const LineIndex& index, PlantSource* out) {
+  out->stations.emplace(AddressKey(stn.m_wDomainNo, stn.m_wStnNo),
+                        FromRecord(stn, out->path, index));
+}
+
+// Loads `reader` from `path` with its record lines; when it loaded, `fill` takes the
+// stations into `out`. Returns the load's result.
+template <typename Reader, typename Fill>
+int32_t ReadSource(Reader& reader, const std::string& path, SourceKind kind, PlantSource* out,
+                   Fill fill) {
+  out->kind = kind;
+  out->path = path;
+  LineIndex index;
+  const int32_t result = reader.LoadWithLines(path.c_str(), NoteLine, &index);
+  if (result == 0) fill(index);
+  return result;
+}
+
+void AddSysStations(const ZelSysStnInfo& revision, const LineIndex& index, PlantSource* out) {
+  const std::string& path = out->path;
   for (int32_t i = 0; i < revision.m_lNumStn; ++i) {
     const ZelSysStn& stn = revision.m_pSysInfs[i];
     PlantStation s;
@@ -73,46 +91,26 @@ uint32_t AddressKey(uint16_t domainNo, uint16_t stnNo) {
 }
 
 int32_t ReadTargetFile(const std::string& path, PlantSource* out) {
-  out->kind = SourceKind::kTarget;
-  out->path = path;
   ZelTgtStnInfo file;
-  LineIndex index;
-  const int32_t result = file.LoadWithLines(path.c_str(), NoteLine, &index);
-  if (result != 0) return result;
-  for (int32_t i = 0; i < file.m_lNumStn; ++i) {
-    const ZelTgtStn& stn = file.m_pTgtStns[i];
-    out->stations.emplace(AddressKey(stn.m_wDomainNo, stn.m_wStnNo),
-                          FromRecord(stn, path, index));
-  }
-  return 0;
+  return ReadSource(file, path, SourceKind::kTarget, out, [&](const LineIndex& index) {
+    for (int32_t i = 0; i < file.m_lNumStn; ++i) AddStation(file.m_pTgtStns[i], index, out);
+  });
 }
 
 int32_t ReadStationList(const std::string& path, PlantSource* out) {
-  out->kind = SourceKind::kStationList;
-  out->path = path;
   ZelStnInfo list;
-  LineIndex index;
-  const int32_t result = list.LoadWithLines(path.c_str(), NoteLine, &index);
-  if (result != 0) return result;
-  for (int32_t i = 0; i < list.m_StnSlot.m_lNumStn; ++i) {
-    const ZelStn* stn = list.m_StnSlot.Enum(static_cast<uint32_t>(i));
-    if (stn == nullptr) continue;
-    const ZelTgtStn& record = stn->m_TgtStn;
-    out->stations.emplace(AddressKey(record.m_wDomainNo, record.m_wStnNo),
-                          FromRecord(record, path, index));
-  }
-  return 0;
+  return ReadSource(list, path, SourceKind::kStationList, out, [&](const LineIndex& index) {
+    for (int32_t i = 0; i < list.m_StnSlot.m_lNumStn; ++i) {
+      const ZelStn* stn = list.m_StnSlot.Enum(static_cast<uint32_t>(i));
+      if (stn != nullptr) AddStation(stn->m_TgtStn, index, out);
+    }
+  });
 }
 
 int32_t ReadSystemRevision(const std::string& path, PlantSource* out) {
-  out->kind = SourceKind::kSystemRevision;
-  out->path = path;
   ZelSysStnInfo revision;
-  LineIndex index;
-  const int32_t result = revision.LoadWithLines(path.c_str(), NoteLine, &index);
-  if (result != 0) return result;
-  AddSysStations(revision, path, index, out);
-  return 0;
+  return ReadSource(revision, path, SourceKind::kSystemRevision, out,
+                    [&](const LineIndex& index) { AddSysStations(revision, index, out); });
 }
 
 int32_t ReadSystemRevisionOf(const std::string& computer, const std::string& folder,
@@ -123,9 +121,8 @@ int32_t ReadSystemRevisionOf(const std::string& computer, const std::string& fol
   LineIndex index;
   const int32_t result =
       revision.LoadWithLines(computer.c_str(), folder.c_str(), NoteLine, &index);
-  if (result != 0) return result;
-  AddSysStations(revision, out->path, index, out);
-  return 0;
+  if (result == 0) AddSysStations(revision, index, out);
+  return result;
 }
 
 int32_t ReadStationTypes(const std::string& path, PlantTypes* out) {
