@@ -16,6 +16,7 @@ from ._errors import FaultsFound, ZelcfgError, message
 from ._faults import Fault
 from ._files import ListStation, Station, StationList, TargetFile, compare
 from ._plant import StationType, StationTypes, SystemRevision, SystemStation
+from ._version import __version__
 
 __all__ = [
     "Element", "Encoding", "Fault", "FaultsFound", "Field", "Flag", "Group", "Kind", "Limit",
