@@ -26,17 +26,25 @@ void ZEL_STDCALL NoteLine(const ZELRECORDLINE* line, void* context) {
   index.emplace(std::make_pair(std::string(line->pszKeyword), key), line->lLine);
 }
 
-PlantStation FromRecord(const ZelTgtStn& stn, const std::string& path, const LineIndex& index) {
+// The address, names and addresses of a station of either reader, whose records name these
+// fields alike.
+template <typename Record>
+PlantStation IdentityOf(const Record& stn, int32_t serial) {
   PlantStation s;
   s.domainNo = stn.m_wDomainNo;
   s.stnNo = stn.m_wStnNo;
-  s.serial = stn.m_lSriSerial;
+  s.serial = serial;
   s.name = stn.m_szStnName;
   s.type = stn.m_szStnType;
   s.ethHost = stn.m_szEtherHostName;
   s.ethIp = stn.m_szEtherIpAddress;
   s.ctlHost = stn.m_szXnetHostName;
   s.ctlIp = stn.m_szXnetIpAddress;
+  return s;
+}
+
+PlantStation FromRecord(const ZelTgtStn& stn, const std::string& path, const LineIndex& index) {
+  PlantStation s = IdentityOf(stn, stn.m_lSriSerial);
   s.hasHeader = true;
   s.record = stn;
   const uint32_t key = AddressKey(stn.m_wDomainNo, stn.m_wStnNo);
@@ -67,16 +75,7 @@ void AddSysStations(const ZelSysStnInfo& revision, const LineIndex& index, Plant
   const std::string& path = out->path;
   for (int32_t i = 0; i < revision.m_lNumStn; ++i) {
     const ZelSysStn& stn = revision.m_pSysInfs[i];
-    PlantStation s;
-    s.domainNo = stn.m_wDomainNo;
-    s.stnNo = stn.m_wStnNo;
-    s.serial = stn.m_lStnSerial;
-    s.name = stn.m_szStnName;
-    s.type = stn.m_szStnType;
-    s.ethHost = stn.m_szEtherHostName;
-    s.ethIp = stn.m_szEtherIpAddress;
-    s.ctlHost = stn.m_szXnetHostName;
-    s.ctlIp = stn.m_szXnetIpAddress;
+    PlantStation s = IdentityOf(stn, stn.m_lStnSerial);
     s.header = Place{path, index.Of("STNI", AddressKey(stn.m_wDomainNo, stn.m_wStnNo))};
     s.names = s.header;
     out->stations.emplace(AddressKey(s.domainNo, s.stnNo), s);
