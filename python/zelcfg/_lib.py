@@ -107,9 +107,6 @@ _PROTOTYPES.update({
     "ZelcSysRevProject": [_H, _BUF, _U],
     "ZelcSysStnGetNumber": [_H, _U, _I, _PI],
     "ZelcSysStnGetText": [_H, _U, _I, _BUF, _U],
-    "ZelcStnTypeGetTextUtf8": [_H, _U, _I, _BUF, _U],
-    "ZelcSysRevProjectUtf8": [_H, _BUF, _U],
-    "ZelcSysStnGetTextUtf8": [_H, _U, _I, _BUF, _U],
 })
 
 

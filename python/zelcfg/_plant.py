@@ -1,14 +1,14 @@
 """The control system's side of a plant: the system revision file of its project and the
-station type file, read through the library's readers (texts as UTF-8, converted from
-Shift-JIS by the library)."""
+station type file, read through the library's readers. Texts read as str through code page
+932, as the other files' texts do."""
 import ctypes
 import dataclasses
-import os
 
 from ._constants import Field, Group, Kind, Redundancy, SubGroup, SysField
 from ._errors import check
-from ._files import _Handle, _path, _text_in, _text_out
+from ._files import _Handle, _serialized, _text_out
 from ._lib import lib
+from ._values import path_bytes, path_str, text_bytes, text_str
 
 
 @dataclasses.dataclass(frozen=True)
@@ -61,7 +61,7 @@ class StationTypes(_Handle):
 
     def _type(self, index):
         return StationType(
-            name=_text_out(lib.ZelcStnTypeGetTextUtf8, self._h, index, Field.STN_TYPE),
+            name=text_str(_text_out(lib.ZelcStnTypeGetText, self._h, index, Field.STN_TYPE)),
             type_id=self._number(index, Field.STN_TYPE_ID),
             group=Group(self._number(index, Field.GROUP)),
             sub_groups=SubGroup(self._number(index, Field.SUB_GROUPS) & 0x3F),
@@ -69,6 +69,7 @@ class StationTypes(_Handle):
             redundancy=Redundancy(self._number(index, Field.REDUNDANCY)))
 
     @property
+    @_serialized
     def types(self):
         """Every type, in file order (a name given twice appears twice)."""
         return [self._type(i) for i in range(len(self))]
@@ -97,22 +98,27 @@ class SystemRevision(_Handle):
         elif computer is not None or folder is not None:
             self.load_computer(computer, folder)
 
+    @_serialized
     def load(self, path):
         """Reads the file at `path`. Raises ZelcfgError when it cannot be read or its last
         station or project line is bad."""
-        check(lib.ZelcSysRevLoad(self._h, _path(path)), os.fsdecode(path))
+        raw = path_bytes(path)
+        check(lib.ZelcSysRevLoad(self._h, raw), path_str(raw))
 
+    @_serialized
     def load_computer(self, computer=None, folder=None):
         """Reads the file of `computer`'s share (this computer when None), from project
         `folder` first, then from the default folder."""
         check(lib.ZelcSysRevLoadComputer(
-            self._h, None if computer is None else _text_in(computer),
-            None if folder is None else _text_in(folder)), "%s %s" % (computer, folder))
+            self._h, None if computer is None else text_bytes("computer", computer),
+            None if folder is None else text_bytes("folder", folder)),
+            "%s %s" % (computer, folder))
 
     @property
+    @_serialized
     def project(self):
         """The project name; "" when the file had no good PJTN line."""
-        return _text_out(lib.ZelcSysRevProjectUtf8, self._h)
+        return text_str(_text_out(lib.ZelcSysRevProject, self._h))
 
     def _number(self, index, field):
         value = ctypes.c_int32()
@@ -120,7 +126,7 @@ class SystemRevision(_Handle):
         return value.value
 
     def _text(self, index, field):
-        return _text_out(lib.ZelcSysStnGetTextUtf8, self._h, index, field)
+        return text_str(_text_out(lib.ZelcSysStnGetText, self._h, index, field))
 
     def _station(self, i):
         return SystemStation(
@@ -131,6 +137,7 @@ class SystemRevision(_Handle):
             xnet_ip=self._text(i, SysField.XNET_IP))
 
     @property
+    @_serialized
     def stations(self):
         """Every station, in file order."""
         return [self._station(i) for i in range(len(self))]
