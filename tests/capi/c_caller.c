@@ -9,16 +9,9 @@
 #include <string.h>
 
 #include "zelcfg_c.h"
+#include "zelcfg_version.h"
 
-static int failures = 0;
-
-#define CHECK(cond)                                                         \
-  do {                                                                      \
-    if (!(cond)) {                                                          \
-      fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #cond); \
-      ++failures;                                                           \
-    }                                                                       \
-  } while (0)
+#include "../support/c_check.h"
 
 static char path_buffer[1024];
 
@@ -230,6 +223,8 @@ int main(int argc, char** argv) {
     fprintf(stderr, "usage: c_caller EXAMPLES_DIR\n");
     return 2;
   }
+  /* The library loaded is the one the headers describe. */
+  CHECK(strcmp(ZelCfgVersion(), ZELCFG_VERSION_STRING) == 0);
   CHECK(ZelcTgtFileCreate(&file) == 0);
   CHECK(ZelcTgtFileLoad(file, Example(argv[1], "target_plant.cfg")) == 0);
   AuditPlant(file);
