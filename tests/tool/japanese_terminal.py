@@ -9,12 +9,16 @@ Under Wine (ZELCFG_WINE=1) the terminal is a Wine console (its output reaches th
 through WriteConsoleW), and only the run with the locale built is made: Wine takes its own
 code page and language from an installed locale, and without one is an English system.
 """
+import fcntl
 import os
 import pty
+import re
 import shutil
 import subprocess
 import sys
+import struct
 import tempfile
+import termios
 
 FIXTURES = sys.argv[1]
 TOOL = sys.argv[2:]
@@ -47,6 +51,8 @@ def on_terminal(args, env):
     """Standard output and error of the run, read from the terminal it ran on."""
     pid, fd = pty.fork()
     if pid == 0:
+        # A terminal wide enough that no line of the outputs is wrapped.
+        fcntl.ioctl(0, termios.TIOCSWINSZ, struct.pack("HHHH", 50, 1000, 0, 0))
         os.execvpe(args[0], args, env)
     chunks = []
     while True:
@@ -93,6 +99,8 @@ def check_runs(work, env, label):
         except UnicodeDecodeError as e:
             problems.append(f"not UTF-8 ({e})")
             text = ""
+        # A console (Wine's) puts its own escape sequences among the characters.
+        text = re.sub(r"\x1b\[[0-9;?]*[A-Za-z]", "", text)
         if SJIS_NAME in output:
             problems.append("raw Shift-JIS bytes")
         if text and expected not in text:
