@@ -16,7 +16,7 @@ stations' calls, so threads may share an object.
 """
 from ._constants import (Element, Encoding, Field, Flag, Group, Kind, Limit, ListText,
                          MessageTable, Parse, Redundancy, Related, Result, Severity, SubGroup,
-                         SysField, TargetText, Unit, WarningCode)
+                         SysField, TargetText, TextResult, TextScope, Unit, WarningCode)
 from ._errors import FaultsFound, FieldError, Problem, ZelcfgError, message
 from ._faults import Fault
 from ._files import ListStation, Station, StationList, TargetFile, compare
@@ -27,5 +27,5 @@ __all__ = [
     "Element", "Encoding", "Fault", "FaultsFound", "Field", "Flag", "Group", "Kind", "Limit",
     "ListStation", "ListText", "MessageTable", "Parse", "Redundancy", "Related", "Result",
     "Severity", "Station", "StationList", "SubGroup", "SysField", "TargetFile", "TargetText",
-    "Unit", "WarningCode", "ZelcfgError", "compare", "message",
+    "TextResult", "TextScope", "Unit", "WarningCode", "ZelcfgError", "compare", "message",
 ]
