@@ -20,12 +20,14 @@ from ._constants import (Element, Encoding, Field, Flag, Group, Kind, Limit, Lis
 from ._errors import FaultsFound, FieldError, Problem, ZelcfgError, message
 from ._faults import Fault
 from ._files import ListStation, Station, StationList, TargetFile, compare
+from ._readers import StationType, StationTypes, SystemRevision, SystemStation
 from ._version import __version__
 
 __all__ = [
     "FieldError", "Problem",
     "Element", "Encoding", "Fault", "FaultsFound", "Field", "Flag", "Group", "Kind", "Limit",
     "ListStation", "ListText", "MessageTable", "Parse", "Redundancy", "Related", "Result",
-    "Severity", "Station", "StationList", "SubGroup", "SysField", "TargetFile", "TargetText",
+    "Severity", "Station", "StationList", "StationType", "StationTypes", "SubGroup", "SysField",
+    "SystemRevision", "SystemStation", "TargetFile", "TargetText",
     "TextResult", "TextScope", "Unit", "WarningCode", "ZelcfgError", "compare", "message",
 ]
