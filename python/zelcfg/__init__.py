@@ -21,6 +21,7 @@ from ._errors import FaultsFound, FieldError, Problem, ZelcfgError, message
 from ._faults import Fault
 from ._files import ListStation, Station, StationList, TargetFile, compare
 from ._readers import StationType, StationTypes, SystemRevision, SystemStation
+from ._toolkit import Refused, differences, format_bytes, format_file
 from ._version import __version__
 
 __all__ = [
@@ -30,4 +31,5 @@ __all__ = [
     "Severity", "Station", "StationList", "StationType", "StationTypes", "SubGroup", "SysField",
     "SystemRevision", "SystemStation", "TargetFile", "TargetText",
     "TextResult", "TextScope", "Unit", "WarningCode", "ZelcfgError", "compare", "message",
+    "Refused", "differences", "format_bytes", "format_file",
 ]

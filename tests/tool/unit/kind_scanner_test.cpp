@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "file_kind.h"
+#include "zelcfg_toolkit/files/file_kind.h"
 
 namespace zelcfg_tool {
 namespace {

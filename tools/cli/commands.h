@@ -1,0 +1,91 @@
+// The subcommands of zelcfg. Each returns the exit status; a wrong call or a file that cannot
+// be used throws ToolError (exit status 2) before anything is written to standard output.
+#ifndef ZELCFG_TOOL_COMMANDS_H_
+#define ZELCFG_TOOL_COMMANDS_H_
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace CLI {
+class App;
+}  // namespace CLI
+
+namespace zelcfg_tool {
+
+// The --kind option of check, show and fmt.
+inline const char kKindHelp[] =
+    "Kind of the file instead of recognising it from its content: target (target station "
+    "file), stations (station list file) or types (station type file)";
+inline const std::vector<std::string> kKindWords = {"target", "stations", "types"};
+
+struct CheckOptions {
+  std::vector<std::string> files;
+  std::string kind;    // "target", "stations", "types" or empty: recognise each file
+  std::string format;  // text, gnu, msvc, json, sarif (empty: text)
+  bool quiet = false;  // no summary lines
+};
+
+struct CompareOptions {
+  std::string local;
+  std::string remote;
+  std::string report;  // empty: standard output
+  bool brief = false;  // one line per difference instead of the library's report
+  bool json = false;   // the differences as JSON
+  std::string html;    // write the differences as an HTML page to this file
+};
+
+struct ShowOptions {
+  std::string file;
+  std::string kind;
+  bool json = false;
+};
+
+struct FmtOptions {
+  std::vector<std::string> files;
+  std::string out;  // empty: standard output
+  std::string kind;
+  bool check = false;      // name the files that are not in canonical form
+  bool diff = false;       // print what formatting would change
+  bool inPlace = false;    // replace each file that is not in canonical form
+  bool allowLoss = false;  // write even when a text would be cut or a designation dropped
+};
+
+struct ElementsOptions {
+  std::string group;
+  std::string kind;
+  std::string redundancy;  // empty: SINGLE for ICS and HIS, SINGLE_R otherwise
+  std::vector<std::string> subGroups;
+  bool json = false;
+};
+
+// Examines every file and prints its faults in the chosen format and, unless quiet, one
+// summary line per file. 0 all clean, 1 faults found, 2 when a file could not be checked
+// (the others are).
+int RunCheck(const CheckOptions& options);
+// Writes the comparison report, or one of the views of the differences. 0 identical,
+// 1 different, 2 not compared.
+int RunCompare(const CompareOptions& options);
+// Prints the stations of a file as a table or as JSON. 0, or 1 when the file has faults.
+int RunShow(const ShowOptions& options);
+// Writes files in the writers' canonical form, or checks or shows what that would change.
+// 0; 1 when a file has faults, would lose something, or (with check) is not canonical.
+int RunFmt(const FmtOptions& options);
+// Prints which elements may be designated on which units of such a station. 0.
+int RunElements(const ElementsOptions& options);
+// Serves the language server protocol on standard input and output until the client's exit
+// notification or the end of input. 0 after an orderly shutdown, 1 otherwise.
+int RunLsp();
+
+// Each command's options on `app`, in the order that --help lists them: parsing them sets
+// `run` to the command with its options.
+void AddCheck(CLI::App& app, CheckOptions& o, std::function<int()>* run);
+void AddCompare(CLI::App& app, CompareOptions& o, std::function<int()>* run);
+void AddShow(CLI::App& app, ShowOptions& o, std::function<int()>* run);
+void AddFmt(CLI::App& app, FmtOptions& o, std::function<int()>* run);
+void AddElements(CLI::App& app, ElementsOptions& o, std::function<int()>* run);
+void AddLsp(CLI::App& app, std::function<int()>* run);
+
+}  // namespace zelcfg_tool
+
+#endif  // ZELCFG_TOOL_COMMANDS_H_

@@ -1,0 +1,44 @@
+// The library's fault and warning records of a document, and their form as the protocol's
+// diagnostics.
+#ifndef ZELCFG_TOOL_LSP_DIAGNOSTICS_H_
+#define ZELCFG_TOOL_LSP_DIAGNOSTICS_H_
+
+#include <string>
+#include <vector>
+
+#include "protocol/document.h"
+#include "protocol/protocol.h"
+
+namespace zelcfg_tool {
+
+// One record of a check, copied out of the library's sink call.
+struct Fault {
+  int severity;        // ZEL_SEVERITY_ERROR or ZEL_SEVERITY_WARNING
+  int code;
+  int line;            // 1-based; 0 for a fault of the whole document
+  int column;          // 1-based byte columns of the library's bytes
+  int endColumn;
+  int relatedLine;     // 0 when there is none
+  int relatedKind;
+  std::string message;  // UTF-8, in the user's language
+  std::vector<std::string> suggestions;
+};
+
+// Examines the document's bytes with the library class of its kind. A document whose kind
+// cannot be told gives no record; a check that fails as a whole gives one record of the
+// whole document with the library's message.
+std::vector<Fault> ExamineDocument(const Document& doc);
+
+// The range a record covers in the document: its field, the start of its line for a field
+// past the line, the document's start for a fault of the whole document.
+LspRange FaultRange(const Document& doc, const Fault& fault);
+
+// The "diagnostics" array of textDocument/publishDiagnostics, as JSON text.
+std::string DiagnosticsText(const Document& doc, const std::vector<Fault>& faults);
+
+// One diagnostic of that array.
+json DiagnosticJson(const Document& doc, const Fault& fault);
+
+}  // namespace zelcfg_tool
+
+#endif  // ZELCFG_TOOL_LSP_DIAGNOSTICS_H_

@@ -1,0 +1,262 @@
+#include "server.h"
+#include "zelcfg_lsp/serve.h"
+
+#include "handlers/handlers.h"
+#include "protocol/transport.h"
+#include "zelcfg_toolkit/version.h"
+
+
+namespace zelcfg_tool {
+
+namespace {
+
+constexpr int kFullSync = 1;
+constexpr int kLogInfo = 3;
+
+struct RequestHandler {
+  const char* method;
+  json (LspServer::*run)(const json& params);
+};
+
+struct NotificationHandler {
+  const char* method;
+  void (LspServer::*run)(const json& params);
+};
+
+const RequestHandler kRequests[] = {
+    {"initialize", &LspServer::Initialize},
+    {"shutdown", &LspServer::Shutdown},
+    {"textDocument/hover", &LspServer::Hover},
+    {"textDocument/completion", &LspServer::Completion},
+    {"textDocument/documentSymbol", &LspServer::Symbols},
+    {"textDocument/formatting", &LspServer::Formatting},
+    {"textDocument/codeAction", &LspServer::CodeActions},
+};
+
+const NotificationHandler kNotifications[] = {
+    {"initialized", &LspServer::Initialized},
+    {"exit", &LspServer::Exit},
+    {"textDocument/didOpen", &LspServer::DidOpen},
+    {"textDocument/didChange", &LspServer::DidChange},
+    {"textDocument/didSave", &LspServer::DidSave},
+    {"textDocument/didClose", &LspServer::DidClose},
+};
+
+json Capabilities() {
+  return {{"positionEncoding", "utf-16"},
+          {"textDocumentSync",
+           {{"openClose", true}, {"change", kFullSync}, {"save", {{"includeText", true}}}}},
+          {"hoverProvider", true},
+          {"completionProvider", {{"triggerCharacters", {","}}, {"resolveProvider", false}}},
+          {"documentFormattingProvider", true},
+          {"documentSymbolProvider", true},
+          {"codeActionProvider", {{"codeActionKinds", {"quickfix"}}}}};
+}
+
+bool IsValidId(const json& id) { return id.is_number_integer() || id.is_string(); }
+
+const json& ParamsOf(const json& message) {
+  static const json kNone = json::object();
+  auto it = message.find("params");
+  return it == message.end() ? kNone : *it;
+}
+
+}  // namespace
+
+void LspServer::Send(const json& message) { WriteMessage(out_, DumpJson(message)); }
+
+void LspServer::SendError(const json& id, int code, const std::string& message) {
+  Send({{"jsonrpc", "2.0"}, {"id", id}, {"error", {{"code", code}, {"message", message}}}});
+}
+
+void LspServer::Log(const std::string& text) {
+  Send({{"jsonrpc", "2.0"}, {"method", "window/logMessage"},
+        {"params", {{"type", kLogInfo}, {"message", text}}}});
+}
+
+void LspServer::HandleBadHeader(const std::string& reason) {
+  SendError(nullptr, kParseError, reason);
+}
+
+bool LspServer::HandleMessage(const std::string& body) {
+  json message = json::parse(body, nullptr, false);
+  if (message.is_discarded()) {
+    SendError(nullptr, kParseError, "the message is not valid JSON");
+    return true;
+  }
+  if (!message.is_object()) {
+    SendError(nullptr, kInvalidRequest, "a message must be a JSON object");
+    return true;
+  }
+  auto method = message.find("method");
+  auto id = message.find("id");
+  if (method == message.end() || !method->is_string()) {
+    // A response to a request of ours (the server sends none) needs no answer.
+    bool response = id != message.end() && (message.contains("result") || message.contains("error"));
+    if (!response)
+      SendError(id != message.end() && IsValidId(*id) ? *id : json(nullptr), kInvalidRequest,
+                "a request needs a \"method\" string");
+    return true;
+  }
+  if (id != message.end()) {
+    if (!IsValidId(*id)) {
+      SendError(nullptr, kInvalidRequest, "a request id must be a number or a string");
+      return true;
+    }
+    HandleRequest(message);
+  } else {
+    HandleNotification(message);
+  }
+  return state_ != State::kExited;
+}
+
+void LspServer::HandleRequest(const json& message) {
+  const json& id = message["id"];
+  const std::string method = message["method"].get<std::string>();
+  const RequestHandler* handler = nullptr;
+  for (const RequestHandler& h : kRequests)
+    if (method == h.method) handler = &h;
+  if (state_ == State::kNew && method != "initialize")
+    return SendError(id, kServerNotInitialized, "the server has not been initialized");
+  if (state_ == State::kShutDown)
+    return SendError(id, kInvalidRequest, "the server is shut down; only exit is accepted");
+  if (handler == nullptr) return SendError(id, kMethodNotFound, "unknown method " + method);
+  try {
+    json result = (this->*handler->run)(ParamsOf(message));
+    Send({{"jsonrpc", "2.0"}, {"id", id}, {"result", result}});
+  } catch (const RpcError& e) {
+    SendError(id, e.code(), e.what());
+  } catch (const json::exception& e) {
+    SendError(id, kInvalidParams, std::string("invalid params: ") + e.what());
+  } catch (const std::exception& e) {
+    SendError(id, kInternalError, e.what());
+  }
+}
+
+void LspServer::HandleNotification(const json& message) {
+  const std::string method = message["method"].get<std::string>();
+  if (state_ != State::kRunning && method != "exit") return;
+  for (const NotificationHandler& h : kNotifications) {
+    if (method != h.method) continue;
+    try {
+      (this->*h.run)(ParamsOf(message));
+    } catch (const std::exception& e) {
+      // A notification has no response; the client's log gets the reason.
+      Log(method + " ignored: " + e.what());
+    }
+    return;
+  }
+}
+
+json LspServer::Initialize(const json&) {
+  if (state_ != State::kNew) throw RpcError(kInvalidRequest, "initialize was already received");
+  state_ = State::kRunning;
+  return {{"capabilities", Capabilities()},
+          {"serverInfo", {{"name", "zelcfg"}, {"version", ToolVersion()}}}};
+}
+
+json LspServer::Shutdown(const json&) {
+  state_ = State::kShutDown;
+  return nullptr;
+}
+
+void LspServer::Initialized(const json&) {}
+
+void LspServer::Exit(const json&) {
+  // The status tells whether shutdown came first; it is taken before the state changes.
+  exitStatus_ = ExitStatus();
+  state_ = State::kExited;
+}
+
+LspServer::OpenDocument& LspServer::DocumentOf(const json& params) {
+  std::string uri = StringMember(ObjectMember(params, "textDocument"), "uri");
+  auto it = docs_.find(uri);
+  if (it == docs_.end()) throw RpcError(kInvalidParams, "no open document " + uri);
+  return it->second;
+}
+
+void LspServer::Publish(OpenDocument& open) {
+  open.faults = ExamineDocument(open.doc);
+  PublishText(open.doc.uri(), DiagnosticsText(open.doc, open.faults));
+}
+
+void LspServer::PublishText(const std::string& uri, const std::string& diagnostics) {
+  WriteMessage(out_, "{\"jsonrpc\":\"2.0\",\"method\":\"textDocument/publishDiagnostics\","
+                     "\"params\":{\"uri\":" + DumpJson(json(uri)) +
+                     ",\"diagnostics\":" + diagnostics + "}}");
+}
+
+void LspServer::DidOpen(const json& params) {
+  const json& item = ObjectMember(params, "textDocument");
+  std::string uri = StringMember(item, "uri");
+  std::string text = StringMember(item, "text");
+  docs_.erase(uri);
+  auto it = docs_.emplace(uri, OpenDocument{Document(uri, text), {}}).first;
+  Publish(it->second);
+}
+
+void LspServer::DidChange(const json& params) {
+  OpenDocument& open = DocumentOf(params);
+  const json& changes = Member(params, "contentChanges", json::value_t::array);
+  if (changes.empty()) return;
+  const json& last = changes.back();
+  // The server asked for full-document synchronisation: each change is the whole text.
+  if (last.contains("range")) throw RpcError(kInvalidParams, "only full-document changes are taken");
+  open.doc.Replace(StringMember(last, "text"));
+  Publish(open);
+}
+
+void LspServer::DidSave(const json& params) {
+  OpenDocument& open = DocumentOf(params);
+  auto text = params.find("text");
+  if (text != params.end() && text->is_string()) open.doc.Replace(text->get<std::string>());
+  Publish(open);
+}
+
+void LspServer::DidClose(const json& params) {
+  OpenDocument& open = DocumentOf(params);
+  std::string uri = open.doc.uri();
+  docs_.erase(uri);
+  PublishText(uri, "[]");
+}
+
+json LspServer::Hover(const json& params) {
+  const Document& doc = DocumentOf(params).doc;
+  return HoverResult(doc, ReadPosition(doc, params));
+}
+
+json LspServer::Completion(const json& params) {
+  const Document& doc = DocumentOf(params).doc;
+  return CompletionResult(doc, ReadPosition(doc, params));
+}
+
+json LspServer::Symbols(const json& params) { return SymbolsResult(DocumentOf(params).doc); }
+
+json LspServer::Formatting(const json& params) { return FormattingResult(DocumentOf(params).doc); }
+
+json LspServer::CodeActions(const json& params) {
+  OpenDocument& open = DocumentOf(params);
+  const json& range = ObjectMember(params, "range");
+  for (const char* end : {"start", "end"}) {
+    const json& p = ObjectMember(range, end);
+    Member(p, "line", json::value_t::number_unsigned);
+    Member(p, "character", json::value_t::number_unsigned);
+  }
+  return CodeActionsResult(open.doc, open.faults, range);
+}
+
+int ServeLsp(FILE* in, FILE* out) {
+  LspServer server(out);
+  std::string body;
+  for (;;) {
+    ReadStatus status = ReadMessage(in, &body);
+    if (status == ReadStatus::kEnd) return server.ExitStatus();
+    if (status == ReadStatus::kBadHeader) {
+      server.HandleBadHeader(body);
+      continue;
+    }
+    if (!server.HandleMessage(body)) return server.ExitStatus();
+  }
+}
+
+}  // namespace zelcfg_tool

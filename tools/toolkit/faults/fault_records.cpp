@@ -1,0 +1,92 @@
+#include "zelcfg_toolkit/faults/fault_records.h"
+
+#include <cstdio>
+
+#include "zelcfg.h"
+
+namespace zelcfg_tool {
+
+namespace {
+
+std::string Text(const char* s) { return s != nullptr ? s : ""; }
+
+void ZEL_STDCALL KeepRecord(const ZELFAULT* f, void* context) {
+  FaultRecord r;
+  r.warning = f->lSeverity == ZEL_SEVERITY_WARNING;
+  r.code = f->lCode;
+  r.line = f->lLine;
+  r.column = f->lColumn;
+  r.endColumn = f->lEndColumn;
+  r.caretColumn = f->lCaretColumn;
+  r.relatedLine = f->lRelatedLine;
+  r.relatedKind = f->lRelatedKind;
+  r.file = Text(f->pszFile);
+  r.lineText = Text(f->pszLineText);
+  r.field = Text(f->pszField);
+  r.message = Text(f->pszMessage);
+  r.messageUtf8 = Text(f->pszMessageUtf8);
+  for (uint32_t i = 0; i < f->dwSuggestionCount && i < ZEL_MAX_SUGGESTIONS; ++i)
+    r.suggestions.push_back(Text(f->apszSuggestions[i]));
+  r.limit = f->lLimit;
+  r.kept = Text(f->pszKept);
+  static_cast<std::vector<FaultRecord>*>(context)->push_back(r);
+}
+
+// ExamineFaults or ExamineBufferFaults of `Info`, the class of the file's kind.
+template <class Info>
+int32_t Examine(const InputFile& file, std::vector<FaultRecord>* records) {
+  Info info;
+  if (!file.fromStdin) return info.ExamineFaults(file.path.c_str(), KeepRecord, records);
+  return info.ExamineBufferFaults(file.path.c_str(), file.content.data(),
+                                  static_cast<uint32_t>(file.content.size()), KeepRecord,
+                                  records);
+}
+
+}  // namespace
+
+int32_t FileCheck::warnings() const {
+  int32_t n = 0;
+  for (const FaultRecord& r : records) n += r.warning ? 1 : 0;
+  return n;
+}
+
+FileCheck CheckFile(const InputFile& file) {
+  FileCheck check;
+  check.path = file.path;
+  check.kind = file.kind;
+  int32_t result = -2;
+  switch (file.kind) {
+    case FileKind::kTarget:
+      result = Examine<ZelTgtStnInfo>(file, &check.records);
+      break;
+    case FileKind::kStations:
+      result = Examine<ZelStnInfo>(file, &check.records);
+      break;
+    case FileKind::kTypes:
+      result = Examine<ZelStnTypeInfo>(file, &check.records);
+      break;
+    case FileKind::kUnknown:
+      break;
+  }
+  if (result < 0) check.failure = ResultText(result);
+  else check.faults = result;
+  return check;
+}
+
+std::string CodeId(const FaultRecord& record) {
+  char id[16];
+  std::snprintf(id, sizeof id, "ZC%03d",
+                static_cast<int>(record.warning ? 100 + record.code : -record.code));
+  return id;
+}
+
+std::string SuggestionList(const std::vector<std::string>& words) {
+  std::string out;
+  for (size_t i = 0; i < words.size(); ++i) {
+    if (i > 0) out += i + 1 == words.size() ? " or " : ", ";
+    out += words[i];
+  }
+  return out;
+}
+
+}  // namespace zelcfg_tool

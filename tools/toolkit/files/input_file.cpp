@@ -1,0 +1,74 @@
+#include "zelcfg_toolkit/files/input_file.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "zelcfg_toolkit/files/tool_error.h"
+#include "zelcfg_toolkit/platform.h"
+
+namespace fs = std::filesystem;
+
+namespace zelcfg_tool {
+
+constexpr size_t kBlockSize = 64 * 1024;
+
+// The reason a path cannot serve as an input file, or an empty text when it can be opened.
+static std::string ReasonNotReadable(const std::string& path) {
+  std::error_code ec;
+  fs::file_status st = fs::status(path, ec);
+  if (st.type() == fs::file_type::not_found) return "no such file";
+  if (st.type() == fs::file_type::directory) return "is a directory, not a file";
+  if (!ec && st.type() != fs::file_type::regular) return "is not a regular file";
+  return std::string();
+}
+
+void ReadInputBlocks(const std::string& path,
+                     const std::function<bool(const char*, size_t)>& take) {
+  std::string reason = ReasonNotReadable(path);
+  if (!reason.empty()) throw FileError(path, reason);
+  FILE* in = std::fopen(path.c_str(), "rb");
+  if (in == nullptr) throw FileError(path, "cannot be opened for reading");
+  std::vector<char> buf(kBlockSize);
+  size_t n;
+  bool more = true;
+  while (more && (n = std::fread(buf.data(), 1, buf.size(), in)) > 0) more = take(buf.data(), n);
+  bool failed = std::ferror(in) != 0;
+  std::fclose(in);
+  if (failed) throw FileError(path, "cannot be read");
+}
+
+std::string ReadInputFile(const std::string& path) {
+  std::string content;
+  ReadInputBlocks(path, [&content](const char* data, size_t size) {
+    content.append(data, size);
+    return true;
+  });
+  return content;
+}
+
+std::string ReadStandardInput() {
+  platform::SetStdinBinary();
+  std::string content;
+  char buf[8192];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, stdin)) > 0) content.append(buf, n);
+  if (std::ferror(stdin)) throw FileError("-", "standard input cannot be read");
+  return content;
+}
+
+void WriteWholeFile(const std::string& path, const std::string& content) {
+  FILE* out = std::fopen(path.c_str(), "wb");
+  if (out == nullptr) throw FileError(path, "cannot be opened for writing");
+  bool failed = std::fwrite(content.data(), 1, content.size(), out) != content.size();
+  failed = std::fclose(out) != 0 || failed;
+  if (failed) throw FileError(path, "cannot be written");
+}
+
+void CheckOutputPath(const std::string& path) {
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) throw FileError(path, "is a directory, not a file");
+}
+
+}  // namespace zelcfg_tool

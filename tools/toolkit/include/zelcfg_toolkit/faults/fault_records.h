@@ -1,0 +1,59 @@
+// The faults and warnings of a check as records the tool keeps, taken from the library's
+// fault records (ZELFAULT), and the outcome of checking one file.
+#ifndef ZELCFG_TOOL_FAULT_RECORDS_H_
+#define ZELCFG_TOOL_FAULT_RECORDS_H_
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "zelcfg_toolkit/files/config_files.h"
+
+namespace zelcfg_tool {
+
+// A copy of one ZELFAULT: the texts as the library handed them (message as its own bytes
+// and as UTF-8, line and field as the file's bytes).
+struct FaultRecord {
+  bool warning = false;
+  int32_t code = 0;
+  int32_t line = 0;          // 0 for a fault of the whole file
+  int32_t column = 0;        // 1-based, in bytes of the line
+  int32_t endColumn = 0;
+  int32_t caretColumn = 0;
+  int32_t relatedLine = 0;   // 0: none
+  int32_t relatedKind = 0;   // ZEL_RELATED_...
+  std::string file;
+  std::string lineText;
+  std::string field;
+  std::string message;
+  std::string messageUtf8;
+  std::vector<std::string> suggestions;
+  int32_t limit = 0;         // a text cut to its field: the field's size
+  std::string kept;          // and the text kept
+};
+
+// One file named to `check` and what came of it.
+struct FileCheck {
+  std::string path;          // as named on the command line ("-" for standard input)
+  std::string failure;       // why the file could not be checked; empty when it was
+  FileKind kind = FileKind::kUnknown;
+  int32_t faults = 0;        // the errors the library counted
+  std::vector<FaultRecord> records;
+
+  int32_t warnings() const;
+};
+
+// Checks `file` with the library, keeping every record. A negative result of the library
+// becomes `failure`.
+FileCheck CheckFile(const InputFile& file);
+
+// "ZC003": the identifier of a record's code in every output format (errors ZC and the
+// negated parse code; warnings ZC and 100 plus their code).
+std::string CodeId(const FaultRecord& record);
+
+// The suggestions as words of a sentence: "FAN_D1", "FAN_D1 or FAN_D2", "A, B or C".
+std::string SuggestionList(const std::vector<std::string>& words);
+
+}  // namespace zelcfg_tool
+
+#endif  // ZELCFG_TOOL_FAULT_RECORDS_H_

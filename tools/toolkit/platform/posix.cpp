@@ -1,0 +1,141 @@
+// The tool's platform layer on POSIX systems: the locale through setlocale and nl_langinfo,
+// conversions through iconv, character widths through wcwidth.
+#include <iconv.h>
+#include <langinfo.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <clocale>
+#include <cstring>
+#include <cwchar>
+#include <vector>
+
+#include "zelcfg_toolkit/platform.h"
+
+namespace zelcfg_tool {
+namespace platform {
+
+namespace {
+
+const char kUtf8[] = "UTF-8";
+const char kReplacementUtf8[] = "\xEF\xBF\xBD";
+
+bool IsUtf8Name(const std::string& charset) {
+  return charset == "UTF-8" || charset == "utf-8" || charset == "UTF8" || charset == "utf8";
+}
+
+}  // namespace
+
+void AdoptUserLocale() {
+  if (std::setlocale(LC_ALL, "") == nullptr) std::setlocale(LC_CTYPE, "");
+  std::setlocale(LC_NUMERIC, "C");  // numbers are written the same everywhere
+}
+
+std::string UserCharset(FILE*) {
+  const char* codeset = nl_langinfo(CODESET);
+  return codeset != nullptr && codeset[0] != '\0' ? codeset : "ANSI_X3.4-1968";
+}
+
+std::string ArgumentCharset() { return UserCharset(stdout); }
+
+bool IsAsciiCharset(const std::string& charset) {
+  return charset == "ANSI_X3.4-1968" || charset == "ASCII" || charset == "US-ASCII";
+}
+
+namespace {
+
+// What a conversion does at a byte sequence that is no character of its source, or a
+// character its target lacks.
+enum class OnBadInput { kFail, kReplace, kKeepByte };
+
+// Runs converter `cd` over `text` into `*result` from its initial state. False when it
+// meets bad input and `onBad` is kFail; kReplace puts U+FFFD, kKeepByte the byte itself in
+// place of each byte that does not convert.
+bool RunConverter(iconv_t cd, const std::string& text, OnBadInput onBad,
+                  std::string* result) {
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  result->clear();
+  char buf[4096];
+  char* in = const_cast<char*>(text.data());
+  size_t inLeft = text.size();
+  while (inLeft > 0) {
+    char* o = buf;
+    size_t oLeft = sizeof buf;
+    size_t rc = iconv(cd, &in, &inLeft, &o, &oLeft);
+    result->append(buf, o - buf);
+    if (rc != static_cast<size_t>(-1) || errno == E2BIG) continue;
+    if (onBad == OnBadInput::kFail) return false;
+    if (onBad == OnBadInput::kReplace) *result += kReplacementUtf8; else *result += *in;
+    ++in;
+    --inLeft;
+  }
+  char* o = buf;
+  size_t oLeft = sizeof buf;
+  iconv(cd, nullptr, nullptr, &o, &oLeft);
+  result->append(buf, o - buf);
+  return true;
+}
+
+// One converter per pair of charsets for exact conversions, kept for the process: the
+// language server converts a document character by character on each change.
+iconv_t ExactConverter(const std::string& from, const std::string& to) {
+  struct Cached {
+    std::string from, to;
+    iconv_t cd;
+  };
+  // Closes the converters when the thread ends, so that nothing of them outlives it.
+  struct Cache {
+    std::vector<Cached> entries;
+    ~Cache() {
+      for (const Cached& c : entries)
+        if (c.cd != reinterpret_cast<iconv_t>(-1)) iconv_close(c.cd);
+    }
+  };
+  thread_local Cache cache;
+  for (const Cached& c : cache.entries)
+    if (c.from == from && c.to == to) return c.cd;
+  iconv_t cd = iconv_open(to.c_str(), from.c_str());
+  cache.entries.push_back({from, to, cd});
+  return cd;
+}
+
+}  // namespace
+
+bool ConvertCharset(const std::string& from, const std::string& to, const std::string& text,
+                    std::string* out) {
+  *out = text;
+  const std::string target = to + "//TRANSLIT";
+  iconv_t cd = iconv_open(target.c_str(), from.c_str());
+  if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+  std::string result;
+  RunConverter(cd, text, IsUtf8Name(to) ? OnBadInput::kReplace : OnBadInput::kKeepByte,
+               &result);
+  iconv_close(cd);
+  *out = result;
+  return true;
+}
+
+bool ConvertCharsetExactly(const std::string& from, const std::string& to,
+                           const std::string& text, std::string* out) {
+  iconv_t cd = ExactConverter(from, to);
+  std::string result;
+  if (cd == reinterpret_cast<iconv_t>(-1) || !RunConverter(cd, text, OnBadInput::kFail, &result))
+    return false;
+  *out = result;
+  return true;
+}
+
+int CharWidth(char32_t c) { return wcwidth(static_cast<wchar_t>(c)); }
+
+bool IsTerminal(FILE* stream) { return isatty(fileno(stream)) == 1; }
+
+void WriteText(FILE* stream, const std::string& text, const std::string&) {
+  std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+void SetStdinBinary() {}
+
+void SetStdoutBinary() {}
+
+}  // namespace platform
+}  // namespace zelcfg_tool
