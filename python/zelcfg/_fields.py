@@ -31,8 +31,11 @@ def _str_property(attribute, field, size, writable):
     def put(self, value):
         if isinstance(value, str):
             set_str(attribute, value, size, lambda utf8: self._set_text_utf8(field, utf8))
-        else:
+        elif isinstance(value, (bytes, bytearray, memoryview)):
             self._set_text(attribute, field, raw_text(attribute, value, size))
+        else:
+            raise TypeError("%s: a str or bytes is needed, not %s" % (attribute,
+                                                                      type(value).__name__))
     doc = ("str through code page 932 (%s; `%s_bytes` for the bytes; bytes are taken as "
            "they are)." % (_bound(size), attribute))
     return property(serialized(get), serialized(put) if writable else None, doc=doc)

@@ -28,6 +28,19 @@ def _texts_as_str(attributes):
     return add
 
 
+def _numbers(get, handle, index, fields):
+    """The number fields (field, conversion) of the record at `index`, read with `get`."""
+    numbers = []
+    for field, kind in fields:
+        value = ctypes.c_int32()
+        check(get(handle, index, field, ctypes.byref(value)))
+        numbers.append(kind(value.value))
+    return numbers
+
+
+# The number fields of a system revision station, in SystemStation's order.
+_SYS_NUMBERS = [(SysField.SERIAL, int), (SysField.DOMAIN_NO, int), (SysField.STN_NO, int)]
+
 # The text fields of a system revision station: attribute, field.
 _SYS_TEXTS = [
     ("name", SysField.STN_NAME),
@@ -105,11 +118,7 @@ class SystemRevision(Handle):
         return [self._station_at(i) for i in range(len(self))]
 
     def _station_at(self, index):
-        numbers = []
-        for field in (SysField.SERIAL, SysField.DOMAIN_NO, SysField.STN_NO):
-            value = ctypes.c_int32()
-            check(lib.ZelcSysStnGetNumber(self._h, index, field, ctypes.byref(value)))
-            numbers.append(value.value)
+        numbers = _numbers(lib.ZelcSysStnGetNumber, self._h, index, _SYS_NUMBERS)
         texts = [text_out(lib.ZelcSysStnGetText, self._h, index, field)
                  for _, field in _SYS_TEXTS]
         return SystemStation(*numbers, *texts)
@@ -174,11 +183,7 @@ class StationTypes(CheckedFile):
         return [self._type_at(i) for i in range(len(self))]
 
     def _type_at(self, index):
-        numbers = []
-        for field, kind in _TYPE_NUMBERS:
-            value = ctypes.c_int32()
-            check(lib.ZelcStnTypeGetNumber(self._h, index, field, ctypes.byref(value)))
-            numbers.append(kind(value.value))
+        numbers = _numbers(lib.ZelcStnTypeGetNumber, self._h, index, _TYPE_NUMBERS)
         name = text_out(lib.ZelcStnTypeGetText, self._h, index, Field.STN_TYPE)
         return StationType(name, *numbers)
 
