@@ -2,14 +2,16 @@
 packages inside), the grammar, and the zelcfg tool for Linux and Windows as the language
 server that it finds before the PATH.
 
-    build_vsix.py --work DIR --out DIR [--linux-build DIR] [--windows-bin DIR] [--installed]
+    build_vsix.py --work DIR --out DIR --version VERSION [--linux-build DIR]
+                  [--windows-bin DIR] [--installed]
 
 --work        a scratch copy of editors/vscode, where `npm ci` installs the locked packages
               (--installed: they are there already)
 --linux-build a native build folder: its library and tool are installed into the extension
               (server/linux-x64/bin/zelcfg finds server/linux-x64/lib/libzelcfg.so.N)
 --windows-bin the bin/ folder of a Windows build: zelcfg.exe and zelcfg.dll
---out         where zelcfg-VERSION.vsix is written (VERSION: package.json's)
+--out         where zelcfg-VERSION.vsix is written
+--version     the project's release number, which package.json must give too
 Prints the path of the .vsix."""
 
 import argparse
@@ -75,8 +77,15 @@ def main():
     parser.add_argument("--out", required=True)
     parser.add_argument("--linux-build")
     parser.add_argument("--windows-bin")
+    parser.add_argument("--version", required=True)
     parser.add_argument("--installed", action="store_true")
     args = parser.parse_args()
+    with open(os.path.join(SOURCE, "package.json"), encoding="utf-8") as f:
+        version = json.load(f)["version"]
+    if version != args.version:
+        print(f"editors/vscode/package.json gives version {version}, the project "
+              f"{args.version}: make them the same", file=sys.stderr)
+        return 1
     work = os.path.abspath(args.work)
     fresh_copy(work)
     if not args.installed:
@@ -85,8 +94,6 @@ def main():
         add_linux_server(os.path.abspath(args.linux_build), work)
     if args.windows_bin:
         add_windows_server(os.path.abspath(args.windows_bin), work)
-    with open(os.path.join(work, "package.json"), encoding="utf-8") as f:
-        version = json.load(f)["version"]
     os.makedirs(args.out, exist_ok=True)
     vsix = os.path.join(os.path.abspath(args.out), f"zelcfg-{version}.vsix")
     if os.path.exists(vsix):

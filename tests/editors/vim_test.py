@@ -21,11 +21,12 @@ PROBE = os.path.join(HERE, "vim_probe.vim")
 FIXTURES = os.path.join(ROOT, "tests", "tool", "fixtures")
 TOOL = None
 
-# The two editors, each started without any user set-up and with editors/vim first on the
-# runtime path.
+# The two editors (ZELCFG_VIM, ZELCFG_NVIM, else on the PATH), each started without any user
+# set-up and with editors/vim first on the runtime path.
 EDITORS = {
-    "vim": ["vim", "-N", "-u", "NONE", "-i", "NONE", "-n", "-es"],
-    "nvim": ["nvim", "--headless", "-u", "NONE", "-i", "NONE", "-n"],
+    "vim": [os.environ.get("ZELCFG_VIM", "vim"), "-N", "-u", "NONE", "-i", "NONE", "-n", "-es"],
+    "nvim": [os.environ.get("ZELCFG_NVIM", "nvim"), "--headless", "-u", "NONE", "-i", "NONE",
+             "-n"],
 }
 
 
