@@ -138,19 +138,21 @@ class Installed(unittest.TestCase):
         if not os.path.isdir(without_servers):
             shutil.copytree(self.folder, without_servers,
                             ignore=shutil.ignore_patterns("server"))
-        bundled = os.path.join(self.folder, LINUX_SERVER)
         cases = [
-            # (extension folder, zelcfg.server.path, program started)
-            (self.folder, "", bundled),
-            (without_servers, "", self.path_server),
-            (self.folder, "zelcfg", self.path_server),
-            (self.folder, self.path_server, self.path_server),
+            # (extension folder, platform, zelcfg.server.path, program started)
+            (self.folder, "linux", "", os.path.join(self.folder, LINUX_SERVER)),
+            (without_servers, "linux", "", self.path_server),
+            (self.folder, "linux", "zelcfg", self.path_server),
+            (self.folder, "linux", self.path_server, self.path_server),
         ]
-        for folder, setting, started in cases:
-            with self.subTest(setting=setting, folder=folder):
+        if os.path.exists(os.path.join(self.folder, WINDOWS_SERVER)):
+            cases.append((self.folder, "win32", "", os.path.join(self.folder, WINDOWS_SERVER)))
+        for folder, platform, setting, started in cases:
+            with self.subTest(setting=setting, folder=folder, platform=platform):
                 report = host(folder, {
                     "documents": [{"path": "/w/plant.cfg", "text": "INFO,5\n"}],
-                    "settings": {"zelcfg.server.path": setting}, "env": env})
+                    "settings": {"zelcfg.server.path": setting}, "env": env,
+                    "platform": platform})
                 self.assertEqual(report["spawned"], [[started, "lsp"]])
                 self.assertEqual(report["messages"], [])
 

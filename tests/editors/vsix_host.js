@@ -3,8 +3,8 @@
 //
 //   node vsix_host.js EXTENSION_DIR SCENARIO_JSON
 //
-// The scenario gives the open documents ({path, text}), the settings and how long to let the
-// extension run. Reported: the documents it gave the zelcfg language, the commands it
+// The scenario gives the open documents ({path, text}), the settings, the platform and how
+// long to let the extension run. Reported: the documents it gave the zelcfg language, the commands it
 // registered, the messages it showed and the programs the language client started (their
 // start is recorded, not carried out).
 "use strict";
@@ -16,6 +16,8 @@ const path = require("path");
 
 const [extensionDir, scenarioJson] = process.argv.slice(2);
 const scenario = JSON.parse(scenarioJson);
+// The platform the extension is told it runs on (to see which of its servers it picks).
+if (scenario.platform) Object.defineProperty(process, "platform", { value: scenario.platform });
 const report = { languages: {}, commands: [], messages: [], spawned: [], errors: [] };
 
 // Anything the language client asks of the editor beyond what is modelled below: a value
