@@ -112,6 +112,8 @@ class Installed(unittest.TestCase):
             ("/w/plant.cfg", "# Plant one\n\nINFO,5,2004,3,1,15,9,30,0,0\nSTN,1,1\n", True),
             ("/w/list.CFG", "INFO,5,0,,2003,6,4,5,14,7,9,45,2003,6,4,5,14,7,9,45\r\n", True),
             ("/w/types.cfg", "STN,FCSB,ZEL_STNTYPE_T046,GROUP_B,SG_ECC,SG_BUS,SG_CPU\n", True),
+            # Shift-JIS read as UTF-8 by the editor before the content was known.
+            ("/w/japanese.cfg", "INFO,5,2004,3,1,15,9,30,0,0\nPROJECT,\ufffd\ufffd\n", True),
             ("/w/other.cfg", foreign, False),
             ("/w/empty.cfg", "", False),
             ("/w/notes.txt", "INFO,5,2004,3,1,15,9,30,0,0\n", False),
@@ -131,6 +133,8 @@ class Installed(unittest.TestCase):
                      "zelcfg-%s-win32.zip" % VERSION, "zelcfg_%s_amd64.deb" % VERSION):
             self.assertIn(text, report["messages"][0])
         self.assertEqual(report["spawned"], [])
+        self.assertEqual(len(report["warnings"]), 1, report["warnings"])
+        self.assertIn("japanese.cfg has Shift-JIS text", report["warnings"][0])
 
     def test_server_found_before_the_path(self):
         env = dict(os.environ, PATH=self.path_dir + os.pathsep + os.environ["PATH"])

@@ -5,7 +5,7 @@
 //
 // The scenario gives the open documents ({path, text}), the settings, the platform and how
 // long to let the extension run. Reported: the documents it gave the zelcfg language, the commands it
-// registered, the messages it showed and the programs the language client started (their
+// registered, the messages and warnings it showed and the programs the language client started (their
 // start is recorded, not carried out).
 "use strict";
 const Module = require("module");
@@ -18,7 +18,8 @@ const [extensionDir, scenarioJson] = process.argv.slice(2);
 const scenario = JSON.parse(scenarioJson);
 // The platform the extension is told it runs on (to see which of its servers it picks).
 if (scenario.platform) Object.defineProperty(process, "platform", { value: scenario.platform });
-const report = { languages: {}, commands: [], messages: [], spawned: [], errors: [] };
+const report = { languages: {}, commands: [], messages: [], warnings: [], spawned: [],
+                 errors: [] };
 
 // Anything the language client asks of the editor beyond what is modelled below: a value
 // that can be called, constructed and read from, and gives itself back.
@@ -47,6 +48,7 @@ function document({ path: file, text, languageId = "plaintext" }) {
     uri: { scheme: "file", fsPath: file, toString: () => "file://" + file },
     fileName: file,
     languageId,
+    isDirty: false,
     lineCount: lines.length,
     lineAt: (i) => ({ text: lines[i] }),
     getText: () => text,
@@ -89,6 +91,7 @@ const vscode = new Proxy({
   }, { get: (t, key) => (key in t ? t[key] : anything()) }),
   window: new Proxy({
     showErrorMessage: async (text) => { report.messages.push(text); return undefined; },
+    showWarningMessage: async (text) => { report.warnings.push(text); return undefined; },
   }, { get: (t, key) => (key in t ? t[key] : anything()) }),
 }, { get: (t, key) => (key in t ? t[key] : key === "__esModule" ? false : anything()) });
 

@@ -31,7 +31,25 @@ function recognise(document) {
   const chosen = associatedLanguage(document.uri.fsPath, associations);
   if (chosen !== undefined && chosen !== LANGUAGE) return undefined;
   if (verdictOfLines(firstLines(document)) !== true) return undefined;
+  if (!document.isDirty && document.getText().includes(UNDECODED)) offerShiftJis(document);
   return vscode.languages.setTextDocumentLanguage(document, LANGUAGE);
+}
+
+// The editor applies the language's encoding when a file's name gives the language, not when
+// its content gives it after the file was read: a Shift-JIS file recognised so was read as
+// UTF-8 (its Japanese texts became U+FFFD). The user is offered the editor's own reopening.
+const UNDECODED = "\uFFFD";
+
+async function offerShiftJis(document) {
+  const name = document.uri.fsPath.replace(/^.*[\\/]/, "");
+  const choice = await vscode.window.showWarningMessage(
+    `ZelCfg: ${name} has Shift-JIS text but was read as UTF-8. Reopen it with the encoding ` +
+    "Japanese (Shift JIS) before saving it, or give such files the zelcfg language in " +
+    "files.associations so that they are read as Shift-JIS from the start.",
+    "Reopen with Encoding");
+  if (choice === "Reopen with Encoding") {
+    await vscode.commands.executeCommand("workbench.action.editor.changeEncoding");
+  }
 }
 
 function missingServerMessage(missing) {
