@@ -319,6 +319,15 @@ LoadSource BufferSource(const char* name, const char* data, uint32_t size) {
   return LoadSource{name, size != 0 ? data : kEmpty, size, nullptr, nullptr};
 }
 
+// Whether a caller's fault sink may be called: not null, and code where the platform can
+// tell (a data pointer passed as a sink is refused instead of being jumped to).
+bool IsCallableSink(ZelFaultSink sink) {
+  const void* code = nullptr;
+  static_assert(sizeof code == sizeof sink, "a function pointer is an address");
+  std::memcpy(&code, &sink, sizeof code);
+  return platform::IsCode(code);
+}
+
 // One examination: the sink receives the records for the duration of the load only. The
 // text report's sink needs none of the details a caller's sink gets (related lines among
 // them, whose bookkeeping lives here for the load).
@@ -465,13 +474,13 @@ int32_t DriveExamine(LoadClient& client, const char* path, FILE* out) {
 
 int32_t DriveExamineFaults(LoadClient& client, const char* path, ZelFaultSink sink,
                            void* context) {
-  if (!platform::IsReadableString(path) || sink == nullptr) return general::kInvalidArgument;
+  if (!platform::IsReadableString(path) || !IsCallableSink(sink)) return general::kInvalidArgument;
   return RunWithSink(client, LoadSource{path, nullptr, 0, nullptr, nullptr}, sink, context);
 }
 
 int32_t DriveExamineBufferFaults(LoadClient& client, const char* name, const char* data,
                                  uint32_t size, ZelFaultSink sink, void* context) {
-  if (!IsUsableBuffer(name, data, size) || sink == nullptr) return general::kInvalidArgument;
+  if (!IsUsableBuffer(name, data, size) || !IsCallableSink(sink)) return general::kInvalidArgument;
   return RunWithSink(client, BufferSource(name, data, size), sink, context);
 }
 
