@@ -151,7 +151,7 @@ check-packages:
 	  $(patsubst %/CMakeCache.txt,%,$(wildcard build/*/CMakeCache.txt))
 
 clean:
-	rm -rf $(NATIVE_DIR) $(WIN32_DIR) $(NATIVE_RELEASE_DIR) $(WIN32_RELEASE_DIR) $(DEB_DIR) \
+	rm -rf $(NATIVE_DIR) $(WIN32_DIR) $(NATIVE_RELEASE_DIR) $(WIN32_RELEASE_DIR) $(DEB_DIR) $(VSIX_WORK) \
 	  $(PACKAGES_DIR)
 
 include mk/packages.mk
