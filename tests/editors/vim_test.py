@@ -30,14 +30,19 @@ EDITORS = {
 }
 
 
-def run_editor(editor, work, path, *commands):
+def tool_env(work, locale="C.UTF-8", **more):
+    return dict(os.environ, HOME=work, XDG_CONFIG_HOME=work, XDG_DATA_HOME=work,
+                XDG_STATE_HOME=work, XDG_CACHE_HOME=work, LANG=locale, LC_ALL=locale,
+                PATH=os.path.dirname(os.path.abspath(TOOL)) + os.pathsep + os.environ["PATH"],
+                **more)
+
+
+def run_editor(editor, work, path, *commands, env=None):
     """Opens `path` in `editor` and runs the probe commands; what the probe wrote."""
     out = os.path.join(work, "probe.json")
     if os.path.exists(out):
         os.remove(out)
-    env = dict(os.environ, HOME=work, XDG_CONFIG_HOME=work, XDG_DATA_HOME=work,
-               XDG_STATE_HOME=work, XDG_CACHE_HOME=work, ZELCFG_PROBE_OUT=out, LC_ALL="C.UTF-8",
-               PATH=os.path.dirname(os.path.abspath(TOOL)) + os.pathsep + os.environ["PATH"])
+    env = dict(env or tool_env(work), ZELCFG_PROBE_OUT=out)
     args = EDITORS[editor] + ["--cmd", "set rtp^=" + RUNTIME.replace(" ", "\\ "),
                               "--cmd", "set encoding=utf-8",
                               "--cmd", "filetype plugin on", "--cmd", "syntax on",
@@ -185,12 +190,15 @@ GNU_LINE = re.compile(r"^(.+?):(\d+):(\d+): (error|warning|note): (.*)$")
 
 
 class Make(EditorTest):
+    def gnu_lines(self, path, env=None):
+        out = subprocess.run([TOOL, "check", "--format", "gnu", "--quiet", path],
+                             capture_output=True, cwd=self.work, env=env).stdout
+        found = [GNU_LINE.match(line) for line in out.decode("utf-8").splitlines()]
+        return [m for m in found if m]
+
     def faults(self, path):
         """The fault lines of zelcfg check in the gnu format, as (line, column, type)."""
-        out = subprocess.run([TOOL, "check", "--format", "gnu", "--quiet", path],
-                             capture_output=True, cwd=self.work).stdout.decode("cp932")
-        found = [GNU_LINE.match(line) for line in out.splitlines()]
-        return [(int(m[2]), int(m[3]), m[4][0]) for m in found if m]
+        return [(int(m[2]), int(m[3]), m[4][0]) for m in self.gnu_lines(path)]
 
     def test_quickfix_holds_every_fault(self):
         for source in (os.path.join(ROOT, "examples", "target_with_faults.cfg"),
@@ -207,6 +215,23 @@ class Make(EditorTest):
                                      name)
                     self.assertEqual({e["file"] for e in valid}, {name})
         self.assertEqual(valid[0]["text"], "Wrong Keyword. [ZC003]")
+
+    def test_japanese_messages(self):
+        # A Japanese user's messages, in a UTF-8 locale built here (none is installed).
+        locales = os.path.join(self.work, "locales")
+        os.makedirs(locales)
+        made = subprocess.run(["localedef", "-i", "ja_JP", "-f", "UTF-8",
+                               os.path.join(locales, "ja_JP.UTF-8")], capture_output=True)
+        if made.returncode not in (0, 1) or not os.path.isdir(os.path.join(locales, "ja_JP.UTF-8")):
+            self.skipTest("localedef cannot build ja_JP.UTF-8: " + made.stderr.decode())
+        env = tool_env(self.work, "ja_JP.UTF-8", LOCPATH=locales)
+        name = os.path.basename(self.copy(os.path.join(FIXTURES, "target_japanese_faults.cfg")))
+        expected = [m[5] for m in self.gnu_lines(name, env)]
+        self.assertTrue(any(ord(c) > 0x3000 for c in expected[0]), expected[0])
+        for editor in EDITORS:
+            with self.subTest(editor=editor):
+                got = run_editor(editor, self.work, name, "call ProbeMake()", env=env)
+                self.assertEqual([e["text"] for e in got if e["valid"]], expected)
 
     def test_file_that_cannot_be_checked(self):
         name = os.path.basename(self.write("other.cfg", "[section]\nkey = 1\n"))
