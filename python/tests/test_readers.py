@@ -130,9 +130,11 @@ def test_a_faulty_type_file_gives_its_faults(plant_files):
     (plant_files / "faulty.cfg").write_bytes(faulty)
     types = zelcfg.StationTypes()
     faults = types.check_text("faulty.cfg", faulty)
-    assert [(f.line, f.field, f.is_error) for f in faults] == [(2, "GROUP_Q", True)]
-    assert "GROUP_A" in faults[0].fixes
+    # The misspelt designation of line 3 is a warning, with the designation meant as its fix.
+    assert [(f.line, f.field, f.is_error) for f in faults] == [(2, "GROUP_Q", True),
+                                                              (3, "ZEL_STNTYP_T050", False)]
+    assert "GROUP_A" in faults[0].fixes and faults[1].fixes == ["ZEL_STNTYPE_T050"]
     with pytest.raises(zelcfg.FaultsFound) as raised:
         types.load(plant_files / "faulty.cfg")
-    assert [f.message for f in raised.value.faults] == [faults[0].message]
+    assert [f.message for f in raised.value.faults] == [f.message for f in faults]
     assert len(types) == 0

@@ -144,7 +144,6 @@ class StationType:
     sub_groups: SubGroup
     kind: Kind
     redundancy: Redundancy
-    flags: int
 
     @property
     def designation(self):
@@ -160,7 +159,6 @@ _TYPE_NUMBERS = [
     (Field.SUB_GROUPS, SubGroup),
     (Field.KIND, lambda v: named(Kind, v)),
     (Field.REDUNDANCY, lambda v: named(Redundancy, v)),
-    (Field.FLAGS, lambda v: v & 0xFFFFFFFF),
 ]
 
 
@@ -199,6 +197,13 @@ class StationTypes(CheckedFile):
             return None
         check(code, "find")
         return self._type_at(index.value)
+
+    def __getitem__(self, name):
+        """The first type named `name`, as find; KeyError when there is none."""
+        found = self.find(name)
+        if found is None:
+            raise KeyError(name)
+        return found
 
     @staticmethod
     def id_of(designation):
