@@ -40,6 +40,10 @@ int Compare(const char* local, const char* remote, const char* report) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Standard output in large pieces, as the tool writes it (the C runtime of Windows would
+  // write a character device such as NUL a byte at a time).
+  static char buffer[64 * 1024];
+  std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
   if (argc == 3 && std::strcmp(argv[1], "check") == 0) return Check(argv[2]);
   if (argc == 3 && std::strcmp(argv[1], "show") == 0) return Show(argv[2]);
   if (argc == 3 && std::strcmp(argv[1], "fmt") == 0) return Fmt(argv[2]);
