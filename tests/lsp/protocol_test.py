@@ -75,7 +75,7 @@ class Lifecycle(unittest.TestCase):
     def test_shutdown_then_exit(self):
         c = start()
         caps = c.initialize()["result"]["capabilities"]
-        self.assertEqual(caps["textDocumentSync"]["change"], 1)
+        self.assertEqual(caps["textDocumentSync"]["change"], 2)  # incremental
         for provider in ("hoverProvider", "completionProvider", "documentFormattingProvider",
                          "documentSymbolProvider", "codeActionProvider"):
             self.assertIn(provider, caps)

@@ -69,6 +69,7 @@ class LspServer {
   FILE* out_;
   State state_ = State::kNew;
   int exitStatus_ = 1;
+  std::string ruleDocs_;  // where the rules' pages are, for codeDescription; "" for none
   std::map<std::string, OpenDocument> docs_;
 };
 

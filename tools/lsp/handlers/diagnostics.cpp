@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "zelcfg.h"
+#include "zelcfg_toolkit/faults/fault_records.h"
 #include "zelcfg_toolkit/files/config_files.h"
 #include "zelcfg_toolkit/text/text_encoding.h"
 
@@ -55,14 +56,18 @@ int32_t ExamineByKind(const Document& doc, std::vector<Fault>* faults) {
 // check itself.
 class DiagnosticWriter {
  public:
-  DiagnosticWriter(const Document& doc) : doc_(doc), uri_(Quoted(doc.uri())) {}
+  DiagnosticWriter(const Document& doc, const std::string& ruleDocs)
+      : doc_(doc), uri_(Quoted(doc.uri())), ruleDocs_(ruleDocs) {}
 
   void Write(const Fault& f, std::string* out) {
     *out += "{\"range\":";
     AppendRange(FaultRange(doc_, f), out);
     *out += ",\"severity\":";
     *out += std::to_string(f.severity == ZEL_SEVERITY_WARNING ? kLspWarning : kLspError);
-    *out += ",\"code\":" + std::to_string(f.code) + ",\"source\":\"zelcfg\",\"message\":";
+    const std::string id = CodeId(f.severity == ZEL_SEVERITY_WARNING, f.code);
+    *out += ",\"code\":\"" + id + "\"";
+    if (!ruleDocs_.empty()) *out += ",\"codeDescription\":{\"href\":" + Quoted(ruleDocs_ + id + ".md") + "}";
+    *out += ",\"source\":\"zelcfg\",\"message\":";
     *out += Cached(f.message);
     AppendRelated(f, out);
     if (!f.suggestions.empty()) {
@@ -97,8 +102,8 @@ class DiagnosticWriter {
 
   // The related line: where the first definition or the rejected station line stands.
   void AppendRelated(const Fault& f, std::string* out) {
-    size_t line = static_cast<size_t>(f.relatedLine - 1);
-    if (f.relatedLine <= 0 || line >= doc_.lines().size()) return;
+    if (f.relatedLine <= 0 || static_cast<size_t>(f.relatedLine) > doc_.LibraryLineCount()) return;
+    const size_t line = doc_.PlaceOfLibraryColumn(static_cast<size_t>(f.relatedLine), 0).line;
     const char* what = f.relatedKind == ZEL_RELATED_REJECTED_STATION
                            ? "the rejected STN line of this station"
                            : "the first definition";
@@ -109,6 +114,7 @@ class DiagnosticWriter {
 
   const Document& doc_;
   std::string uri_;
+  std::string ruleDocs_;
   std::unordered_map<std::string, std::string> quoted_;
 };
 
@@ -125,19 +131,23 @@ std::vector<Fault> ExamineDocument(const Document& doc) {
 
 LspRange FaultRange(const Document& doc, const Fault& f) {
   // A fault of the whole document (a line missing at its end) stands at the end.
-  if (f.line <= 0 || static_cast<size_t>(f.line) > doc.lines().size()) {
+  if (f.line <= 0 || static_cast<size_t>(f.line) > doc.LibraryLineCount()) {
     const size_t last = doc.lines().size() - 1;
     const uint32_t end = doc.lines()[last].Utf16Length();
     return LspRange{last, end, last, end};
   }
-  const size_t line = static_cast<size_t>(f.line - 1);
+  const size_t line = static_cast<size_t>(f.line);
   const size_t begin = f.column > 0 ? static_cast<size_t>(f.column - 1) : 0;
   const size_t end = f.endColumn > f.column ? static_cast<size_t>(f.endColumn - 1) : begin;
-  return ByteRange(doc, line, begin, end);
+  const DocPlace from = doc.PlaceOfLibraryColumn(line, begin);
+  const DocPlace to = doc.PlaceOfLibraryColumn(line, end);
+  return LspRange{from.line, doc.lines()[from.line].Utf16Column(from.byte), to.line,
+                  doc.lines()[to.line].Utf16Column(to.byte)};
 }
 
-std::string DiagnosticsText(const Document& doc, const std::vector<Fault>& faults) {
-  DiagnosticWriter writer(doc);
+std::string DiagnosticsText(const Document& doc, const std::vector<Fault>& faults,
+                            const std::string& ruleDocs) {
+  DiagnosticWriter writer(doc, ruleDocs);
   std::string out = "[";
   for (size_t i = 0; i < faults.size(); ++i) {
     if (i > 0) out += ',';
@@ -148,7 +158,7 @@ std::string DiagnosticsText(const Document& doc, const std::vector<Fault>& fault
 }
 
 json DiagnosticJson(const Document& doc, const Fault& fault) {
-  return json::parse(DiagnosticsText(doc, {fault}))[0];
+  return json::parse(DiagnosticsText(doc, {fault}, ""))[0];
 }
 
 }  // namespace zelcfg_tool

@@ -33,8 +33,11 @@ std::vector<Fault> ExamineDocument(const Document& doc);
 // past the line, the document's start for a fault of the whole document.
 LspRange FaultRange(const Document& doc, const Fault& fault);
 
-// The "diagnostics" array of textDocument/publishDiagnostics, as JSON text.
-std::string DiagnosticsText(const Document& doc, const std::vector<Fault>& faults);
+// The "diagnostics" array of textDocument/publishDiagnostics, as JSON text. Each carries its
+// rule's id as "code" ("ZC003", as the tool prints it) and, when `ruleDocs` is not empty, a
+// "codeDescription" whose href is `ruleDocs` followed by "ZC003.md".
+std::string DiagnosticsText(const Document& doc, const std::vector<Fault>& faults,
+                            const std::string& ruleDocs);
 
 // One diagnostic of that array.
 json DiagnosticJson(const Document& doc, const Fault& fault);
