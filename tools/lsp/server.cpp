@@ -2,6 +2,7 @@
 #include "zelcfg_lsp/serve.h"
 
 #include "handlers/handlers.h"
+#include "handlers/stored_encoding.h"
 #include "protocol/json_reader.h"
 #include "protocol/transport.h"
 #include "zelcfg_toolkit/version.h"
@@ -204,6 +205,7 @@ LspServer::OpenDocument& LspServer::DocumentOf(const json& params) {
 
 void LspServer::Publish(OpenDocument& open) {
   open.faults = ExamineDocument(open.doc);
+  for (Fault& f : NotAmong(open.stored, open.faults)) open.faults.push_back(std::move(f));
   PublishText(open.doc.uri(), DiagnosticsText(open.doc, open.faults, ruleDocs_));
 }
 
@@ -218,7 +220,8 @@ void LspServer::DidOpen(const json& params) {
   std::string uri = StringMember(item, "uri");
   std::string text = StringMember(item, "text");
   docs_.erase(uri);
-  auto it = docs_.emplace(uri, OpenDocument{Document(uri, text), {}}).first;
+  auto it = docs_.emplace(uri, OpenDocument{Document(uri, text), {}, {}}).first;
+  it->second.stored = StoredEncodingWarnings(it->second.doc);
   Publish(it->second);
 }
 
@@ -258,6 +261,7 @@ void LspServer::DidSave(const json& params) {
   OpenDocument& open = DocumentOf(params);
   auto text = params.find("text");
   if (text != params.end() && text->is_string()) open.doc.Replace(text->get<std::string>());
+  open.stored = StoredEncodingWarnings(open.doc);
   Publish(open);
 }
 

@@ -52,6 +52,7 @@ class LspServer {
   struct OpenDocument {
     Document doc;
     std::vector<Fault> faults;  // of the latest check, for code actions
+    std::vector<Fault> stored;  // the stored file's encoding warnings, as of its opening or saving
   };
 
   void Send(const json& message);

@@ -27,28 +27,22 @@ std::string MessageText(const ZELFAULT& f) {
 void ZEL_STDCALL CollectFault(const ZELFAULT* f, void* context) {
   auto* faults = static_cast<std::vector<Fault>*>(context);
   Fault copy{f->lSeverity, f->lCode, f->lLine, f->lColumn, f->lEndColumn, f->lRelatedLine,
-             f->lRelatedKind, MessageText(*f), {}};
+             f->lRelatedKind, MessageText(*f), {}, 0, "", ""};
   for (uint32_t i = 0; i < f->dwSuggestionCount && i < ZEL_MAX_SUGGESTIONS; ++i)
     if (f->apszSuggestions[i] != nullptr) copy.suggestions.emplace_back(f->apszSuggestions[i]);
+  if (f->lSeverity == ZEL_SEVERITY_WARNING && f->lCode == ZEL_WARN_TEXT_CUT) {
+    copy.limit = f->lLimit;
+    copy.kept = f->pszKept != nullptr ? f->pszKept : "";
+    copy.keptWhole = f->pszKeptWhole != nullptr ? f->pszKeptWhole : "";
+  }
   faults->push_back(std::move(copy));
 }
 
 template <class Info>
-int32_t ExamineWith(const Document& doc, std::vector<Fault>* faults) {
+int32_t ExamineWith(const std::string& name, const std::string& bytes, std::vector<Fault>* faults) {
   Info info;
-  const std::string& bytes = doc.libraryBytes();
-  return info.ExamineBufferFaults(doc.uri().c_str(), bytes.data(),
-                                  static_cast<uint32_t>(bytes.size()), CollectFault, faults);
-}
-
-int32_t ExamineByKind(const Document& doc, std::vector<Fault>* faults) {
-  switch (doc.kind()) {
-    case FileKind::kTarget: return ExamineWith<ZelTgtStnInfo>(doc, faults);
-    case FileKind::kStations: return ExamineWith<ZelStnInfo>(doc, faults);
-    case FileKind::kTypes: return ExamineWith<ZelStnTypeInfo>(doc, faults);
-    case FileKind::kUnknown: break;
-  }
-  return 0;
+  return info.ExamineBufferFaults(name.c_str(), bytes.data(), static_cast<uint32_t>(bytes.size()),
+                                  CollectFault, faults);
 }
 
 // Writes diagnostics as JSON text directly: a file in which every line has a fault gives
@@ -120,12 +114,23 @@ class DiagnosticWriter {
 
 }  // namespace
 
+int32_t ExamineBytes(FileKind kind, const std::string& name, const std::string& bytes,
+                     std::vector<Fault>* faults) {
+  switch (kind) {
+    case FileKind::kTarget: return ExamineWith<ZelTgtStnInfo>(name, bytes, faults);
+    case FileKind::kStations: return ExamineWith<ZelStnInfo>(name, bytes, faults);
+    case FileKind::kTypes: return ExamineWith<ZelStnTypeInfo>(name, bytes, faults);
+    case FileKind::kUnknown: break;
+  }
+  return 0;
+}
+
 std::vector<Fault> ExamineDocument(const Document& doc) {
   std::vector<Fault> faults;
-  int32_t result = ExamineByKind(doc, &faults);
+  int32_t result = ExamineBytes(doc.kind(), doc.uri(), doc.libraryBytes(), &faults);
   if (result < 0 && faults.empty())
     faults.push_back(Fault{ZEL_SEVERITY_ERROR, result, 0, 1, 1, 0, ZEL_RELATED_NONE,
-                           Utf8FromLibrary(ResultText(result)), {}});
+                           Utf8FromLibrary(ResultText(result)), {}, 0, "", ""});
   return faults;
 }
 

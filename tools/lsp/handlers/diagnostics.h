@@ -22,7 +22,15 @@ struct Fault {
   int relatedKind;
   std::string message;  // UTF-8, in the user's language
   std::vector<std::string> suggestions;
+  int limit = 0;           // a text cut to its field: the field's size in bytes
+  std::string kept;        // ... the text the load keeps (library bytes)
+  std::string keptWhole;   // ... that text without a half character at its end
 };
+
+// Examines `bytes` with the library class of `kind` (nothing for kUnknown), appending every
+// record to *faults; the library's result.
+int32_t ExamineBytes(FileKind kind, const std::string& name, const std::string& bytes,
+                     std::vector<Fault>* faults);
 
 // Examines the document's bytes with the library class of its kind. A document whose kind
 // cannot be told gives no record; a check that fails as a whole gives one record of the

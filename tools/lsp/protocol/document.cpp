@@ -188,6 +188,8 @@ std::vector<size_t> LibraryLineStarts(const std::string& bytes) {
   return starts;
 }
 
+std::string LibraryBytesOfUtf8(const std::string& utf8) { return ConvertLine(utf8).bytes; }
+
 uint32_t DocLine::Utf16Length() const {
   return utf16.empty() ? static_cast<uint32_t>(bytes.size()) : utf16.back();
 }

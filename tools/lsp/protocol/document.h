@@ -60,6 +60,10 @@ struct DocPlace {
 // characters is read as pieces of 2047, each a line of its own.
 std::vector<size_t> LibraryLineStarts(const std::string& bytes);
 
+// The library's bytes of UTF-8 text (code page 932; a character without a form there keeps
+// its UTF-8 bytes).
+std::string LibraryBytesOfUtf8(const std::string& utf8);
+
 class Document {
  public:
   Document(const std::string& uri, const std::string& utf8Text);
