@@ -281,9 +281,9 @@ bool Document::Change(size_t fromLine, uint32_t fromColumn, size_t toLine, uint3
                lines_.begin() + static_cast<std::ptrdiff_t>(toLine) + 1);
   lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(fromLine),
                 std::make_move_iterator(middle.begin()), std::make_move_iterator(middle.end()));
-  // A CR that now stands before an LF makes one line end with it, at either edge.
-  JoinCrLf(&lines_, fromLine + count - 1);
-  if (fromLine > 0) JoinCrLf(&lines_, fromLine - 1);
+  // A CR that now stands before an LF makes one line end with it: at the line before the
+  // change, or where the new text's lines meet.
+  for (size_t i = fromLine + count; i-- > (fromLine > 0 ? fromLine - 1 : 0);) JoinCrLf(&lines_, i);
   Refresh();
   return true;
 }
