@@ -155,17 +155,18 @@ bool IsUnitOrInfoLine(const std::string& line) {
 // answer is the same, and a change of a large document does not pay for scanning them all.
 FileKind KindOfLines(const std::vector<DocLine>& lines, bool hasNul) {
   if (hasNul) return FileKind::kUnknown;
-  std::string cues;
+  KindScanner scanner;
   bool unitLineSeen = false;
   for (const DocLine& l : lines) {
     if (IsUnitOrInfoLine(l.bytes)) {
       if (unitLineSeen) continue;
       unitLineSeen = true;
     }
-    cues += l.bytes;
-    cues += '\n';
+    scanner.Feed(l.bytes.data(), l.bytes.size());
+    scanner.Feed("\n", 1);
+    if (scanner.Decided()) break;
   }
-  return DetectFileKind(cues);
+  return scanner.Finish();
 }
 
 }  // namespace
@@ -301,7 +302,7 @@ void Document::Refresh() {
   }
   libraryLines_ = LibraryLineStarts(bytes_);
   kind_ = KindOfLines(lines_, bytes_.find('\0') != std::string::npos);
-  IndexStations();
+  stationsIndexed_ = false;  // indexed again when asked: most changes are never asked
 }
 
 DocPlace Document::PlaceOfLibraryColumn(size_t line, size_t column) const {
@@ -318,8 +319,9 @@ DocPlace Document::PlaceOfLibraryColumn(size_t line, size_t column) const {
   return DocPlace{docLine, byte};
 }
 
-void Document::IndexStations() {
+void Document::IndexStations() const {
   stationLines_.clear();
+  stationsIndexed_ = true;
   const size_t d = StnDomainField(kind_);
   if (d == 0) return;
   for (size_t i = 0; i < lines_.size(); ++i) {
@@ -336,6 +338,7 @@ void Document::IndexStations() {
 }
 
 int Document::StationLine(uint32_t domain, uint32_t station) const {
+  if (!stationsIndexed_) IndexStations();
   auto it = stationLines_.find((domain << 16) | (station & 0xFFFF));
   return it == stationLines_.end() ? -1 : it->second;
 }

@@ -92,9 +92,9 @@ class Document {
   int StationLine(uint32_t domain, uint32_t station) const;
 
  private:
-  // Derives the bytes, the line starts, the kind and the station index from the lines.
+  // Derives the bytes, the line starts and the kind from the lines.
   void Refresh();
-  void IndexStations();
+  void IndexStations() const;
 
   std::string uri_;
   std::string bytes_;
@@ -102,7 +102,8 @@ class Document {
   std::vector<size_t> lineStarts_;     // the first byte of each line of lines_ in bytes_
   std::vector<size_t> libraryLines_;   // the first byte of each line the library reads
   FileKind kind_ = FileKind::kUnknown;
-  std::map<uint32_t, int> stationLines_;  // (domain << 16 | station) -> line
+  mutable bool stationsIndexed_ = false;
+  mutable std::map<uint32_t, int> stationLines_;  // (domain << 16 | station) -> line
 };
 
 // The bus address fields of an STN line and the first field after them (the domain number's
