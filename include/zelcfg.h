@@ -302,7 +302,10 @@ class ZEL_API ZelTgtStn {
   /// Text accessors. The getters return the field inside this record (valid while the record
   /// lives, changed by the setters). The setters copy at most the field's capacity - 1
   /// characters (8 for the type and station name, 15 for the others), always terminated; a
-  /// null or unreadable text, or one holding a line feed, leaves the field unchanged.
+  /// null or unreadable text, or one whose cut form would not read back from its field of
+  /// the file, leaves the field unchanged: a line feed, a CR (anywhere: one before the line
+  /// end belongs to it), a comma (it ends the field), a blank or tab at either end (the
+  /// reader trims fields).
   const char* StnType() const;
   void CopyStnType(const char* stnType);
   const char* StnName() const;
@@ -694,8 +697,13 @@ class ZEL_API ZelTgtStnInfo {
   /// station off the bus whose type id is not 79), -8 a group number no keyword names, -9
   /// sub-group bits no keyword gives, -10 not exactly one kind bit, -12 to -17 a kind or
   /// redundancy the group does not admit, -28 / -29 a unit of m_dwDevMap the group does not
-  /// admit or above HKU 20, -24 a station with the same bus address held already. Element
-  /// bits are not tested (Save writes the designatable ones). A refused call changes nothing.
+  /// admit or above HKU 20, -29 a group without a primary unit (GROUP_Z), -6 / -7 a unit
+  /// besides HKU 0 on a station off the bus (TBC lines address stations on the bus only), -4
+  /// a negative serial number (the STNI line's field is read as digits), -24 a station with
+  /// the same bus address held already; and the general -2 for a text field that would not
+  /// read back (see the text accessors of ZelTgtStn; also one without a terminator in its
+  /// field). Element bits are not tested (Save writes the designatable ones). A refused call
+  /// changes nothing.
   /// Adding and removing move the records: pointers handed out by Enum are valid only until
   /// the next AddStn or RemoveStn.
   ///
@@ -703,8 +711,8 @@ class ZEL_API ZelTgtStnInfo {
   /// readable, or 4095 stations are held already; -1 when memory runs out; else a parse code.
   int32_t AddStn(const ZelTgtStn* stn);
   /// Replaces the station at `index` by a copy of `*stn` (its own address does not count as
-  /// a repetition). Returns 0; -2 when `stn` is null or not readable; -6 when the index is
-  /// not below m_lNumStn (tested before the station); else a parse code.
+  /// a repetition). Returns 0; -6 when the index is not below m_lNumStn (tested first, before
+  /// `stn` is looked at); -2 when `stn` is null or not readable; else a parse code.
   int32_t ReplaceStn(uint32_t index, const ZelTgtStn* stn);
   /// Removes the station at `index`; the later ones move up by one. Returns 0, or -6 when the
   /// index is not below m_lNumStn.
@@ -713,8 +721,10 @@ class ZEL_API ZelTgtStnInfo {
   int32_t FindStnIndex(uint16_t domainNo, uint16_t stnNo) const;
 
   /// Stores at most 8 characters of `name` as the project name (no trimming). Returns 0, or
-  /// -2 when `name` is null, unreadable or holds a line feed. Callers set it before Save: a
-  /// file without project name does not load again.
+  /// -2 when `name` is null, unreadable or empty (no PROJECT line would be written, and a file
+  /// without one does not load), or when its cut form would not read back from the PROJECT
+  /// line: a line feed, a CR, a blank or tab at either end. Callers set it before Save: a
+  /// new configuration has none.
   int32_t SetProjectName(const char* name);
   /// The project name; never null, owned by this object.
   const char* QueryProjectName() const;
@@ -729,6 +739,14 @@ class ZEL_API ZelTgtStnInfo {
   /// failure it stays as it was. Returns 0, -2 for an unusable path, -4 when the file cannot
   /// be created or exists but may not be written, -5 when finishing it fails (a full disk
   /// while the header or the lines are written, too).
+  /// Save writes only a file that loads again, and refuses with -2, the old file untouched
+  /// and nothing written: an empty path; a station with a unit in use that holds no element
+  /// (an edit's state: its bare TBC line would load as the unit not in use; give the unit an
+  /// element or remove it); a header that a load of the saved file would not read as comment
+  /// and blank lines only (a line with anything but blanks before its "#", a line of more
+  /// than 2047 characters, more than 524,288 lines or 128 MiB); a header path with a CR or LF
+  /// or of more than 2022 characters (the comment line naming an unreadable header would not
+  /// stay one line).
   /// The header must be a regular file: a pipe, device or folder gets the comment line, and
   /// no more of the header is copied than it held when it was opened. When the header is the
   /// file being replaced (the same file under any name: `path` itself, another spelling of
@@ -944,8 +962,10 @@ class ZEL_API ZelStn {
 
   /// Replaces the log path by a copy of `path` with trailing blanks and tabs removed (a path
   /// of blanks only becomes an empty string). A null or empty `path` removes the log path.
-  /// Returns 0; -2 when `path` is unreadable or holds a line feed, -1 when memory runs out
-  /// (the old path stays in both cases).
+  /// Returns 0; -2 when `path` is unreadable or would not read back from its LOG line (a
+  /// line feed, a CR, a leading blank or tab, or more than 2035 characters: "LOG,255,255,"
+  /// and the path must fit the 2047 characters the reader reads as one line), -1 when memory
+  /// runs out (the old path stays in both cases).
   int32_t SetLogPath(const char* path);
   /// The log path or null; owned by this station, valid until it is replaced or the station
   /// is destroyed.
@@ -1204,13 +1224,15 @@ class ZEL_API ZelStnInfo {
   /// The modification time becomes the current local time.
   void SetModifyDateTime();
   /// Replaces the comment by a copy of `cmnt` with trailing blanks and tabs removed; a null or
-  /// empty `cmnt` removes it. Returns 0; -2 when `cmnt` is unreadable or holds a line feed, -1
-  /// when memory runs out (the old comment stays in both cases).
+  /// empty `cmnt` removes it. Returns 0; -2 when `cmnt` is unreadable or would not read back
+  /// from its CMNT line (a line feed, a CR, a leading blank or tab, or more than 2042
+  /// characters), -1 when memory runs out (the old comment stays in both cases).
   int32_t SetCmnt(const char* cmnt);
   /// The comment or null; owned by the list, valid until it is replaced.
   const char* QueryCmnt() const;
   /// Stores at most 8 characters of `name` (not trimmed). Returns 0, or -2 for a null or
-  /// unreadable name or one that holds a line feed.
+  /// unreadable name or one whose cut form would not read back from the PROJECT line (a line
+  /// feed, a CR, a blank or tab at either end).
   int32_t SetProjectName(const char* name);
   /// The project name; never null, owned by the list.
   const char* QueryProjectName() const;
@@ -1222,7 +1244,9 @@ class ZEL_API ZelStnInfo {
   /// Sets the version to 5 and the modification time to now once the file is open. An
   /// existing file is replaced only once the new one is complete (permissions kept, a symbolic
   /// link followed where the system would follow it, temporaries as ZelTgtStnInfo::Save
-  /// writes and removes them); on failure it stays as it was. Returns 0; -2 for an unusable path; -3
+  /// writes and removes them); on failure it stays as it was. Returns 0; -2 for an unusable or
+  /// empty path, or a station with a unit in use that holds no element (as for
+  /// ZelTgtStnInfo::Save, before anything is written); -3
   /// when the slot array is not valid (nothing is opened); -4 when the file cannot be created
   /// or may not be written (the list is unchanged); -5 when finishing the file fails.
   /// What a Load of the saved file does not give back (docs/formats.md): as for

@@ -158,7 +158,9 @@ typedef struct _ZELFAULT {
 /// Receives the records of a check one at a time, in the order of the file: the faults and
 /// warnings of a line in the order the line is read, the faults of the whole file last.
 /// `context` is the caller's pointer, passed through unchanged. A sink must not start
-/// another load or check in the same thread.
+/// another load or check in the same thread. A null sink is refused (-2); on Windows so is
+/// an address that is not code (the page is probed), elsewhere such an address cannot be
+/// told and is called.
 typedef void(ZEL_STDCALL* ZelFaultSink)(const ZELFAULT* fault, void* context);
 
 // Suggestions: a fault on a keyword field ("Wrong Keyword.", "Invalid Main Keyword.", "Not a

@@ -25,6 +25,7 @@ struct ParseState {
   void* m_pSinkContext;         // the sink's context (the report stream of the text sink)
   bool m_bDetailed;             // the sink wants more than the text report: warnings,
                                 // UTF-8 messages, suggestions, related lines
+  bool m_bJapanese;             // the language of the records, found once per examination
   char m_szFileName[kPathSize];
   int32_t m_lLineNo;            // 1 for the first line
   char m_szLineText[kLineSize]; // the current line without its line end

@@ -22,8 +22,9 @@ void ReportOpenError(const char* path);
 void CheckInfoSeen();
 void CheckProjectSeen();
 
-// The sink of Examine: writes an error record in the text report's format to the stream
-// `context`; warnings are not part of that report.
+// The sink of Examine: writes an error record in the text report's format into the
+// TextBuffer `context`, which collects the report for its stream; warnings are not part of
+// that report.
 void ZEL_STDCALL WriteFaultText(const ZELFAULT* fault, void* context);
 
 // Whether the sink of the load running in this thread takes warnings and the details of a

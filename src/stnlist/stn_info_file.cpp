@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "stnlist/list_load_index.h"
 #include "tgtfile/station_parsers.h"
+#include "tgtfile/station_check.h"
 #include "zelcfg.h"
 
 namespace {
@@ -104,9 +105,24 @@ int32_t ZelStnInfo::LoadBuffer(const char* name, const char* data, uint32_t size
   return result;
 }
 
+namespace {
+
+// Whether a station of the list holds a unit that a load would not give back.
+bool AnyEmptyUnit(ZelStnSlot& slot) {
+  for (int32_t i = 0; i < slot.m_lNumStn; ++i) {
+    const ZelStn* stn = slot.Enum(static_cast<uint32_t>(i));
+    if (stn != nullptr && zel::HoldsEmptyUnit(stn->m_TgtStn)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 int32_t ZelStnInfo::Save(const char* path) {
-  if (!zel::platform::IsReadableString(path)) return zel::general::kInvalidArgument;
+  if (!zel::platform::IsReadableString(path) || path[0] == '\0')
+    return zel::general::kInvalidArgument;
   if (m_StnSlot.IsValid() == 0) return zel::general::kUnexpectedMember;
+  if (AnyEmptyUnit(m_StnSlot)) return zel::general::kInvalidArgument;
   // The new file is written beside the old one and moved over it only when complete, so a
   // failed save never costs the caller the file it had.
   zel::platform::ReplacementFile file;
