@@ -151,9 +151,12 @@ def time_file(server_command, clock_command, path, kind, runs, folder):
         server.send_bytes(data)
         body = server.read_until("publishDiagnostics")
         work.append(time.perf_counter() - start)
-        counts.add(len(json.loads(body)["params"]["diagnostics"]))
+        diagnostics = len(json.loads(body)["params"]["diagnostics"])
         seconds, records = clock.seconds(floor_files[run % 2])
         floor.append(seconds)
+        if diagnostics != records:
+            sys.exit("%s: %d diagnostics, but %d records of the check of the same bytes"
+                     % (os.path.basename(path), diagnostics, records))
         counts.add(records)
     clock.stop()
     if server.stop() != 0:

@@ -301,6 +301,13 @@ void Document::Refresh() {
     bytes_ += LineEndText(lines_[i].end);
   }
   libraryLines_ = LibraryLineStarts(bytes_);
+  // Both lists of starts ascend: one walk finds each library line's editor line.
+  libraryDocLines_.resize(libraryLines_.size());
+  size_t docLine = 0;
+  for (size_t i = 0; i < libraryLines_.size(); ++i) {
+    while (docLine + 1 < lineStarts_.size() && lineStarts_[docLine + 1] <= libraryLines_[i]) ++docLine;
+    libraryDocLines_[i] = docLine;
+  }
   kind_ = KindOfLines(lines_, bytes_.find('\0') != std::string::npos);
   stationsIndexed_ = false;  // indexed again when asked: most changes are never asked
 }
@@ -312,9 +319,10 @@ DocPlace Document::PlaceOfLibraryColumn(size_t line, size_t column) const {
   }
   const size_t lineEnd = line < libraryLines_.size() ? libraryLines_[line] : bytes_.size();
   const size_t offset = std::min(libraryLines_[line - 1] + column, lineEnd);
-  // The editor's line that holds the offset: the last one starting at or before it.
-  auto it = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), offset);
-  const size_t docLine = static_cast<size_t>(it - lineStarts_.begin()) - 1;
+  // The editor's line that holds the offset: the last one starting at or before it, from
+  // the one where the library's line starts (further only after lone CRs).
+  size_t docLine = libraryDocLines_[line - 1];
+  while (docLine + 1 < lineStarts_.size() && lineStarts_[docLine + 1] <= offset) ++docLine;
   const size_t byte = std::min(offset - lineStarts_[docLine], lines_[docLine].bytes.size());
   return DocPlace{docLine, byte};
 }

@@ -101,6 +101,7 @@ class Document {
   std::vector<DocLine> lines_;
   std::vector<size_t> lineStarts_;     // the first byte of each line of lines_ in bytes_
   std::vector<size_t> libraryLines_;   // the first byte of each line the library reads
+  std::vector<size_t> libraryDocLines_;  // the line of lines_ where each of those starts
   FileKind kind_ = FileKind::kUnknown;
   mutable bool stationsIndexed_ = false;
   mutable std::map<uint32_t, int> stationLines_;  // (domain << 16 | station) -> line
