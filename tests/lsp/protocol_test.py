@@ -76,6 +76,7 @@ class Lifecycle(unittest.TestCase):
         c = start()
         caps = c.initialize()["result"]["capabilities"]
         self.assertEqual(caps["textDocumentSync"]["change"], 2)  # incremental
+        self.assertEqual(caps["positionEncoding"], "utf-16")  # columns in UTF-16 code units
         for provider in ("hoverProvider", "completionProvider", "documentFormattingProvider",
                          "documentSymbolProvider", "codeActionProvider"):
             self.assertIn(provider, caps)
