@@ -135,11 +135,14 @@ size_t SkipBlanks(const std::string& s, size_t i) {
   return i;
 }
 
+// A letter in upper case, as keywords are compared (the locale plays no part).
+char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
 // True when the line's first field is `word` (upper case), in any case.
 bool FirstFieldIs(const std::string& line, const char* word) {
   size_t i = SkipBlanks(line, 0);
   for (; *word != '\0'; ++word, ++i)
-    if (i >= line.size() || std::toupper(static_cast<unsigned char>(line[i])) != *word)
+    if (i >= line.size() || AsciiUpper(line[i]) != *word)
       return false;
   i = SkipBlanks(line, i);
   return i == line.size() || line[i] == ',';
@@ -278,6 +281,16 @@ bool Document::Change(size_t fromLine, uint32_t fromColumn, size_t toLine, uint3
   AppendFrom(&tail, last, toByte);
   tail.end = last.end;
   const size_t count = middle.size();
+  // The bytes of the lines replaced, and those of the new ones in their place; the CR LF
+  // joins below change no byte.
+  const size_t byteFrom = lineStarts_[fromLine];
+  const size_t byteTo = lineStarts_[toLine] + last.bytes.size() + std::strlen(LineEndText(last.end));
+  std::string replacement;
+  for (const DocLine& l : middle) {
+    replacement += l.bytes;
+    replacement += LineEndText(l.end);
+  }
+  bytes_.replace(byteFrom, byteTo - byteFrom, replacement);
   lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(fromLine),
                lines_.begin() + static_cast<std::ptrdiff_t>(toLine) + 1);
   lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(fromLine),
@@ -285,7 +298,7 @@ bool Document::Change(size_t fromLine, uint32_t fromColumn, size_t toLine, uint3
   // A CR that now stands before an LF makes one line end with it: at the line before the
   // change, or where the new text's lines meet.
   for (size_t i = fromLine + count; i-- > (fromLine > 0 ? fromLine - 1 : 0);) JoinCrLf(&lines_, i);
-  Refresh();
+  Reindex();
   return true;
 }
 
@@ -294,11 +307,19 @@ void Document::Refresh() {
   for (const DocLine& l : lines_) size += l.bytes.size() + 2;
   bytes_.clear();
   bytes_.reserve(size);
+  for (const DocLine& l : lines_) {
+    bytes_ += l.bytes;
+    bytes_ += LineEndText(l.end);
+  }
+  Reindex();
+}
+
+void Document::Reindex() {
   lineStarts_.resize(lines_.size());
+  size_t start = 0;
   for (size_t i = 0; i < lines_.size(); ++i) {
-    lineStarts_[i] = bytes_.size();
-    bytes_ += lines_[i].bytes;
-    bytes_ += LineEndText(lines_[i].end);
+    lineStarts_[i] = start;
+    start += lines_[i].bytes.size() + std::strlen(LineEndText(lines_[i].end));
   }
   libraryLines_ = LibraryLineStarts(bytes_);
   // Both lists of starts ascend: one walk finds each library line's editor line.

@@ -92,8 +92,10 @@ class Document {
   int StationLine(uint32_t domain, uint32_t station) const;
 
  private:
-  // Derives the bytes, the line starts and the kind from the lines.
+  // Derives the bytes from the lines, then reindexes.
   void Refresh();
+  // Derives the line starts, the library's lines and the kind from the lines and the bytes.
+  void Reindex();
   void IndexStations() const;
 
   std::string uri_;
