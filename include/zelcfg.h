@@ -663,6 +663,9 @@ class ZEL_API ZelTgtStnInfo {
   /// closed, -12 when it is beyond the bounds of a load (see the conventions above). The old
   /// contents are discarded first in every case.
   int32_t Load(const char* path);
+  /// Load, handing `sink` each line that gave a record (ZELRECORDLINE), in the order of the
+  /// file, while it is read; a null sink loads as Load. Returns as Load.
+  int32_t LoadWithLines(const char* path, ZelRecordLineSink sink, void* context);
   /// Checks a target station file and prints every fault to `out` (standard output when
   /// null): file name, line number, message, the line and a caret under the faulty field.
   /// Returns as Load (also -2 for an unusable stream), and leaves the object empty whatever
@@ -1261,6 +1264,9 @@ class ZEL_API ZelStnInfo {
   /// opened or read or is no regular file (empty, cleared header); -5 when it cannot be
   /// closed; -12 when it is beyond the bounds of a load (see the conventions above).
   int32_t Load(const char* path);
+  /// Load, handing `sink` each line that gave a record (ZELRECORDLINE), in the order of the
+  /// file, while it is read; a null sink loads as Load. Returns as Load.
+  int32_t LoadWithLines(const char* path, ZelRecordLineSink sink, void* context);
   /// Checks a station list file and prints every fault to `out` (standard output when null):
   /// "\"<file>\"(<line>):Error <message>", the line and a caret under the faulty field.
   /// Returns as Load (also -2 for an unusable stream) and leaves the list empty.
@@ -1408,6 +1414,9 @@ class ZEL_API ZelStnTypeInfo {
   /// a load (see the conventions above). At most 4095 types are read; every further STN line
   /// is a fault.
   int32_t Load(const char* path);
+  /// Load, handing `sink` each line that gave a record (ZELRECORDLINE), in the order of the
+  /// file, while it is read; a null sink loads as Load. Returns as Load.
+  int32_t LoadWithLines(const char* path, ZelRecordLineSink sink, void* context);
   /// Checks the file at `path` as Load does and prints every faulty line to `out` (null means
   /// standard output): "\"<file>\"(<line>):Error <message>", the line and a caret under the
   /// faulty field. Returns as Load, also -2 for an unusable stream. Leaves the object empty.
@@ -1548,6 +1557,9 @@ class ZEL_API ZelSysStnInfo {
   /// Windows as it is; on other systems as `/net/host/share/rest`, the automounter's
   /// convention.
   int32_t Load(const char* path);
+  /// Load, handing `sink` each line that gave a record (ZELRECORDLINE), in the order of the
+  /// file, while it is read; a null sink loads as Load. Returns as Load.
+  int32_t LoadWithLines(const char* path, ZelRecordLineSink sink, void* context);
   /// Reads `\\<computer>\<folder>\ETC\SystemRevisionInf.txt`. A null or empty `computer` means
   /// this computer (-9 when its name cannot be had); an unreadable one gives -2. When
   /// `folder` is not null (an empty folder is used as well) that path is tried first and 0 is
@@ -1556,6 +1568,10 @@ class ZEL_API ZelSysStnInfo {
   /// composed path longer than 259 characters is not opened: that attempt gives -2 (for the first
   /// path, the default folder is tried next). Otherwise returns as Load(path).
   int32_t Load(const char* computer, const char* folder);
+  /// Load(computer, folder) with the record lines of the file it loads handed to `sink` (of a
+  /// first path that fails too, as it is read).
+  int32_t LoadWithLines(const char* computer, const char* folder, ZelRecordLineSink sink,
+                        void* context);
 
   /// The project name; empty when the file had no good PJTN line. Valid while this reader.
   const char* QueryProjectName() const { return m_szProjectName; }
@@ -1573,8 +1589,10 @@ class ZEL_API ZelSysStnInfo {
 
  private:
   /// Reads the lines of `in` into `table` (of kMaxSysStn entries), counting into `*count`;
-  /// returns the result of the last station or project line, -12 or -1.
-  int32_t RawLoad(FILE* in, ZelSysStn** table, int32_t* count);
+  /// returns the result of the last station or project line, -12 or -1. Each line that gave
+  /// a record goes to `sink` when it is not null.
+  int32_t RawLoad(FILE* in, ZelSysStn** table, int32_t* count, ZelRecordLineSink sink,
+                  void* context);
   /// Installs copies of the first `count` records of `table`: 0, or -1 when memory runs out.
   int32_t Pack(ZelSysStn* const* table, int32_t count);
   /// Releases the station array; no stations afterwards.

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <optional>
 
 #include "frame/encoding_watch.h"
 #include "frame/fault_links.h"
@@ -14,6 +15,8 @@
 #include "frame/load_warnings.h"
 #include "frame/messages.h"
 #include "frame/parse_state.h"
+#include "frame/plant_lint.h"
+#include "frame/record_lines.h"
 #include "frame/reporter.h"
 #include "frame/suggestions.h"
 #include "frame/text_buffer.h"
@@ -275,6 +278,8 @@ void ProcessLine(LoadClient& client, ParseState& ps, EncodingWatch& watch, char*
   }
   if (code == parse::kVersionTooNew) throw ZelCfgErr{code};
   ReportParseError(code);
+  if (ps.m_pLint != nullptr) ps.m_pLint->Line(ps, ps.m_pTokens, code);
+  if (code == 0 && ps.m_pRecordLines != nullptr) ReportRecordLine(ps, ps.m_pTokens);
 }
 
 // The end of the file: the header lines the file must have had.
@@ -336,16 +341,20 @@ int32_t RunWithSink(LoadClient& client, const LoadSource& source, ZelFaultSink s
   ParseState& ps = CurrentParseState();
   const bool detailed = sink != WriteFaultText;
   FaultLinks links;
+  std::optional<PlantLint> lint;  // made for a detailed sink only
+  if (detailed) lint.emplace(LintFileOfLineKeywords(client.LineKeywords()));
   ps.m_pfnSink = sink;
   ps.m_pSinkContext = context;
   ps.m_bDetailed = detailed;
   ps.m_bJapanese = IsJapaneseUser() != 0;  // not looked up again for every record
   ps.m_pLinks = detailed ? &links : nullptr;
+  ps.m_pLint = detailed ? &*lint : nullptr;
   const int32_t result = RawLoad(client, source, 1);
   ps.m_pfnSink = nullptr;
   ps.m_pSinkContext = nullptr;
   ps.m_bDetailed = false;
   ps.m_pLinks = nullptr;
+  ps.m_pLint = nullptr;
   return result;
 }
 
@@ -386,6 +395,7 @@ void LoadCfgInfo(LoadClient& client, const LoadSource& source, void** table) {
     if (reader.failure != 0) {
       EndWithReadFailure(ps, reader.failure);
     } else {
+      if (ps.m_pLint != nullptr) ps.m_pLint->EndOfFile(ps);
       CheckEndOfFile(client);
     }
   } catch (const ZelCfgErr& err) {

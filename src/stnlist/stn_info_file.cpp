@@ -2,6 +2,7 @@
 #include "frame/keywords.h"
 #include "frame/load_driver.h"
 #include "frame/parse_state.h"
+#include "frame/record_lines.h"
 #include "frame/tokenizer.h"
 #include "frame/result_codes.h"
 #include "platform/file_replace.h"
@@ -63,12 +64,14 @@ class StnInfoClient final : public zel::LoadClient {
 
 }  // namespace
 
-int32_t ZelStnInfo::Load(const char* path) {
+int32_t ZelStnInfo::Load(const char* path) { return LoadWithLines(path, nullptr, nullptr); }
+
+int32_t ZelStnInfo::LoadWithLines(const char* path, ZelRecordLineSink sink, void* context) {
   StnInfoClient client(this);
   int32_t result = 0;
   {
     const zel::ListLoadIndex index(this);
-    result = zel::DriveLoad(client, path);
+    result = zel::DriveLoadWithLines(client, path, sink, context);
   }
   // The monitoring links are held by numbers in the file and by id in memory.
   m_StnSlot.UpdateMonitorId();

@@ -8,6 +8,7 @@
 
 #include "commands.h"
 #include "zelcfg.h"
+#include "zelcfg_toolkit/faults/load_failure.h"
 #include "zelcfg_toolkit/files/binary_stdout.h"
 #include "zelcfg_toolkit/files/config_files.h"
 #include "zelcfg_toolkit/files/input_file.h"
@@ -15,6 +16,7 @@
 #include "zelcfg_toolkit/files/tool_error.h"
 #include "zelcfg_toolkit/format/fmt_core.h"
 #include "zelcfg_toolkit/format/line_diff.h"
+#include "zelcfg_toolkit/format/losses_text.h"
 
 namespace zelcfg_tool {
 
@@ -40,14 +42,7 @@ void CheckCall(const FmtOptions& o) {
 
 // Names every loss on standard error: "PATH(LINE): MESSAGE: FIELD".
 void ReportLosses(const FormattedFile& f) {
-  for (const FormatLoss& loss : f.result.losses)
-    std::fprintf(stderr, "%s(%d): %s: %s\n", f.file.path.c_str(), static_cast<int>(loss.line),
-                 loss.message.c_str(), loss.field.c_str());
-  unsigned long n = static_cast<unsigned long>(f.result.losses.size());
-  std::fprintf(stderr,
-               "%s: formatting would lose what %lu warning%s name%s; nothing written "
-               "(--allow-loss formats it anyway)\n",
-               f.file.path.c_str(), n, n == 1 ? "" : "s", n == 1 ? "s" : "");
+  std::fputs(LossesText(f.file.path, f.result.losses).c_str(), stderr);
 }
 
 FormattedFile FormatOne(const std::string& path, const FmtOptions& o) {

@@ -8,6 +8,7 @@
 
 #include "commands.h"
 #include "zelcfg.h"
+#include "zelcfg_toolkit/faults/load_failure.h"
 #include "zelcfg_toolkit/files/config_files.h"
 #include "zelcfg_toolkit/files/tool_error.h"
 #include "zelcfg_toolkit/text/json_texts.h"

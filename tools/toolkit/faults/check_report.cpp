@@ -3,24 +3,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "zelcfg_toolkit/faults/report_formats.h"
 #include "zelcfg_toolkit/files/tool_error.h"
 #include "zelcfg_toolkit/platform.h"
 #include "zelcfg_toolkit/text/text_encoding.h"
 
 namespace zelcfg_tool {
-
-const char* const kCheckFormats[5] = {"text", "gnu", "msvc", "json", "sarif"};
-
-std::unique_ptr<CheckReport> MakeCheckReport(const std::string& format,
-                                             const ReportOptions& options) {
-  if (format.empty() || format == "text") return NewTextReport(options);
-  if (format == "gnu") return NewGnuReport(options);
-  if (format == "msvc") return NewMsvcReport(options);
-  if (format == "json") return NewJsonReport(options);
-  if (format == "sarif") return NewSarifReport(options);
-  throw ToolError("--format: \"" + format + "\" is none of text, gnu, msvc, json, sarif");
-}
 
 static std::string& ColourOption() {
   static std::string option = "auto";

@@ -9,7 +9,7 @@
 // no column: "examples/x.cfg:25: error: ...".
 #include <cstdio>
 
-#include "zelcfg_toolkit/faults/report_formats.h"
+#include "faults/report_formats.h"
 #include "zelcfg_toolkit/text/text_encoding.h"
 
 namespace zelcfg_tool {

@@ -7,8 +7,8 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "faults/report_formats.h"
 #include "zelcfg.h"
-#include "zelcfg_toolkit/faults/report_formats.h"
 #include "zelcfg_toolkit/text/text_encoding.h"
 #include "zelcfg_toolkit/version.h"
 

@@ -8,8 +8,8 @@
 //   examples/x.cfg:12:34: note: did you mean FAN_N1?
 #include <cstdio>
 
+#include "faults/report_formats.h"
 #include "zelcfg.h"
-#include "zelcfg_toolkit/faults/report_formats.h"
 #include "zelcfg_toolkit/text/text_encoding.h"
 
 namespace zelcfg_tool {

@@ -1,21 +1,33 @@
 #include "zelcfg_toolkit/files/config_files.h"
 
 #include "zelcfg.h"
-#include "zelcfg_toolkit/faults/check_report.h"
-#include "zelcfg_toolkit/faults/fault_records.h"
 #include "zelcfg_toolkit/files/input_file.h"
 #include "zelcfg_toolkit/files/tool_error.h"
 #include "zelcfg_toolkit/text/text_encoding.h"
 
 namespace zelcfg_tool {
 
+// The kind that --kind names, kUnknown for none. Throws ToolError for an unknown word.
+static FileKind ForcedKind(const std::string& kindWord) {
+  if (kindWord.empty()) return FileKind::kUnknown;
+  FileKind forced = ParseFileKind(kindWord);
+  if (forced == FileKind::kUnknown)
+    throw ToolError("--kind: \"" + kindWord + "\" is none of target, stations, types");
+  return forced;
+}
+
+InputFile InputFromBytes(const std::string& name, const std::string& content,
+                         const std::string& kindWord) {
+  InputFile file;
+  file.path = name;
+  file.fromStdin = true;
+  file.content = content;
+  file.kind = ResolveFileKind(name, content, ForcedKind(kindWord));
+  return file;
+}
+
 InputFile OpenInput(const std::string& path, const std::string& kindWord) {
-  FileKind forced = FileKind::kUnknown;
-  if (!kindWord.empty()) {
-    forced = ParseFileKind(kindWord);
-    if (forced == FileKind::kUnknown)
-      throw ToolError("--kind: \"" + kindWord + "\" is none of target, stations, types");
-  }
+  const FileKind forced = ForcedKind(kindWord);
   InputFile file;
   file.path = path;
   file.kind = forced;
@@ -36,6 +48,14 @@ InputFile OpenInput(const std::string& path, const std::string& kindWord) {
     return !scanner.Decided();
   });
   if (forced == FileKind::kUnknown) file.kind = RequireKnownKind(path, scanner.Finish());
+  return file;
+}
+
+InputFile OpenTargetInput(const std::string& path) {
+  InputFile file = OpenInput(path, std::string());
+  if (file.kind != FileKind::kTarget)
+    throw FileError(path, std::string("is a ") + FileKindTitle(file.kind) +
+                              ", not a target station file");
   return file;
 }
 
@@ -63,15 +83,6 @@ int32_t ExamineFile(const InputFile& file, FILE* report) {
 std::string ResultText(int32_t code) {
   const char* text = ZelErrMsg(code);
   return text != nullptr ? Shown(stderr, text) : "error " + std::to_string(code);
-}
-
-bool ReportLoadFailure(const InputFile& file, int32_t result) {
-  if (result == 0) return false;
-  if (result < 0) throw FileError(file.path, ResultText(result));
-  PrintTextReport(CheckFile(file), stderr, ColourOn(stderr));
-  std::fprintf(stderr, "%s: %s with %d fault%s; nothing done\n", file.path.c_str(),
-               FileKindTitle(file.kind), static_cast<int>(result), result == 1 ? "" : "s");
-  return true;
 }
 
 }  // namespace zelcfg_tool
