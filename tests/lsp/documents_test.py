@@ -235,7 +235,7 @@ class RuleCodes(unittest.TestCase):
         c = start()
         try:
             c.initialize(capabilities, options)
-            d = c.open(URI, fixture("faulty_target.cfg"))
+            d = c.open(URI, "\n".join([INFO, "PROJECT,北工場制御", STN, "FOO,1", ""]))
             c.request("shutdown")
             c.notify("exit")
         finally:
@@ -246,16 +246,20 @@ class RuleCodes(unittest.TestCase):
         takes = {"textDocument": {"publishDiagnostics": {"codeDescriptionSupport": True}}}
         docs = {"ruleDocs": "file:///opt/zelcfg/docs/rules/"}
         cases = [
-            # (capabilities, initializationOptions, href of the first diagnostic or None)
-            (takes, docs, "file:///opt/zelcfg/docs/rules/ZC003.md"),
-            ({}, docs, None),
-            (takes, None, None),
+            # (capabilities, initializationOptions, whether warnings link to their pages)
+            (takes, docs, True),
+            ({}, docs, False),
+            (takes, None, False),
         ]
-        for capabilities, options, href in cases:
+        for capabilities, options, linked in cases:
             with self.subTest(capabilities=capabilities, options=options):
                 d = self.diagnostics(capabilities, options)
-                self.assertEqual(d[0]["code"], "ZC003")
-                self.assertEqual(d[0].get("codeDescription"), href and {"href": href})
+                self.assertEqual([x["code"] for x in d][:2], ["ZC101", "ZC003"])
+                # The warnings have pages (docs/rules); the faults' messages say it all.
+                for x in d:
+                    page = "file:///opt/zelcfg/docs/rules/%s.md" % x["code"]
+                    self.assertEqual(x.get("codeDescription"),
+                                     {"href": page} if linked and x["severity"] == 2 else None)
 
 
 class CutAtAWholeCharacter(ServerTest):

@@ -60,7 +60,9 @@ class DiagnosticWriter {
     *out += std::to_string(f.severity == ZEL_SEVERITY_WARNING ? kLspWarning : kLspError);
     const std::string id = CodeId(f.severity == ZEL_SEVERITY_WARNING, f.code);
     *out += ",\"code\":\"" + id + "\"";
-    if (!ruleDocs_.empty()) *out += ",\"codeDescription\":{\"href\":" + Quoted(ruleDocs_ + id + ".md") + "}";
+    // The rules' pages are those of the warnings; a fault's message is its description.
+    if (!ruleDocs_.empty() && f.severity == ZEL_SEVERITY_WARNING)
+      *out += ",\"codeDescription\":{\"href\":" + Quoted(ruleDocs_ + id + ".md") + "}";
     *out += ",\"source\":\"zelcfg\",\"message\":";
     *out += Cached(f.message);
     AppendRelated(f, out);

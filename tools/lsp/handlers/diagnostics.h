@@ -42,8 +42,9 @@ std::vector<Fault> ExamineDocument(const Document& doc);
 LspRange FaultRange(const Document& doc, const Fault& fault);
 
 // The "diagnostics" array of textDocument/publishDiagnostics, as JSON text. Each carries its
-// rule's id as "code" ("ZC003", as the tool prints it) and, when `ruleDocs` is not empty, a
-// "codeDescription" whose href is `ruleDocs` followed by "ZC003.md".
+// rule's id as "code" ("ZC003", as the tool prints it) and, for a warning when `ruleDocs` is
+// not empty, a "codeDescription" whose href is `ruleDocs` followed by "ZC101.md" (the rules'
+// pages of docs/rules; faults have none).
 std::string DiagnosticsText(const Document& doc, const std::vector<Fault>& faults,
                             const std::string& ruleDocs);
 
