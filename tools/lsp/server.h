@@ -52,6 +52,7 @@ class LspServer {
   struct OpenDocument {
     Document doc;
     std::vector<Fault> faults;  // of the latest check, for code actions
+    std::vector<Fault> stored;  // the stored file's encoding warnings, as of its opening or saving
   };
 
   void Send(const json& message);
@@ -69,6 +70,7 @@ class LspServer {
   FILE* out_;
   State state_ = State::kNew;
   int exitStatus_ = 1;
+  std::string ruleDocs_;  // where the rules' pages are, for codeDescription; "" for none
   std::map<std::string, OpenDocument> docs_;
 };
 
