@@ -21,6 +21,14 @@ RATIO_FLAGS ?= --rounds=11
 
 .PHONY: bench bench-ratios bench-lsp bench-tool
 
+# The Release builds with the benchmarks: native, and Windows with its tool (bench-ratios
+# configures the Windows build without).
+BENCH_CONFIGURE = cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DZELCFG_BUILD_BENCH=ON \
+  -DZELCFG_BUILD_TESTS=OFF
+BENCH_WIN32_TOOL_CONFIGURE = cmake -S . -B $(BENCH_WIN32_DIR) -DCMAKE_BUILD_TYPE=Release \
+  -DZELCFG_BUILD_BENCH=ON -DZELCFG_BUILD_TESTS=OFF -DZELCFG_BUILD_TOOLS=ON \
+  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-i686.cmake
+
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DZELCFG_BUILD_BENCH=ON \
 	  -DZELCFG_BUILD_TESTS=OFF
@@ -55,12 +63,9 @@ bench-ratios: deps
 # The tool against the library call each command makes, both Release builds (the ratios are
 # reported, not enforced: the exit status is that of the runs).
 bench-tool: deps
-	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DZELCFG_BUILD_BENCH=ON \
-	  -DZELCFG_BUILD_TESTS=OFF
+	$(BENCH_CONFIGURE)
 	cmake --build $(BENCH_DIR) --target zelcfg_bench zelcfg_tool zelcfg_tool_floor -j $(JOBS)
-	cmake -S . -B $(BENCH_WIN32_DIR) -DCMAKE_BUILD_TYPE=Release -DZELCFG_BUILD_BENCH=ON \
-	  -DZELCFG_BUILD_TESTS=OFF -DZELCFG_BUILD_TOOLS=ON \
-	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-i686.cmake
+	$(BENCH_WIN32_TOOL_CONFIGURE)
 	cmake --build $(BENCH_WIN32_DIR) --target zelcfg_tool zelcfg_tool_floor -j $(JOBS)
 	bench/tool_ratios.py --bench $(BENCH_DIR)/bench/zelcfg_bench \
 	  --native $(BENCH_DIR)/tools/zelcfg/zelcfg $(BENCH_DIR)/bench/zelcfg_tool_floor \
@@ -71,12 +76,9 @@ bench-tool: deps
 # The language server's change against the library's check, native and the Release exe
 # under Wine (the Windows build with its tool: bench-ratios builds it without).
 bench-lsp: deps
-	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DZELCFG_BUILD_BENCH=ON \
-	  -DZELCFG_BUILD_TESTS=OFF
+	$(BENCH_CONFIGURE)
 	cmake --build $(BENCH_DIR) --target zelcfg_bench zelcfg_check_clock zelcfg_tool -j $(JOBS)
-	cmake -S . -B $(BENCH_WIN32_DIR) -DCMAKE_BUILD_TYPE=Release -DZELCFG_BUILD_BENCH=ON \
-	  -DZELCFG_BUILD_TESTS=OFF -DZELCFG_BUILD_TOOLS=ON \
-	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-i686.cmake
+	$(BENCH_WIN32_TOOL_CONFIGURE)
 	cmake --build $(BENCH_WIN32_DIR) --target zelcfg_check_clock zelcfg_tool -j $(JOBS)
 	status=0; /usr/bin/python3 bench/lsp_latency.py --zelcfg $(BENCH_DIR)/tools/zelcfg/zelcfg \
 	  --clock $(BENCH_DIR)/bench/zelcfg_check_clock --win32 $(BENCH_WIN32_DIR) \
