@@ -2,6 +2,7 @@
 #include "zelcfg_lsp/serve.h"
 
 #include "handlers/handlers.h"
+#include "handlers/station_handlers.h"
 #include "protocol/transport.h"
 #include "zelcfg_toolkit/version.h"
 
@@ -31,6 +32,12 @@ const RequestHandler kRequests[] = {
     {"textDocument/documentSymbol", &LspServer::Symbols},
     {"textDocument/formatting", &LspServer::Formatting},
     {"textDocument/codeAction", &LspServer::CodeActions},
+    {"textDocument/definition", &LspServer::Definition},
+    {"textDocument/references", &LspServer::References},
+    {"textDocument/prepareRename", &LspServer::PrepareRename},
+    {"textDocument/rename", &LspServer::Rename},
+    {"textDocument/foldingRange", &LspServer::FoldingRanges},
+    {"textDocument/semanticTokens/full", &LspServer::SemanticTokens},
 };
 
 const NotificationHandler kNotifications[] = {
@@ -50,7 +57,12 @@ json Capabilities() {
           {"completionProvider", {{"triggerCharacters", {","}}, {"resolveProvider", false}}},
           {"documentFormattingProvider", true},
           {"documentSymbolProvider", true},
-          {"codeActionProvider", {{"codeActionKinds", {"quickfix"}}}}};
+          {"codeActionProvider", {{"codeActionKinds", {"quickfix"}}}},
+          {"definitionProvider", true},
+          {"referencesProvider", true},
+          {"renameProvider", {{"prepareProvider", true}}},
+          {"foldingRangeProvider", true},
+          {"semanticTokensProvider", {{"legend", SemanticTokensLegend()}, {"full", true}}}};
 }
 
 bool IsValidId(const json& id) { return id.is_number_integer() || id.is_string(); }
@@ -243,6 +255,35 @@ json LspServer::CodeActions(const json& params) {
     Member(p, "character", json::value_t::number_unsigned);
   }
   return CodeActionsResult(open.doc, open.faults, range);
+}
+
+json LspServer::Definition(const json& params) {
+  const Document& doc = DocumentOf(params).doc;
+  return DefinitionResult(doc, ReadPosition(doc, params));
+}
+
+json LspServer::References(const json& params) {
+  const Document& doc = DocumentOf(params).doc;
+  auto context = params.find("context");
+  bool declaration = context == params.end() || !context->is_object() ||
+                     context->value("includeDeclaration", true);
+  return ReferencesResult(doc, ReadPosition(doc, params), declaration);
+}
+
+json LspServer::PrepareRename(const json& params) {
+  const Document& doc = DocumentOf(params).doc;
+  return PrepareRenameResult(doc, ReadPosition(doc, params));
+}
+
+json LspServer::Rename(const json& params) {
+  const Document& doc = DocumentOf(params).doc;
+  return RenameResult(doc, ReadPosition(doc, params), StringMember(params, "newName"));
+}
+
+json LspServer::FoldingRanges(const json& params) { return FoldingRangesResult(DocumentOf(params).doc); }
+
+json LspServer::SemanticTokens(const json& params) {
+  return SemanticTokensResult(DocumentOf(params).doc);
 }
 
 int ServeLsp(FILE* in, FILE* out) {
