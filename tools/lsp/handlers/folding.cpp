@@ -7,40 +7,40 @@ namespace zelcfg_tool {
 
 namespace {
 
-// The address a line belongs to as a line of a station, if it is one.
-bool LineAddress(const std::vector<StationRef>& refs, RefRole role, StationAddress* out) {
-  for (const StationRef& r : refs)
-    if (r.role == role) {
-      *out = r.address;
-      return true;
-    }
-  return false;
-}
+// What a line is to the folds: a comment, the STN line of a station, a line of one, or else.
+struct FoldLine {
+  enum { kComment, kStation, kStationLine, kOther } what = kOther;
+  StationAddress address;
+};
 
-bool IsComment(const Document& doc, size_t line) {
-  return SplitLineFields(doc.lines()[line].bytes).empty();
-}
-
-// The last line of the station block that the STN line `first` opens.
-size_t BlockEnd(const Document& doc, size_t first, const StationAddress& address) {
-  size_t last = first;
-  for (size_t i = first + 1; i < doc.lines().size(); ++i) {
-    if (IsComment(doc, i)) continue;
-    StationAddress a;
-    if (!LineAddress(StationRefsOfLine(doc, i), RefRole::kLine, &a) || !(a == address)) break;
-    last = i;
+FoldLine FoldLineOf(const Document& doc, size_t line) {
+  FoldLine l;
+  if (SplitLineFields(doc.lines()[line].bytes).empty()) {
+    l.what = FoldLine::kComment;
+    return l;
   }
-  return last;
+  for (const StationRef& r : StationRefsOfLine(doc, line)) {
+    if (r.role == RefRole::kMonitor) continue;
+    l.what = r.role == RefRole::kDefinition ? FoldLine::kStation : FoldLine::kStationLine;
+    l.address = r.address;
+  }
+  return l;
 }
 
 }  // namespace
 
 json FoldingRangesResult(const Document& doc) {
   json list = json::array();
-  for (size_t i = 0; i < doc.lines().size(); ++i) {
-    StationAddress a;
-    if (!LineAddress(StationRefsOfLine(doc, i), RefRole::kDefinition, &a)) continue;
-    size_t last = BlockEnd(doc, i, a);
+  std::vector<FoldLine> lines;
+  for (size_t i = 0; i < doc.lines().size(); ++i) lines.push_back(FoldLineOf(doc, i));
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].what != FoldLine::kStation) continue;
+    size_t last = i;
+    for (size_t j = i + 1; j < lines.size(); ++j) {
+      if (lines[j].what == FoldLine::kComment) continue;
+      if (lines[j].what != FoldLine::kStationLine || !(lines[j].address == lines[i].address)) break;
+      last = j;
+    }
     if (last > i) list.push_back({{"startLine", i}, {"endLine", last}, {"kind", "region"}});
   }
   return list;

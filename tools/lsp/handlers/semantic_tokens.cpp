@@ -3,6 +3,7 @@
 // lookups (language/keywords.h, over the library's own name queries); where a keyword may
 // stand is told by the line layout, so a station named like an element stays a text.
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "handlers/station_handlers.h"
@@ -82,11 +83,22 @@ bool IsDigits(const std::string& text) {
   return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
 }
 
+// The words of every class but the line keywords, by name: a file of 4095 stations has some
+// hundred thousand fields, too many to hold each against the whole list of words.
+std::unordered_map<std::string, WordClass> BuildFieldWords() {
+  std::unordered_map<std::string, WordClass> words;
+  for (const ClassToken& c : kClassTokens)
+    if (c.cls != WordClass::kLine)
+      for (const Word* w : WordsOf(c.cls, FileKind::kUnknown)) words.emplace(w->name, w->cls);
+  return words;
+}
+
 // A keyword field's token; false for a word that is no keyword (its fault says so).
-bool KeywordToken(const LineField& f, FileKind kind, FieldRole role, Token* out) {
-  const Word* w = FindWord(f.text, kind);
-  if (w != nullptr && w->cls != WordClass::kLine) {
-    *out = TokenOfClass(w->cls);
+bool KeywordToken(const LineField& f, FieldRole role, Token* out) {
+  static const std::unordered_map<std::string, WordClass> words = BuildFieldWords();
+  auto it = words.find(UpperText(f.text));
+  if (it != words.end()) {
+    *out = TokenOfClass(it->second);
     return true;
   }
   int32_t hku = 0;  // HKU0 to HKU3 name the units of stations without unit names
@@ -103,7 +115,7 @@ Token PlainToken(const LineField& f, FileKind kind) {
   if (IsDigits(f.text)) return Token::kNumber;
   if (ZelStnTypeIdValueFromName(f.text.c_str()) != 0) return Token::kStationType;
   Token t;
-  if (kind == FileKind::kUnknown && KeywordToken(f, kind, FieldRole::kOther, &t)) return t;
+  if (kind == FileKind::kUnknown && KeywordToken(f, FieldRole::kOther, &t)) return t;
   return Token::kText;
 }
 
@@ -142,7 +154,7 @@ std::vector<Span> SpansOfLine(const std::string& bytes, FileKind kind) {
     Token t = Token::kText;
     if (role == FieldRole::kOther) {
       t = PlainToken(f[i], kind);
-    } else if (!KeywordToken(f[i], kind, role, &t)) {
+    } else if (!KeywordToken(f[i], role, &t)) {
       continue;
     }
     spans.push_back({f[i].begin, f[i].end, t});
@@ -152,18 +164,16 @@ std::vector<Span> SpansOfLine(const std::string& bytes, FileKind kind) {
 
 // Appends the five numbers of each token, relative to the one before it.
 void Encode(const Document& doc, size_t line, const std::vector<Span>& spans, size_t* lastLine,
-            uint32_t* lastStart, json* data) {
+            uint32_t* lastStart, std::vector<uint32_t>* data) {
   const DocLine& l = doc.lines()[line];
   for (const Span& s : spans) {
     uint32_t start = l.Utf16Column(s.begin);
     uint32_t length = l.Utf16Column(s.end) - start;
     if (length == 0) continue;
     const bool sameLine = line == *lastLine;
-    data->push_back(line - *lastLine);
-    data->push_back(sameLine ? start - *lastStart : start);
-    data->push_back(length);
-    data->push_back(static_cast<int>(s.token));
-    data->push_back(0);
+    data->insert(data->end(), {static_cast<uint32_t>(line - *lastLine),
+                               sameLine ? start - *lastStart : start, length,
+                               static_cast<uint32_t>(s.token), 0});
     *lastLine = line;
     *lastStart = start;
   }
@@ -178,7 +188,7 @@ json SemanticTokensLegend() {
 }
 
 json SemanticTokensResult(const Document& doc) {
-  json data = json::array();
+  std::vector<uint32_t> data;
   size_t lastLine = 0;
   uint32_t lastStart = 0;
   for (size_t i = 0; i < doc.lines().size(); ++i)
