@@ -67,6 +67,17 @@ class StationServerTest(ServerTest):
             with self.subTest(line_end=label):
                 yield end
 
+    def each_case(self, cases, offset=0):
+        """Opens the fixture of each case (fixture, position, ...) with each line end and
+        yields the line end, its text, the position (("field", line, index): `offset` into that
+        field) and the rest of the case."""
+        for end in self.each_line_end():
+            for name, position, *rest in cases:
+                text = self.open(name, end)
+                if position[0] == "field":
+                    position = field_at(text, position[1], position[2], offset)
+                yield (end, text, position, *rest)
+
 
 class Capabilities(StationServerTest):
     def test_advertised(self):
@@ -102,17 +113,13 @@ class Definition(StationServerTest):
     ]
 
     def test_to_the_stn_line(self):
-        for end in self.each_line_end():
-            for name, position, line, first in self.CASES:
-                text = self.open(name, end)
-                if position[0] == "field":
-                    position = field_at(text, position[1], position[2], 1)
-                with self.subTest(name=name, position=position):
-                    got = self.ask("textDocument/definition", position)
-                    if line is None:
-                        self.assertIsNone(got)
-                    else:
-                        self.assertEqual(got, {"uri": URI, "range": address_range(text, line, first)})
+        for _, text, position, line, first in self.each_case(self.CASES, 1):
+            with self.subTest(position=position):
+                got = self.ask("textDocument/definition", position)
+                if line is None:
+                    self.assertIsNone(got)
+                else:
+                    self.assertEqual(got, {"uri": URI, "range": address_range(text, line, first)})
 
 
 class References(StationServerTest):
@@ -128,16 +135,12 @@ class References(StationServerTest):
     ]
 
     def test_lines_of_a_station(self):
-        for end in self.each_line_end():
-            for name, position, declaration, lines in self.CASES:
-                text = self.open(name, end)
-                if position[0] == "field":
-                    position = field_at(text, position[1], position[2])
-                with self.subTest(name=name, position=position, declaration=declaration):
-                    got = self.ask("textDocument/references", position,
-                                   context={"includeDeclaration": declaration})
-                    self.assertEqual([g["range"]["start"]["line"] for g in got], lines)
-                    self.assertTrue(all(g["uri"] == URI for g in got))
+        for _, _, position, declaration, lines in self.each_case(self.CASES):
+            with self.subTest(position=position, declaration=declaration):
+                got = self.ask("textDocument/references", position,
+                               context={"includeDeclaration": declaration})
+                self.assertEqual([g["range"]["start"]["line"] for g in got], lines)
+                self.assertTrue(all(g["uri"] == URI for g in got))
 
     def test_monitoring_fields_are_the_location(self):
         text = self.open("stations_list.cfg")
@@ -187,25 +190,21 @@ class Rename(StationServerTest):
     ]
 
     def test_address_on_every_line(self):
-        for end in self.each_line_end():
-            for name, position, new_name, expected in self.CASES:
-                text = self.open(name, end)
-                if position[0] == "field":
-                    position = field_at(text, position[1], position[2])
-                with self.subTest(name=name, new_name=new_name):
-                    got = self.ask("textDocument/rename", position, newName=new_name)
-                    renamed = apply_edits(text, got["changes"][URI])
-                    rows, before = renamed.split("\n"), text.split("\n")
-                    for line, row in enumerate(rows):
-                        if line in expected:
-                            self.assertTrue(row.startswith(expected[line]), row)
-                        else:
-                            self.assertEqual(row, before[line])
-                    # What the rename gives still loads without a fault.
-                    self.client.notify("textDocument/didChange", {
-                        "textDocument": {"uri": URI, "version": 2},
-                        "contentChanges": [{"text": renamed.replace("\n", end)}]})
-                    self.assertEqual(self.client.diagnostics(URI), [])
+        for end, text, position, new_name, expected in self.each_case(self.CASES):
+            with self.subTest(new_name=new_name):
+                got = self.ask("textDocument/rename", position, newName=new_name)
+                renamed = apply_edits(text, got["changes"][URI])
+                rows, before = renamed.split("\n"), text.split("\n")
+                for line, row in enumerate(rows):
+                    if line in expected:
+                        self.assertTrue(row.startswith(expected[line]), row)
+                    else:
+                        self.assertEqual(row, before[line])
+                # What the rename gives still loads without a fault.
+                self.client.notify("textDocument/didChange", {
+                    "textDocument": {"uri": URI, "version": 2},
+                    "contentChanges": [{"text": renamed.replace("\n", end)}]})
+                self.assertEqual(self.client.diagnostics(URI), [])
 
     def test_prepare(self):
         text = self.open("stations_list.cfg")
