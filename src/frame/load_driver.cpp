@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <optional>
 
 #include "frame/encoding_watch.h"
 #include "frame/fault_links.h"
@@ -14,6 +15,8 @@
 #include "frame/load_warnings.h"
 #include "frame/messages.h"
 #include "frame/parse_state.h"
+#include "frame/plant_lint.h"
+#include "frame/record_lines.h"
 #include "frame/reporter.h"
 #include "frame/suggestions.h"
 #include "frame/text_buffer.h"
@@ -275,6 +278,8 @@ void ProcessLine(LoadClient& client, ParseState& ps, EncodingWatch& watch, char*
   }
   if (code == parse::kVersionTooNew) throw ZelCfgErr{code};
   ReportParseError(code);
+  if (ps.m_pLint != nullptr) ps.m_pLint->Line(ps, ps.m_pTokens, code);
+  if (code == 0 && ps.m_pRecordLines != nullptr) ReportRecordLine(ps, ps.m_pTokens);
 }
 
 // The end of the file: the header lines the file must have had.
@@ -319,6 +324,15 @@ LoadSource BufferSource(const char* name, const char* data, uint32_t size) {
   return LoadSource{name, size != 0 ? data : kEmpty, size, nullptr, nullptr};
 }
 
+// Whether a caller's fault sink may be called: not null, and code where the platform can
+// tell (a data pointer passed as a sink is refused instead of being jumped to).
+bool IsCallableSink(ZelFaultSink sink) {
+  const void* code = nullptr;
+  static_assert(sizeof code == sizeof sink, "a function pointer is an address");
+  std::memcpy(&code, &sink, sizeof code);
+  return platform::IsCode(code);
+}
+
 // One examination: the sink receives the records for the duration of the load only. The
 // text report's sink needs none of the details a caller's sink gets (related lines among
 // them, whose bookkeeping lives here for the load).
@@ -327,16 +341,20 @@ int32_t RunWithSink(LoadClient& client, const LoadSource& source, ZelFaultSink s
   ParseState& ps = CurrentParseState();
   const bool detailed = sink != WriteFaultText;
   FaultLinks links;
+  std::optional<PlantLint> lint;  // made for a detailed sink only
+  if (detailed) lint.emplace(LintFileOfLineKeywords(client.LineKeywords()));
   ps.m_pfnSink = sink;
   ps.m_pSinkContext = context;
   ps.m_bDetailed = detailed;
   ps.m_bJapanese = IsJapaneseUser() != 0;  // not looked up again for every record
   ps.m_pLinks = detailed ? &links : nullptr;
+  ps.m_pLint = detailed ? &*lint : nullptr;
   const int32_t result = RawLoad(client, source, 1);
   ps.m_pfnSink = nullptr;
   ps.m_pSinkContext = nullptr;
   ps.m_bDetailed = false;
   ps.m_pLinks = nullptr;
+  ps.m_pLint = nullptr;
   return result;
 }
 
@@ -377,6 +395,7 @@ void LoadCfgInfo(LoadClient& client, const LoadSource& source, void** table) {
     if (reader.failure != 0) {
       EndWithReadFailure(ps, reader.failure);
     } else {
+      if (ps.m_pLint != nullptr) ps.m_pLint->EndOfFile(ps);
       CheckEndOfFile(client);
     }
   } catch (const ZelCfgErr& err) {
@@ -465,13 +484,13 @@ int32_t DriveExamine(LoadClient& client, const char* path, FILE* out) {
 
 int32_t DriveExamineFaults(LoadClient& client, const char* path, ZelFaultSink sink,
                            void* context) {
-  if (!platform::IsReadableString(path) || sink == nullptr) return general::kInvalidArgument;
+  if (!platform::IsReadableString(path) || !IsCallableSink(sink)) return general::kInvalidArgument;
   return RunWithSink(client, LoadSource{path, nullptr, 0, nullptr, nullptr}, sink, context);
 }
 
 int32_t DriveExamineBufferFaults(LoadClient& client, const char* name, const char* data,
                                  uint32_t size, ZelFaultSink sink, void* context) {
-  if (!IsUsableBuffer(name, data, size) || sink == nullptr) return general::kInvalidArgument;
+  if (!IsUsableBuffer(name, data, size) || !IsCallableSink(sink)) return general::kInvalidArgument;
   return RunWithSink(client, BufferSource(name, data, size), sink, context);
 }
 

@@ -11,6 +11,8 @@
 namespace zel {
 
 class FaultLinks;
+class PlantLint;
+struct RecordLines;
 
 constexpr int kTokenCount = 256;      // 255 fields and the end marker
 constexpr int kMaxFields = 255;
@@ -41,6 +43,8 @@ struct ParseState {
   uint32_t m_dwExpectedClasses; // keyword classes valid under the caret (bit per class)
   uint32_t m_dwLineKeywords;    // the line keywords of the file class (bit per index)
   FaultLinks* m_pLinks;         // the lines of the stations read so far; null unless detailed
+  PlantLint* m_pLint;           // the lint rules' record of the file; null unless detailed
+  RecordLines* m_pRecordLines;  // the sink of a LoadWithLines; null otherwise
   bool m_bSplitLine;            // the last piece read was cut from a longer line
 };
 

@@ -137,6 +137,9 @@ void ReportWarning(ZELFAULT& record, int32_t column, const char* field, const ch
   f.lRelatedKind = record.lRelatedKind;
   f.lLimit = record.lLimit;
   f.pszKept = record.pszKept != nullptr ? record.pszKept : "";
+  f.dwSuggestionCount = record.dwSuggestionCount;
+  for (uint32_t i = 0; i < record.dwSuggestionCount && i < ZEL_MAX_SUGGESTIONS; ++i)
+    f.apszSuggestions[i] = record.apszSuggestions[i];
   f.pszKeptWhole = record.pszKeptWhole != nullptr ? record.pszKeptWhole : "";
   ps.m_pfnSink(&f, ps.m_pSinkContext);
 }

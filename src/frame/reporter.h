@@ -33,7 +33,7 @@ bool WantsDetails(const ParseState& ps);
 
 // Hands a warning over to a detailed sink. `column` (0-based) and `field` place it on the
 // current line; the messages are complete texts. `record` brings the warning's own fields
-// (code, related line, limit, kept text); the rest is filled here.
+// (code, related line, limit, kept text, suggestions); the rest is filled here.
 void ReportWarning(ZELFAULT& record, int32_t column, const char* field, const char* message,
                    const char* messageUtf8);
 

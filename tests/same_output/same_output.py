@@ -113,6 +113,9 @@ STDIN = [
 # bytes that are not UTF-8 taken as Shift-JIS).
 LSP_URI = "file:///work/doc.cfg"
 
+WINE_CLIENT_ERROR = b"wine client error:"
+WINE_ATTEMPTS = 5
+
 DATE_LINE = re.compile(rb"\n( +)[0-9]{4}/[0-9]{2}/[0-9]{2} ... [0-9]{2}:[0-9]{2}:[0-9]{2}(\r?\n)")
 VERSION = re.compile(rb'("name": ?"zelcfg",\s*"version": ?")[0-9]+\.[0-9]+\.[0-9]+"')
 
@@ -147,10 +150,21 @@ def file_arg(arg, path):
 class Runner:
     def __init__(self, tool, emulator, work):
         self.command = ([os.path.abspath(emulator)] if emulator else []) + [tool]
+        self.emulated = bool(emulator)
         self.work = work
         os.symlink(SOURCE, os.path.join(work, "tree"))
 
     def run(self, args, stdin=b"", env_extra=None):
+        # Under Wine a program can fail to start when the Wine server of the prefix goes
+        # away at that moment (another test ended it): Wine says so on standard error, and
+        # the run is made again.
+        for _ in range(WINE_ATTEMPTS):
+            result, done = self.run_once(args, stdin, env_extra)
+            if not (self.emulated and done.stderr.startswith(WINE_CLIENT_ERROR)):
+                break
+        return result, done
+
+    def run_once(self, args, stdin, env_extra):
         for name in ("out.cfg", "out.html", "out.txt"):
             path = os.path.join(self.work, name)
             if os.path.exists(path):
@@ -293,7 +307,8 @@ def compare(runs, options, runner, only):
     actual = {name: (result, done) for name, result, done in runs}
     differing = [name for name in actual if expected.get(name) != actual[name][0]]
     # A run that differs once and not when run again is named, not failed: the same program
-    # gave two answers, which is a fault of its own to look into.
+    # gave two answers, which is a fault of its own to look into (a Wine server that went
+    # away is not one: Runner.run makes such a run again).
     unsteady = [name for name in differing if rerun(runner, name, options.quick, expected)]
     missing = [name for name in expected if name not in actual and only.search(name)]
     for name in differing:

@@ -6,17 +6,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "../support/c_check.h"
 #include "zelcfg_toolkit_c.h"
-
-static int failures = 0;
-
-#define EXPECT(cond)                                                   \
-  do {                                                                 \
-    if (!(cond)) {                                                     \
-      fprintf(stderr, "%s:%d: failed: %s\n", __FILE__, __LINE__, #cond); \
-      ++failures;                                                      \
-    }                                                                  \
-  } while (0)
 
 /* The whole file, with its size; NULL when it cannot be read. */
 static char* ReadAll(const char* path, size_t* size) {
@@ -61,17 +52,17 @@ static void FormatsAsTheToolDoes(void) {
   char* refusal = (char*)"untouched";
   char* input = ReadAll(FX "fmt_comments_target.cfg", &inSize);
 
-  EXPECT(ZeltFormatFile(FX "fmt_comments_target.cfg", NULL, 0, &formatted, &size, &refusal) ==
+  CHECK(ZeltFormatFile(FX "fmt_comments_target.cfg", NULL, 0, &formatted, &size, &refusal) ==
          ZELT_DONE);
-  EXPECT(refusal == NULL);
-  EXPECT(formatted != NULL && size == strlen(formatted) && strstr(formatted, "\r\n") != NULL);
+  CHECK(refusal == NULL);
+  CHECK(formatted != NULL && size == strlen(formatted) && strstr(formatted, "\r\n") != NULL);
   /* The same bytes handed over, under the file's name. */
-  EXPECT(ZeltFormatBytes(FX "fmt_comments_target.cfg", input, inSize, "target", 0, &again,
+  CHECK(ZeltFormatBytes(FX "fmt_comments_target.cfg", input, inSize, "target", 0, &again,
                          NULL, NULL) == ZELT_DONE);
-  EXPECT(again != NULL && formatted != NULL && strcmp(again, formatted) == 0);
+  CHECK(again != NULL && formatted != NULL && strcmp(again, formatted) == 0);
   if (formatted != NULL) {
     DropCr(formatted);
-    EXPECT(SameAsGolden(formatted, GOLDEN "fmt_comments_target.out"));
+    CHECK(SameAsGolden(formatted, GOLDEN "fmt_comments_target.out"));
   }
   ZeltFree(formatted);
   ZeltFree(again);
@@ -99,12 +90,12 @@ static void NamesWhatItRefuses(void) {
     char* formatted = (char*)"untouched";
     char* refusal = NULL;
     size_t size = 99;
-    EXPECT(ZeltFormatFile(cases[i].path, cases[i].kind, 0, &formatted, &size, &refusal) ==
+    CHECK(ZeltFormatFile(cases[i].path, cases[i].kind, 0, &formatted, &size, &refusal) ==
            cases[i].result);
-    EXPECT(formatted == NULL && size == 0);
-    EXPECT(refusal != NULL && strstr(refusal, cases[i].words) != NULL);
+    CHECK(formatted == NULL && size == 0);
+    CHECK(refusal != NULL && strstr(refusal, cases[i].words) != NULL);
     if (refusal != NULL && cases[i].golden != NULL)
-      EXPECT(SameAsGolden(refusal, cases[i].golden));
+      CHECK(SameAsGolden(refusal, cases[i].golden));
     if (refusal != NULL && strstr(refusal, cases[i].words) == NULL)
       fprintf(stderr, "case %u: %s\n", (unsigned)i, refusal);
     ZeltFree(refusal);
@@ -112,9 +103,9 @@ static void NamesWhatItRefuses(void) {
   /* What formatting loses, formatted all the same when allowed. */
   {
     char* formatted = NULL;
-    EXPECT(ZeltFormatFile(FX "fmt_losses.cfg", NULL, 1, &formatted, NULL, NULL) == ZELT_DONE);
+    CHECK(ZeltFormatFile(FX "fmt_losses.cfg", NULL, 1, &formatted, NULL, NULL) == ZELT_DONE);
     if (formatted != NULL) DropCr(formatted);
-    EXPECT(formatted != NULL && SameAsGolden(formatted, GOLDEN "fmt_losses_allowed.out"));
+    CHECK(formatted != NULL && SameAsGolden(formatted, GOLDEN "fmt_losses_allowed.out"));
     ZeltFree(formatted);
   }
 }
@@ -122,29 +113,29 @@ static void NamesWhatItRefuses(void) {
 static void ComparesAsData(void) {
   char* json = NULL;
   char* refusal = NULL;
-  EXPECT(ZeltDifferences(FX "compare_local.cfg", FX "compare_remote.cfg", &json, &refusal) ==
+  CHECK(ZeltDifferences(FX "compare_local.cfg", FX "compare_remote.cfg", &json, &refusal) ==
          ZELT_DIFFERENT);
-  EXPECT(refusal == NULL && json != NULL && SameAsGolden(json, GOLDEN "compare_json.out"));
+  CHECK(refusal == NULL && json != NULL && SameAsGolden(json, GOLDEN "compare_json.out"));
   ZeltFree(json);
 
   json = NULL;
-  EXPECT(ZeltDifferences("examples/target_plant.cfg", "examples/target_plant.cfg", &json,
+  CHECK(ZeltDifferences("examples/target_plant.cfg", "examples/target_plant.cfg", &json,
                          NULL) == ZELT_DONE);
-  EXPECT(json != NULL && strstr(json, "\"identical\": true") != NULL);
+  CHECK(json != NULL && strstr(json, "\"identical\": true") != NULL);
   ZeltFree(json);
 
   json = (char*)"untouched";
-  EXPECT(ZeltDifferences("examples/target_plant.cfg", "examples/target_with_faults.cfg", &json,
+  CHECK(ZeltDifferences("examples/target_plant.cfg", "examples/target_with_faults.cfg", &json,
                          &refusal) == ZELT_REFUSED);
-  EXPECT(json == NULL && refusal != NULL &&
+  CHECK(json == NULL && refusal != NULL &&
          SameAsGolden(refusal, GOLDEN "compare_json_faulty.err"));
   ZeltFree(refusal);
 
-  EXPECT(ZeltDifferences("examples/station_list_plant.cfg", "examples/target_plant.cfg", NULL,
+  CHECK(ZeltDifferences("examples/station_list_plant.cfg", "examples/target_plant.cfg", NULL,
                          &refusal) == ZELT_FAILED);
-  EXPECT(refusal != NULL && strstr(refusal, "not a target station file") != NULL);
+  CHECK(refusal != NULL && strstr(refusal, "not a target station file") != NULL);
   ZeltFree(refusal);
-  EXPECT(ZeltDifferences(NULL, "examples/target_plant.cfg", NULL, NULL) == ZELT_FAILED);
+  CHECK(ZeltDifferences(NULL, "examples/target_plant.cfg", NULL, NULL) == ZELT_FAILED);
   ZeltFree(NULL);
 }
 
