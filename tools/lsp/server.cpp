@@ -2,6 +2,7 @@
 #include "zelcfg_lsp/serve.h"
 
 #include "handlers/handlers.h"
+#include "handlers/project_rules.h"
 #include "handlers/station_handlers.h"
 #include "protocol/transport.h"
 #include "zelcfg_toolkit/version.h"
@@ -189,6 +190,8 @@ LspServer::OpenDocument& LspServer::DocumentOf(const json& params) {
 
 void LspServer::Publish(OpenDocument& open) {
   open.faults = ExamineDocument(open.doc);
+  const std::string projectError = ApplyProjectRules(open.doc, &open.faults);
+  if (!projectError.empty()) Log("project file ignored: " + projectError);
   PublishText(open.doc.uri(), DiagnosticsText(open.doc, open.faults));
 }
 
