@@ -1,11 +1,13 @@
 -- Drives Neovim's built-in language server client (Neovim 0.7: start_client and
 -- buf_attach_client) against `zelcfg lsp`. Reads a plan from the JSON file named by
 -- $ZELCFG_NVIM_PLAN: {"command": [...], "file": path, "requests": [{"method", "line",
--- "character"}], "edits": [{"row", "col", "end_row", "end_col", "lines"}] (optional),
--- "fileencodings": ... (optional)}, opens the file with the server attached, waits for the
--- diagnostics, makes each edit (nvim_buf_set_text, byte columns; the client sends the
--- changes it computes) waiting for the diagnostics after it, sends each request at its
--- position and writes what the client received to $ZELCFG_NVIM_OUT.
+-- "character", optional "params" and "apply"}], "edits": [{"row", "col", "end_row",
+-- "end_col", "lines"}] (optional), "fileencodings": ... (optional)}, opens the file with the
+-- server attached, waits for the diagnostics, makes each edit (nvim_buf_set_text, byte
+-- columns; the client sends the changes it computes) waiting for the diagnostics after it,
+-- sends each request at its position (with the further params) and writes what the client
+-- received to $ZELCFG_NVIM_OUT. A request with "apply" has its workspace edit applied by the
+-- client; the buffer's lines afterwards are in its response.
 local function read_json(path)
   local f = assert(io.open(path, "r"))
   local text = f:read("*a")
@@ -60,9 +62,15 @@ local ok, err = pcall(function()
       textDocument = vim.lsp.util.make_text_document_params(bufnr),
       position = { line = r.line, character = r.character },
     }
+    for k, v in pairs(r.params or {}) do params[k] = v end
     local response = client.request_sync(r.method, params, 60000, bufnr)
     assert(response and not response.err, r.method .. " failed: " .. vim.inspect(response))
-    table.insert(out.responses, { method = r.method, result = response.result })
+    local entry = { method = r.method, result = response.result }
+    if r.apply then
+      vim.lsp.util.apply_workspace_edit(response.result, client.offset_encoding)
+      entry.lines = vim.api.nvim_buf_get_lines(bufnr, 0, -1, false)
+    end
+    table.insert(out.responses, entry)
   end
   client.stop()
   vim.wait(10000, function() return client.is_stopped() end, 50)

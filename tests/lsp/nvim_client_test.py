@@ -69,6 +69,39 @@ class NeovimClient(unittest.TestCase):
         self.assertNotIn("CPU", labels)  # already on the line
         self.assertNotIn("FAN_D1", labels)  # not on an HIS station of group D
 
+    def test_stations(self):
+        # The station list's Japanese names stand before the bus addresses: the client maps
+        # the server's UTF-16 columns to the bytes of its buffer.
+        path = os.path.join(FIXTURES, "stations_list.cfg")
+        with open(path, encoding="utf-8") as f:
+            before = f.read().split("\n")
+        monitor = len("STN,制御02,PC02,ETH0102,ENABLE,")  # the monitoring station field
+        requests = [
+            {"method": "textDocument/definition", "line": 7, "character": 0},
+            {"method": "textDocument/references", "line": 6, "character": monitor,
+             "params": {"context": {"includeDeclaration": True}}},
+            {"method": "textDocument/foldingRange", "line": 0, "character": 0},
+            {"method": "textDocument/semanticTokens/full", "line": 0, "character": 0},
+            {"method": "textDocument/rename", "line": 5, "character": 0,
+             "params": {"newName": "2/7"}, "apply": True},
+        ]
+        got = run_neovim(path, requests)
+        self.assertNotIn("error", got, got.get("error"))
+        definition, references, folds, tokens, rename = got["responses"]
+        address = len("STN,制御02,PC02,ETH0102,ENABLE,1,1,")
+        self.assertEqual(definition["result"]["range"]["start"], {"line": 6, "character": address})
+        self.assertEqual([r["range"]["start"]["line"] for r in references["result"]],
+                         [3, 4, 5, 6, 10])
+        self.assertEqual([(r["startLine"], r["endLine"]) for r in folds["result"]],
+                         [(3, 5), (6, 9), (10, 11)])
+        self.assertEqual(len(tokens["result"]["data"]) % 5, 0)
+        after = rename["lines"]
+        changed = {i: row for i, row in enumerate(after) if row != before[i]}
+        self.assertEqual(sorted(changed), [3, 4, 5, 6, 10])
+        self.assertTrue(changed[3].startswith("STN,操作01,PC01,ETH0101,ENABLE,0,0,2,7,HISD01,"))
+        self.assertTrue(changed[6].startswith("STN,制御02,PC02,ETH0102,ENABLE,2,7,1,2,FCSB02,"))
+        self.assertEqual(changed[5], "LOG,2,7,D:\\LOGS\\操作01")
+
     def test_japanese_file(self):
         # The buffer is UTF-8: the client turns the server's UTF-16 columns into its bytes.
         got = run_neovim(os.path.join(FIXTURES, "japanese_names.cfg"), [])

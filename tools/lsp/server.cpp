@@ -2,6 +2,8 @@
 #include "zelcfg_lsp/serve.h"
 
 #include "handlers/handlers.h"
+#include "handlers/project_rules.h"
+#include "handlers/station_handlers.h"
 #include "handlers/stored_encoding.h"
 #include "protocol/json_reader.h"
 #include "protocol/transport.h"
@@ -33,6 +35,12 @@ const RequestHandler kRequests[] = {
     {"textDocument/documentSymbol", &LspServer::Symbols},
     {"textDocument/formatting", &LspServer::Formatting},
     {"textDocument/codeAction", &LspServer::CodeActions},
+    {"textDocument/definition", &LspServer::Definition},
+    {"textDocument/references", &LspServer::References},
+    {"textDocument/prepareRename", &LspServer::PrepareRename},
+    {"textDocument/rename", &LspServer::Rename},
+    {"textDocument/foldingRange", &LspServer::FoldingRanges},
+    {"textDocument/semanticTokens/full", &LspServer::SemanticTokens},
 };
 
 const NotificationHandler kNotifications[] = {
@@ -52,7 +60,12 @@ json Capabilities() {
           {"completionProvider", {{"triggerCharacters", {","}}, {"resolveProvider", false}}},
           {"documentFormattingProvider", true},
           {"documentSymbolProvider", true},
-          {"codeActionProvider", {{"codeActionKinds", {"quickfix"}}}}};
+          {"codeActionProvider", {{"codeActionKinds", {"quickfix"}}}},
+          {"definitionProvider", true},
+          {"referencesProvider", true},
+          {"renameProvider", {{"prepareProvider", true}}},
+          {"foldingRangeProvider", true},
+          {"semanticTokensProvider", {{"legend", SemanticTokensLegend()}, {"full", true}}}};
 }
 
 bool IsValidId(const json& id) { return id.is_number_integer() || id.is_string(); }
@@ -206,6 +219,8 @@ LspServer::OpenDocument& LspServer::DocumentOf(const json& params) {
 void LspServer::Publish(OpenDocument& open) {
   open.faults = ExamineDocument(open.doc);
   for (Fault& f : NotAmong(open.stored, open.faults)) open.faults.push_back(std::move(f));
+  const std::string projectError = ApplyProjectRules(open.doc, &open.faults);
+  if (!projectError.empty()) Log("project file ignored: " + projectError);
   PublishText(open.doc.uri(), DiagnosticsText(open.doc, open.faults, ruleDocs_));
 }
 
@@ -295,6 +310,35 @@ json LspServer::CodeActions(const json& params) {
     Member(p, "character", json::value_t::number_unsigned);
   }
   return CodeActionsResult(open.doc, open.faults, range);
+}
+
+json LspServer::Definition(const json& params) {
+  const Document& doc = DocumentOf(params).doc;
+  return DefinitionResult(doc, ReadPosition(doc, params));
+}
+
+json LspServer::References(const json& params) {
+  const Document& doc = DocumentOf(params).doc;
+  auto context = params.find("context");
+  bool declaration = context == params.end() || !context->is_object() ||
+                     context->value("includeDeclaration", true);
+  return ReferencesResult(doc, ReadPosition(doc, params), declaration);
+}
+
+json LspServer::PrepareRename(const json& params) {
+  const Document& doc = DocumentOf(params).doc;
+  return PrepareRenameResult(doc, ReadPosition(doc, params));
+}
+
+json LspServer::Rename(const json& params) {
+  const Document& doc = DocumentOf(params).doc;
+  return RenameResult(doc, ReadPosition(doc, params), StringMember(params, "newName"));
+}
+
+json LspServer::FoldingRanges(const json& params) { return FoldingRangesResult(DocumentOf(params).doc); }
+
+json LspServer::SemanticTokens(const json& params) {
+  return SemanticTokensResult(DocumentOf(params).doc);
 }
 
 int ServeLsp(FILE* in, FILE* out) {

@@ -39,6 +39,12 @@ class LspServer {
   json Symbols(const json& params);
   json Formatting(const json& params);
   json CodeActions(const json& params);
+  json Definition(const json& params);
+  json References(const json& params);
+  json PrepareRename(const json& params);
+  json Rename(const json& params);
+  json FoldingRanges(const json& params);
+  json SemanticTokens(const json& params);
   void Initialized(const json& params);
   void DidOpen(const json& params);
   void DidChange(const json& params);

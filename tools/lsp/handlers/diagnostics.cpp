@@ -57,7 +57,8 @@ class DiagnosticWriter {
     *out += "{\"range\":";
     AppendRange(FaultRange(doc_, f), out);
     *out += ",\"severity\":";
-    *out += std::to_string(f.severity == ZEL_SEVERITY_WARNING ? kLspWarning : kLspError);
+    const bool shownAsWarning = f.severity == ZEL_SEVERITY_WARNING && !f.raised;
+    *out += std::to_string(shownAsWarning ? kLspWarning : kLspError);
     const std::string id = CodeId(f.severity == ZEL_SEVERITY_WARNING, f.code);
     *out += ",\"code\":\"" + id + "\"";
     // The rules' pages are those of the warnings; a fault's message is its description.

@@ -25,6 +25,8 @@ struct Fault {
   int limit = 0;           // a text cut to its field: the field's size in bytes
   std::string kept;        // ... the text the load keeps (library bytes)
   std::string keptWhole;   // ... that text without a half character at its end
+  bool raised = false;     // a warning the project file raises to an error: shown as one,
+                           // still named by its warning code
 };
 
 // Examines `bytes` with the library class of `kind` (nothing for kUnknown), appending every
