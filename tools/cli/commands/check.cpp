@@ -21,10 +21,11 @@ static void PrintFailure(const FileCheck& check) {
 }
 
 // The file checked, or the reason it could not be, which goes to standard error at once.
-static FileCheck CheckOne(const std::string& path, const std::string& kind) {
+static FileCheck CheckOne(const std::string& path, const std::string& kind,
+                          const RecordSink& sink) {
   FileCheck check;
   try {
-    check = CheckFile(OpenInput(path, kind));
+    check = CheckFile(OpenInput(path, kind), sink);
   } catch (const ToolError& e) {
     check.path = path == kStdinPath ? std::string(kStdinName) : path;
     check.failure = e.what();
@@ -45,7 +46,7 @@ int RunCheck(const CheckOptions& options) {
   bool unreadable = false;
   bool faults = false;
   for (const std::string& path : options.files) {
-    FileCheck check = CheckOne(path, options.kind);
+    FileCheck check = CheckOne(path, options.kind, report->Sink());
     unreadable = unreadable || !check.failure.empty();
     faults = faults || check.faults > 0;
     report->Add(check);

@@ -16,58 +16,134 @@ namespace zelcfg_tool {
 
 namespace {
 
-void PrintFault(const FaultRecord& r, FILE* out, bool colour) {
-  std::string text = Paint(colour, "1", "\"" + ShownUserText(out, r.file) + "\"(" +
-                                            std::to_string(r.line) + "):") +
-                     Paint(colour, "1;31", "Error") + " " + Shown(out, r.message) + "\n";
-  if (!r.lineText.empty()) {
-    text += Shown(out, r.lineText) + "\n";
-    text += Paint(colour, "1;32", std::string(ColumnsBefore(r.lineText, r.caretColumn), '-') + "^");
-    text += "\n";
-  }
-  WriteShown(out, text);
-}
+const char kPlaceSgr[] = "1";
+const char kErrorSgr[] = "1;31";
+const char kCaretSgr[] = "1;32";
 
 // "FILE:LINE:COL: " as the tool's own lines begin (the column left out when there is none).
-std::string NotePlace(FILE* out, const FaultRecord& r) {
-  std::string place = ShownUserText(out, r.file) + ":" + std::to_string(r.line);
+std::string NotePlace(const std::string& file, const FaultRecord& r) {
+  std::string place = file + ":" + std::to_string(r.line);
   if (r.column > 0) place += ":" + std::to_string(r.column);
   return place + ": ";
 }
 
-// A warning, or the suggestion of a fault; nothing for a fault without one.
-void PrintNote(const FaultRecord& r, FILE* out, bool colour) {
-  std::string text;
-  if (r.warning) {
-    text = NotePlace(out, r) + Paint(colour, "1;35", "warning:") + " " + Shown(out, r.message);
-  } else {
-    const std::string hint = SuggestionNote(r);
-    if (hint.empty()) return;
-    text = NotePlace(out, r) + Paint(colour, "1;36", "note:") + " " + hint;
+// The records of one file in the text format, taken one at a time: the library's lines of
+// each fault at once, the notes (warnings, suggestions) gathered for after the last fault.
+class TextFaults {
+ public:
+  TextFaults(FILE* out, bool colour) : out_(out), lines_(out), colour_(colour) {}
+
+  void Take(const FaultRecord& r) {
+    if (!fileShown_ || r.file != lastFile_) {
+      lastFile_ = r.file;
+      lastShownFile_ = ShownUserText(out_, r.file);
+      fileShown_ = true;
+    }
+    if (!r.warning) Fault(r);
+    Note(r);
   }
-  WriteShown(out, text + "\n");
-}
+
+  // Leaves out what is not written yet (the file turned out not checkable).
+  void Discard() {
+    lines_.Discard();
+    notes_.clear();
+  }
+
+  void Finish() {
+    lines_.Append(notes_);
+    notes_.clear();
+    lines_.Finish();
+    std::fflush(out_);
+  }
+
+ private:
+  void Open(const char* sgr) {
+    if (!colour_) return;
+    lines_.Append("\x1b[");
+    lines_.Append(sgr);
+    lines_.Append("m");
+  }
+  void Close() {
+    if (colour_) lines_.Append("\x1b[0m");
+  }
+
+  //   "examples/x.cfg"(12):Error Wrong Keyword.
+  //   STN,1,3,FCSB03,46,GROUP_B,...,FANX
+  //   ---------------------------------^
+  void Fault(const FaultRecord& r) {
+    Open(kPlaceSgr);
+    lines_.Append("\"");
+    lines_.Append(lastShownFile_);
+    lines_.Append("\"(");
+    lines_.Append(std::to_string(r.line));
+    lines_.Append("):");
+    Close();
+    Open(kErrorSgr);
+    lines_.Append("Error");
+    Close();
+    lines_.Append(" ");
+    lines_.AppendLibrary(r.message);
+    lines_.EndLine();
+    if (r.lineText.empty()) return;
+    lines_.AppendLibrary(r.lineText);
+    lines_.EndLine();
+    Open(kCaretSgr);
+    lines_.Append(ColumnsBefore(r.lineText, r.caretColumn), '-');
+    lines_.Append("^");
+    Close();
+    lines_.EndLine();
+  }
+
+  // A warning, or the suggestion of a fault; nothing for a fault without one.
+  void Note(const FaultRecord& r) {
+    if (r.warning) {
+      notes_ += NotePlace(lastShownFile_, r) + Paint(colour_, "1;35", "warning:") + " " +
+                Shown(out_, r.message) + "\n";
+      return;
+    }
+    const std::string hint = SuggestionNote(r);
+    if (!hint.empty())
+      notes_ += NotePlace(lastShownFile_, r) + Paint(colour_, "1;36", "note:") + " " + hint + "\n";
+  }
+
+  FILE* out_;
+  ShownLines lines_;
+  bool colour_;
+  std::string notes_;          // shown already
+  bool fileShown_ = false;     // the file of the last record, and as the stream shows it
+  std::string lastFile_;
+  std::string lastShownFile_;
+};
 
 class TextReport : public CheckReport {
  public:
   explicit TextReport(const ReportOptions& options) : options_(options) {}
+  RecordSink Sink() override {
+    faults_.reset(new TextFaults(stdout, options_.colour));
+    TextFaults* faults = faults_.get();
+    return [faults](const FaultRecord& r) { faults->Take(r); };
+  }
   void Add(const FileCheck& check) override {
-    if (!check.failure.empty()) return;
-    PrintTextReport(check, stdout, options_.colour);
+    std::unique_ptr<TextFaults> faults = std::move(faults_);
+    if (!check.failure.empty()) {
+      if (faults) faults->Discard();
+      return;
+    }
+    if (faults) faults->Finish();
     PrintSummary(check, options_);
   }
 
  private:
   ReportOptions options_;
+  std::unique_ptr<TextFaults> faults_;  // of the file being checked
 };
 
 }  // namespace
 
 void PrintTextReport(const FileCheck& check, FILE* stream, bool colour) {
-  for (const FaultRecord& r : check.records)
-    if (!r.warning) PrintFault(r, stream, colour);
-  for (const FaultRecord& r : check.records) PrintNote(r, stream, colour);
-  std::fflush(stream);
+  TextFaults faults(stream, colour);
+  for (const FaultRecord& r : check.records) faults.Take(r);
+  faults.Finish();
 }
 
 std::unique_ptr<CheckReport> NewTextReport(const ReportOptions& options) {

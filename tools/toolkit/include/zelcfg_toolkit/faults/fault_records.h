@@ -4,6 +4,7 @@
 #define ZELCFG_TOOL_FAULT_RECORDS_H_
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,13 +40,22 @@ struct FileCheck {
   FileKind kind = FileKind::kUnknown;
   int32_t faults = 0;        // the errors the library counted
   std::vector<FaultRecord> records;
+  int32_t handedWarnings = 0;  // warnings handed to a RecordSink instead of kept in records
 
   int32_t warnings() const;
 };
 
+// Receives the records of a check one at a time, in the order of the file; the record is
+// valid during the call only.
+using RecordSink = std::function<void(const FaultRecord&)>;
+
 // Checks `file` with the library, keeping every record. A negative result of the library
 // becomes `failure`.
 FileCheck CheckFile(const InputFile& file);
+// The same check with each record handed to `sink` as the library gives it, none kept (the
+// warnings counted in handedWarnings): a report that writes records as they come holds
+// no more than one of them. An empty sink keeps them as CheckFile(file) does.
+FileCheck CheckFile(const InputFile& file, const RecordSink& sink);
 
 // "ZC003": the identifier of a record's code in every output format (errors ZC and the
 // negated parse code; warnings ZC and 100 plus their code).
