@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <system_error>
@@ -83,19 +84,43 @@ TempFile::~TempFile() {
   StopRemovingOnSignal();
 }
 
+// Appends the `size` bytes at `data` to *out with each CR LF as LF.
+static void AppendWithoutCrLf(const char* data, size_t size, std::string* out) {
+  const char* end = data + size;
+  while (data < end) {
+    const char* cr = static_cast<const char*>(std::memchr(data, '\r', end - data));
+    if (cr == nullptr) cr = end;
+    out->append(data, cr - data);
+    if (cr == end) break;
+    if (cr + 1 == end || cr[1] != '\n') *out += '\r';
+    data = cr + 1;
+  }
+}
+
 void TempFile::CopyToStdout(bool forReading) const {
-  std::string content = ReadInputFile(path_);
-  std::string text;
-  text.reserve(content.size());
-  for (size_t i = 0; i < content.size(); ++i) {
-    if (content[i] == '\r' && i + 1 < content.size() && content[i + 1] == '\n') continue;
-    text += content[i];
-  }
-  if (forReading) {
-    WriteShown(stdout, Shown(stdout, text));
-  } else {
-    std::fwrite(text.data(), 1, text.size(), stdout);
-  }
+  // The file goes over in whole lines as it is read (a character set's double-byte
+  // character, and a CR LF, never split), in pieces of standard output's buffer.
+  ShownLines shown(stdout);
+  std::string pending;  // read, not yet written
+  std::string lines;
+  auto write = [&](size_t size) {
+    lines.clear();
+    AppendWithoutCrLf(pending.data(), size, &lines);
+    pending.erase(0, size);
+    if (forReading) {
+      shown.AppendLibrary(lines);
+      shown.Finish();
+    } else {
+      std::fwrite(lines.data(), 1, lines.size(), stdout);
+    }
+  };
+  ReadInputBlocks(path_, [&](const char* data, size_t size) {
+    pending.append(data, size);
+    const size_t lastEnd = pending.rfind('\n');
+    if (lastEnd != std::string::npos) write(lastEnd + 1);
+    return true;
+  });
+  write(pending.size());
   FinishStdout();
 }
 
