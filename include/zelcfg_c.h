@@ -28,6 +28,9 @@
  *    always suffice, except for a station's log path in a station list (no limit). Texts are
  *    the library's bytes (the files' own bytes; messages in Shift-JIS when Japanese, unless
  *    asked for in UTF-8). Texts passed in are cut to their field as the C++ setters cut them.
+ *  - Beside each text getter and setter stands a ...Utf8 one (group c_utf8_texts), which
+ *    converts through code page 932 (Shift-JIS, the files' encoding) and never cuts a text
+ *    passed in.
  */
 #ifndef ZELCFG_C_H_
 #define ZELCFG_C_H_
@@ -369,6 +372,75 @@ ZEL_CAPI int32_t ZEL_STDCALL ZelcSysStnGetNumber(ZelcSysRev* rev, uint32_t index
                                                  int32_t field, int32_t* value);
 ZEL_CAPI int32_t ZEL_STDCALL ZelcSysStnGetText(ZelcSysRev* rev, uint32_t index,
                                                int32_t field, char* buffer, uint32_t size);
+
+/** @} */
+
+/** \defgroup c_utf8_texts Texts as UTF-8
+ * The texts of the files are Shift-JIS bytes (code page 932). These calls read and set them
+ * as UTF-8, converted through code page 932 by the platform's converter (the same rules on
+ * every platform: a character counts as held by the code page only when its bytes read back
+ * as that character, so look-alikes such as U+301C WAVE DASH, U+2212 MINUS SIGN and U+00A5
+ * YEN SIGN are refused; U+FF5E FULLWIDTH TILDE, U+FF0D FULLWIDTH HYPHEN-MINUS, U+005C and
+ * U+007E are held, the last two as the bytes 0x5C and 0x7E).
+ *  - Getters take the arguments of their byte getter and return what it returns, except
+ *    that the buffer receives UTF-8 and is cut at a whole UTF-8 character when too small
+ *    (-12). A byte of the file that starts no character of code page 932 appears as `\xNN`
+ *    and the call returns ZELC_RESULT_NOT_CP932 (the buffer still holds the whole text).
+ *  - Setters take the arguments of their byte setter. The text must be UTF-8 and every
+ *    character must be one of code page 932, and its Shift-JIS form must fit the field
+ *    whole (ZelcTextLimit): a text too long is refused, never cut, so that no field ends in
+ *    half a character. A refused text changes nothing. Otherwise the setter returns what the
+ *    byte setter returns for the Shift-JIS form.
+ * @{ */
+
+/** Codes of the UTF-8 calls, outside the ranges of the result and parse codes. */
+#define ZELC_RESULT_NOT_UTF8 (-100)       /**< a text passed in is not well-formed UTF-8 */
+#define ZELC_RESULT_NOT_CP932 (-101)      /**< a character code page 932 does not hold */
+#define ZELC_RESULT_TEXT_TOO_LONG (-102)  /**< the Shift-JIS form is longer than the field */
+
+/** Which texts a ZelcTextLimit `which` names. */
+enum ZelcTextScope {
+  ZELC_SCOPE_STATION = 0,       /**< ZelcField text fields (monitoring ones included) */
+  ZELC_SCOPE_TGT_FILE = 1,      /**< ZelcTgtFileText */
+  ZELC_SCOPE_STN_LIST = 2,      /**< ZelcStnListText */
+  ZELC_SCOPE_SYS_STATION = 3,   /**< ZelcSysField text fields */
+  ZELC_SCOPE_SYS_PROJECT = 4    /**< the system revision file's project name; `which` 0 */
+};
+/** The size in bytes of a text field in `*bytes` (0: no limit, as the log path of a list's
+ * station and the list's CMNT). Returns 0, or -2 for a field that is no text field. */
+ZEL_CAPI int32_t ZEL_STDCALL ZelcTextLimit(int32_t scope, int32_t which, uint32_t* bytes);
+
+/** Converts the library's bytes `text` (Shift-JIS) to UTF-8 into `buffer`: as a getter. */
+ZEL_CAPI int32_t ZEL_STDCALL ZelcTextToUtf8(const char* text, char* buffer, uint32_t size);
+/** Converts UTF-8 `utf8` to Shift-JIS into `buffer`: 0, -2, -12 when the whole Shift-JIS
+ * text does not fit (nothing useful in the buffer then), ZELC_RESULT_NOT_UTF8,
+ * ZELC_RESULT_NOT_CP932. */
+ZEL_CAPI int32_t ZEL_STDCALL ZelcTextFromUtf8(const char* utf8, char* buffer, uint32_t size);
+
+ZEL_CAPI int32_t ZEL_STDCALL ZelcTgtFileGetTextUtf8(ZelcTgtFile* file, int32_t which,
+                                                    char* buffer, uint32_t size);
+ZEL_CAPI int32_t ZEL_STDCALL ZelcTgtFileSetTextUtf8(ZelcTgtFile* file, int32_t which,
+                                                    const char* text);
+ZEL_CAPI int32_t ZEL_STDCALL ZelcTgtStnGetTextUtf8(ZelcTgtFile* file, uint32_t index,
+                                                   int32_t field, char* buffer, uint32_t size);
+ZEL_CAPI int32_t ZEL_STDCALL ZelcTgtStnSetTextUtf8(ZelcTgtFile* file, uint32_t index,
+                                                   int32_t field, const char* text);
+ZEL_CAPI int32_t ZEL_STDCALL ZelcStnListGetTextUtf8(ZelcStnList* list, int32_t which,
+                                                    char* buffer, uint32_t size);
+ZEL_CAPI int32_t ZEL_STDCALL ZelcStnListSetTextUtf8(ZelcStnList* list, int32_t which,
+                                                    const char* text);
+ZEL_CAPI int32_t ZEL_STDCALL ZelcListStnGetTextUtf8(ZelcStnList* list, uint32_t index,
+                                                    int32_t field, char* buffer,
+                                                    uint32_t size);
+ZEL_CAPI int32_t ZEL_STDCALL ZelcListStnSetTextUtf8(ZelcStnList* list, uint32_t index,
+                                                    int32_t field, const char* text);
+ZEL_CAPI int32_t ZEL_STDCALL ZelcStnTypeGetTextUtf8(ZelcStnTypes* types, uint32_t index,
+                                                    int32_t field, char* buffer,
+                                                    uint32_t size);
+ZEL_CAPI int32_t ZEL_STDCALL ZelcSysRevProjectUtf8(ZelcSysRev* rev, char* buffer,
+                                                   uint32_t size);
+ZEL_CAPI int32_t ZEL_STDCALL ZelcSysStnGetTextUtf8(ZelcSysRev* rev, uint32_t index,
+                                                   int32_t field, char* buffer, uint32_t size);
 
 /** @} */
 

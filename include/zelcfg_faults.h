@@ -40,11 +40,16 @@
 /// Warning codes (lCode of a record of severity warning). The message names what the load
 /// did; its arguments are given in brackets.
 ///   ZEL_WARN_TEXT_CUT: a text longer than its field is cut ("<field> is longer than <size>
-///     characters; "\<kept\>" is kept."). lLimit is the size, pszKept the text kept, pszField
-///     the whole text of the file. Texts: project name (8), station type (8), station name
-///     (8), computer name (15), Ethernet and control network host names and IP addresses
-///     (15), log path of the target station file (259), remote texts (79), the station
-///     list's INFO text (259). Trailing blanks that a load drops anyway do not count.
+///     bytes; "\<kept\>" is kept."). lLimit is the size in bytes, pszKept the text kept,
+///     pszField the whole text of the file. Texts: project name (8), station type (8),
+///     station name (8), computer name (15), Ethernet and control network host names and IP
+///     addresses (15), log path of the target station file (259), remote texts (79), the
+///     station list's INFO text (259). Trailing blanks that a load drops anyway do not count.
+///     The load cuts by bytes; when the cut splits a double-byte Shift-JIS character, the
+///     kept text ends in that character's first byte, the message says so ("... is kept,
+///     which ends in the first byte of a double-byte character (cut at the last whole
+///     character: "\<whole\>").") and pszKeptWhole is the kept text without that byte: the
+///     fix a tool can offer (the load itself keeps its cut).
 ///   ZEL_WARN_NOT_SAVED: an element accepted here that Save does not write back, so that it
 ///     is lost after a save and a load ("<element> is accepted, but Save does not write it
 ///     back."): the writer writes only what the designation rules admit, and these are
@@ -85,7 +90,29 @@
 #define ZEL_WARN_LINE_SPLIT 5
 #define ZEL_WARN_NUMBER_CHANGED 6
 #define ZEL_WARN_VALUE_REPLACED 7
+///   ZEL_WARN_UTF8_BOM: the file starts with a UTF-8 byte-order mark (EF BB BF), which a
+///     load reads as part of the first line ("Wrong Keyword." at its keyword and the faults
+///     that follow from it). Given on line 1, the record marks the mark's three bytes.
+///   ZEL_WARN_WIDE_ENCODING: the file is UTF-16 or UTF-32 ("The file is <encoding>
+///     (<evidence>), not Shift-JIS, ..."): it starts with the byte-order mark of UTF-16LE,
+///     UTF-16BE, UTF-32LE or UTF-32BE (pszKept names the encoding), or, without a mark, zero
+///     bytes stand at every other place (UTF-16) or at three places of four (UTF-32) of its
+///     first line. Given on line 1, once.
+///   ZEL_WARN_UTF8_TEXT: the file's non-ASCII text is UTF-8 and not plausible Shift-JIS: the
+///     file was saved as UTF-8, and its Japanese texts are read as other characters. Given
+///     once, at the first run of non-ASCII bytes of the first line that holds any (the record
+///     marks the run), when that line's text is well-formed UTF-8 and holds a sequence of
+///     three or four bytes or is not well-formed Shift-JIS; a line whose text is neither
+///     well-formed UTF-8 nor such a text (half-width katakana that happen to be UTF-8 pairs)
+///     ends the search. A UTF-8 byte-order mark is not counted as text.
+///   Each of these three says how to mend the file: save it as Shift-JIS (code page 932), or
+///   have the tool rewrite it (`zelcfg fmt --from-encoding utf-8 -i FILE`, for UTF-8).
+///   A file in another encoding still gives the faults Examine reports; these warnings say
+///   why.
 #define ZEL_WARN_VALUE_NOT_USED 8
+#define ZEL_WARN_UTF8_BOM 9
+#define ZEL_WARN_WIDE_ENCODING 10
+#define ZEL_WARN_UTF8_TEXT 11
 
 /// At most this many suggestions are given for an unknown or misplaced keyword.
 #define ZEL_MAX_SUGGESTIONS 4
@@ -113,12 +140,19 @@ typedef struct _ZELFAULT {
   const char* pszMessage;      ///< the message in the user's language, the library's own bytes
                                ///< (Shift-JIS when Japanese), exactly as the text report prints
                                ///< it; "" for a code without text
-  const char* pszMessageUtf8;  ///< the same message as UTF-8 (bytes of the file that are not
-                               ///< UTF-8 appear in it as `\xNN`)
+  const char* pszMessageUtf8;  ///< the same message as UTF-8; texts of the file quoted in it
+                               ///< are decoded from Shift-JIS (code page 932), and a byte
+                               ///< that starts no character of it appears as `\xNN`
   uint32_t dwSuggestionCount;  ///< 0 to ZEL_MAX_SUGGESTIONS
   const char* apszSuggestions[ZEL_MAX_SUGGESTIONS];  ///< nearest valid keywords, nearest first
-  int32_t lLimit;              ///< ZEL_WARN_TEXT_CUT: the field's size in characters; else 0
-  const char* pszKept;         ///< ZEL_WARN_TEXT_CUT: the text the load keeps; else ""
+  int32_t lLimit;              ///< ZEL_WARN_TEXT_CUT: the field's size in bytes; else 0
+  const char* pszKept;         ///< ZEL_WARN_TEXT_CUT: the text the load keeps (the file's
+                               ///< bytes); ZEL_WARN_VALUE_NOT_USED: the station's text;
+                               ///< ZEL_WARN_WIDE_ENCODING: the encoding ("UTF-16LE", ...);
+                               ///< else ""
+  const char* pszKeptWhole;    ///< ZEL_WARN_TEXT_CUT: pszKept without a first byte of a
+                               ///< double-byte character at its end (the same text when the
+                               ///< cut fell between characters); else ""
 } ZELFAULT;
 
 /// Receives the records of a check one at a time, in the order of the file: the faults and
@@ -133,6 +167,31 @@ typedef void(ZEL_STDCALL* ZelFaultSink)(const ZELFAULT* fault, void* context);
 // compared without regard to case, a swap of two neighbouring letters one edit; at most 2
 // edits, or a third of the field's length for longer fields): those at the smallest
 // distance found, in the keyword table's order, at most ZEL_MAX_SUGGESTIONS.
+
+/// What a code of a fault record means, for every caller that names codes (the tool's
+/// `ZCnnn`, SARIF rules, the language server): one row per code, described per code, not per
+/// record. Ids are stable: a warning's id is "ZC" and 100 + its code ("ZC101" for
+/// ZEL_WARN_TEXT_CUT), an error's "ZC" and its parse code without the sign ("ZC008" for -8).
+/// Texts are English UTF-8 (plain ASCII); a record's own message is the text in the user's
+/// language. Constant data, valid for the life of the library.
+typedef struct _ZELCODEINFO {
+  int32_t lSeverity;       ///< ZEL_SEVERITY_ERROR or ZEL_SEVERITY_WARNING
+  int32_t lCode;           ///< the record's lCode
+  const char* pszId;       ///< "ZC101"
+  const char* pszName;     ///< a short name of lower-case words joined by '-' ("text-cut")
+  const char* pszSummary;  ///< one sentence: what the code reports
+  const char* pszHelp;     ///< what it means for the file and how to mend it; for an error,
+                           ///< "" (its message, ZelParseMsg, says it)
+} ZELCODEINFO;
+
+/// The row of the code of severity `severity` (ZEL_SEVERITY_...) and number `code`; null for
+/// a code without row (a parse code outside 0 to -43, 0, a warning code not defined).
+ZEL_CAPI const ZELCODEINFO* ZEL_STDCALL ZelCodeInfo(int32_t severity, int32_t code);
+/// The row with id `id` ("ZC101", letters in either case); null for none or a null id.
+ZEL_CAPI const ZELCODEINFO* ZEL_STDCALL ZelCodeInfoById(const char* id);
+/// The rows one at a time, warnings first in code order, then the errors from -1 down:
+/// index 0 up to the first null.
+ZEL_CAPI const ZELCODEINFO* ZEL_STDCALL ZelCodeInfoAt(uint32_t index);
 
 /// The message of parse code `code` (0 to -43) in the user's language (Shift-JIS bytes when
 /// Japanese), as the fault report prints it; null outside that range. Constant text. Unlike

@@ -15,6 +15,7 @@ from ._constants import (Element, Encoding, Field, Flag, Group, Kind, Limit, Lis
 from ._errors import FaultsFound, ZelcfgError, message
 from ._faults import Fault
 from ._files import ListStation, Station, StationList, TargetFile, compare
+from ._version import __version__
 
 __all__ = [
     "Element", "Encoding", "Fault", "FaultsFound", "Field", "Flag", "Group", "Kind", "Limit",

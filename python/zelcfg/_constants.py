@@ -281,6 +281,9 @@ class WarningCode(enum.IntEnum):
     NUMBER_CHANGED = 6
     VALUE_REPLACED = 7
     VALUE_NOT_USED = 8
+    UTF8_BOM = 9
+    WIDE_ENCODING = 10
+    UTF8_TEXT = 11
 
 
 class Limit(enum.IntEnum):

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <new>
 
+#include "frame/encoding_watch.h"
 #include "frame/fault_links.h"
 #include "frame/keywords.h"
 #include "frame/load_warnings.h"
@@ -224,8 +225,8 @@ void ResetLineDetails(ParseState& ps) {
 // Handles one line: skipped when blank or a comment, else tokenized, parsed and its fault
 // counted. A version the library cannot read throws, so that no later line is read and the
 // end-of-file checks are skipped.
-void ProcessLine(LoadClient& client, ParseState& ps, char* work, const char* readable,
-                 size_t pieceLength, bool zeroRead, void** table) {
+void ProcessLine(LoadClient& client, ParseState& ps, EncodingWatch& watch, char* work,
+                 const char* readable, size_t pieceLength, bool zeroRead, void** table) {
   const bool continued = ps.m_bSplitLine;
   ps.m_bSplitLine = pieceLength == kLineSize - 1 && work[pieceLength - 1] != '\n';
   // A zero byte read from the file ends the line there, as it ends every text.
@@ -233,6 +234,7 @@ void ProcessLine(LoadClient& client, ParseState& ps, char* work, const char* rea
       StripNewlineOfLength(work, zeroRead ? std::strlen(work) : pieceLength);
   std::memcpy(ps.m_szLineText, work, length + 1);
   ResetLineDetails(ps);
+  if (ps.m_bDetailed) WatchEncoding(watch, ps.m_lLineNo, work, pieceLength);
   if (ps.m_bDetailed && ps.m_bSplitLine && !continued) WarnLineSplit(kLineSize - 1);
   if (IsBlankOrCommentLine(work)) return;
   TokenizeLineBefore(ps, work, length, readable);
@@ -332,13 +334,14 @@ void LoadCfgInfo(LoadClient& client, const LoadSource& source, void** table) {
   const char* readable = work + kLineSize;
   size_t length = 0;
   bool zeroRead = false;
+  EncodingWatch watch;
   try {
     while (ReadLinePiece(reader, work, &piece, &readable, &length, &zeroRead)) {
       if (ps.m_lLineNo > kMaxLoadLines) {
         reader.failure = general::kBufferTooSmall;
         break;
       }
-      ProcessLine(client, ps, piece, readable, length, zeroRead, table);
+      ProcessLine(client, ps, watch, piece, readable, length, zeroRead, table);
       ++ps.m_lLineNo;
     }
     if (reader.failure != 0) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "frame/cp932_text.h"
 #include "frame/parse_state.h"
 #include "frame/reporter.h"
 #include "frame/tokenizer.h"
@@ -12,42 +13,12 @@ namespace zel {
 namespace {
 
 constexpr size_t kMessageSize = 1024;
+// A message quoting two texts of up to 259 bytes each, decoded to UTF-8 (a byte that starts
+// no character becomes four bytes).
+constexpr size_t kQuotedSize = 1100;
+constexpr size_t kLongMessageSize = 3 * kQuotedSize;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-// The length of a UTF-8 sequence starting with `lead`, or 0 when no sequence starts so.
-size_t Utf8SequenceLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead <= 0xDF) return 2;
-  if (lead >= 0xE0 && lead <= 0xEF) return 3;
-  if (lead >= 0xF0 && lead <= 0xF4) return 4;
-  return 0;
-}
-
-// Copies `text` into `out` (`size` bytes, always terminated), each byte that is not part of a
-// UTF-8 sequence written as \xNN: a text of the file in the UTF-8 message. The check of the
-// sequences is the shape only (lead and continuation bytes), which suffices for display.
-void CopyAsUtf8(const char* text, char* out, size_t size) {
-  size_t o = 0;
-  const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
-  while (*p != 0 && o + 5 < size) {
-    size_t n = Utf8SequenceLength(*p);
-    for (size_t i = 1; i < n; ++i) {
-      if ((p[i] & 0xC0) != 0x80) n = 0;
-    }
-    if (n == 0) {
-      std::snprintf(out + o, size - o, "\\x%02X", *p);
-      o += 4;
-      ++p;
-      continue;
-    }
-    if (o + n >= size) break;
-    std::memcpy(out + o, p, n);
-    o += n;
-    p += n;
-  }
-  out[o] = '\0';
-}
 
 // The 0-based column and text of a field of the current line, "" past its end.
 int32_t ColumnOf(const TokenItem* at) {
@@ -91,18 +62,29 @@ void WarnIfTextCut(const TokenItem* at, const char* source, const char* kept,
   size_t length = std::strlen(source);
   while (length > 0 && IsBlank(source[length - 1])) --length;
   if (length <= capacity - 1 || !Wanted()) return;
-  char keptUtf8[kMessageSize / 2];
+  const size_t keptLength = std::strlen(kept);
+  char whole[kQuotedSize];
+  const size_t wholeLength = WholeCharacterLength(kept, keptLength);
+  std::snprintf(whole, sizeof whole, "%.*s", static_cast<int>(wholeLength), kept);
+  const bool split = wholeLength < keptLength;
+  char keptUtf8[kQuotedSize];
+  char wholeUtf8[kQuotedSize];
   CopyAsUtf8(kept, keptUtf8, sizeof keptUtf8);
+  CopyAsUtf8(whole, wholeUtf8, sizeof wholeUtf8);
   const int32_t size = static_cast<int32_t>(capacity - 1);
-  char message[kMessageSize];
-  char utf8[kMessageSize];
-  std::snprintf(message, sizeof message, WarningTemplate(ZEL_WARN_TEXT_CUT, false),
-                TextFieldName(field, false), size, kept);
-  std::snprintf(utf8, sizeof utf8, WarningTemplate(ZEL_WARN_TEXT_CUT, true),
-                TextFieldName(field, true), size, keptUtf8);
+  char message[kLongMessageSize];
+  char utf8[kLongMessageSize];
+  // The same arguments for both templates: the plain one stops before the whole text.
+  std::snprintf(message, sizeof message,
+                split ? TextCutMidCharacterTemplate(false) : WarningTemplate(ZEL_WARN_TEXT_CUT, false),
+                TextFieldName(field, false), size, kept, whole);
+  std::snprintf(utf8, sizeof utf8,
+                split ? TextCutMidCharacterTemplate(true) : WarningTemplate(ZEL_WARN_TEXT_CUT, true),
+                TextFieldName(field, true), size, keptUtf8, wholeUtf8);
   ZELFAULT w = Warning(ZEL_WARN_TEXT_CUT);
   w.lLimit = size;
   w.pszKept = kept;
+  w.pszKeptWhole = whole;
   // The field is the whole text as the file has it: a value that runs to the end of the
   // line is more than its first comma-separated field.
   Send(w, ColumnOf(at), source, message, utf8);
@@ -126,7 +108,6 @@ void WarnUnitNotKept(const TokenItem* at, const char* unit) {
   char message[kMessageSize];
   char utf8[kMessageSize];
   char word[kMessageSize / 4];
-  CopyAsUtf8(TextOf(at), word, sizeof word);
   CopyAsUtf8(unit, word, sizeof word);
   std::snprintf(message, sizeof message, WarningTemplate(ZEL_WARN_UNIT_NOT_KEPT, false), unit);
   std::snprintf(utf8, sizeof utf8, WarningTemplate(ZEL_WARN_UNIT_NOT_KEPT, true), word);
@@ -167,10 +148,10 @@ void WarnNumberChanged(const TokenItem* at, int32_t value) {
 
 void WarnValueNotUsed(const TokenItem* at, TextField field, const char* kept) {
   if (!Wanted()) return;
-  char keptUtf8[kMessageSize / 2];
+  char keptUtf8[kQuotedSize];
   CopyAsUtf8(kept, keptUtf8, sizeof keptUtf8);
-  char message[kMessageSize];
-  char utf8[kMessageSize];
+  char message[kLongMessageSize];
+  char utf8[kLongMessageSize];
   std::snprintf(message, sizeof message, WarningTemplate(ZEL_WARN_VALUE_NOT_USED, false),
                 TextFieldName(field, false), kept);
   std::snprintf(utf8, sizeof utf8, WarningTemplate(ZEL_WARN_VALUE_NOT_USED, true),
@@ -190,6 +171,32 @@ void WarnValueReplaced(const TokenItem* at, int32_t line) {
   w.lRelatedLine = line;
   w.lRelatedKind = ZEL_RELATED_FIRST_DEFINITION;
   Send(w, ColumnOf(at), TextOf(at), message, utf8);
+}
+
+void WarnUtf8Bom() {
+  if (!Wanted()) return;
+  SendPlain(ZEL_WARN_UTF8_BOM, 0, "\xEF\xBB\xBF", 0);
+}
+
+void WarnWideEncoding(const char* encoding, Evidence evidence) {
+  if (!Wanted()) return;
+  char message[kMessageSize];
+  char utf8[kMessageSize];
+  std::snprintf(message, sizeof message, WarningTemplate(ZEL_WARN_WIDE_ENCODING, false),
+                encoding, EvidenceName(evidence, false));
+  std::snprintf(utf8, sizeof utf8, WarningTemplate(ZEL_WARN_WIDE_ENCODING, true), encoding,
+                EvidenceName(evidence, true));
+  ZELFAULT w = Warning(ZEL_WARN_WIDE_ENCODING);
+  w.pszKept = encoding;
+  Send(w, 0, "", message, utf8);
+}
+
+void WarnUtf8Text(int32_t column, size_t length) {
+  ParseState& ps = CurrentParseState();
+  if (!WantsDetails(ps)) return;
+  char run[kLineSize];
+  std::snprintf(run, sizeof run, "%.*s", static_cast<int>(length), ps.m_szLineText + column);
+  SendPlain(ZEL_WARN_UTF8_TEXT, column, run, 0);
 }
 
 }  // namespace zel

@@ -4,6 +4,7 @@
 #ifndef ZELCFG_FRAME_LOAD_WARNINGS_H_
 #define ZELCFG_FRAME_LOAD_WARNINGS_H_
 
+#include <cstddef>
 #include <cstdint>
 
 #include "frame/tokenizer.h"
@@ -40,6 +41,12 @@ inline void WarnIfNumberCut16(const TokenItem* at) {
 void WarnValueNotUsed(const TokenItem* at, TextField field, const char* kept);
 // The current line (its value at `at`) replaces the value of line `line`.
 void WarnValueReplaced(const TokenItem* at, int32_t line);
+// The file starts with a UTF-8 byte-order mark (the current line is its first).
+void WarnUtf8Bom();
+// The file is in the wide encoding `encoding` ("UTF-16LE", ...), known by `evidence`.
+void WarnWideEncoding(const char* encoding, Evidence evidence);
+// The `length` bytes at the 0-based `column` of the current line are UTF-8 text.
+void WarnUtf8Text(int32_t column, size_t length);
 
 }  // namespace zel
 

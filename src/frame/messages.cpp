@@ -259,6 +259,11 @@ const char* ParseMessageUtf8(int32_t code) {
   return LookUp(kParseEnglish, kParseJapaneseUtf8, kParseCount, code);
 }
 
+const char* ParseMessageEnglish(int32_t code) {
+  if (code > 0 || code <= -kParseCount) return nullptr;
+  return kParseEnglish[-code];
+}
+
 }  // namespace zel
 
 const char* ZEL_STDCALL ZelErrMsg(int32_t code) { return zel::GeneralMessage(code); }

@@ -17,6 +17,8 @@ const char* GeneralMessageUtf8(int32_t code);
 const char* ParseMessage(int32_t code);
 // The same text as UTF-8 (English texts are ASCII and the same in both), or null.
 const char* ParseMessageUtf8(int32_t code);
+// The English text of a parse code whatever the user's language, or null outside 0 to -43.
+const char* ParseMessageEnglish(int32_t code);
 
 }  // namespace zel
 

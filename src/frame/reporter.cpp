@@ -41,6 +41,7 @@ ZELFAULT RecordOnLine(const ParseState& ps, int32_t severity, int32_t code) {
   f.pszMessage = "";
   f.pszMessageUtf8 = "";
   f.pszKept = "";
+  f.pszKeptWhole = "";
   return f;
 }
 
@@ -135,6 +136,7 @@ void ReportWarning(ZELFAULT& record, int32_t column, const char* field, const ch
   f.lRelatedKind = record.lRelatedKind;
   f.lLimit = record.lLimit;
   f.pszKept = record.pszKept != nullptr ? record.pszKept : "";
+  f.pszKeptWhole = record.pszKeptWhole != nullptr ? record.pszKeptWhole : "";
   ps.m_pfnSink(&f, ps.m_pSinkContext);
 }
 

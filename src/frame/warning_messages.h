@@ -19,6 +19,15 @@ enum class TextField : int32_t {
 // library's bytes or as UTF-8; null for a code without warning. The arguments of each
 // template are listed beside the warning codes in the public header.
 const char* WarningTemplate(int32_t code, bool utf8);
+// The template of ZEL_WARN_TEXT_CUT for a cut that splits a double-byte character: field,
+// size, kept text, kept text cut at its last whole character.
+const char* TextCutMidCharacterTemplate(bool utf8);
+
+// How a file in a wide encoding (ZEL_WARN_WIDE_ENCODING) was recognised.
+enum class Evidence : int32_t { kByteOrderMark, kZeroBytes };
+// Its words in the user's language, for the template's second argument.
+const char* EvidenceName(Evidence evidence, bool utf8);
+
 // The name of a text field in the user's language, starting a sentence.
 const char* TextFieldName(TextField field, bool utf8);
 

@@ -9,6 +9,7 @@
 #include <string.h>
 
 #include "zelcfg_c.h"
+#include "zelcfg_version.h"
 
 static int failures = 0;
 
@@ -230,6 +231,8 @@ int main(int argc, char** argv) {
     fprintf(stderr, "usage: c_caller EXAMPLES_DIR\n");
     return 2;
   }
+  /* The library loaded is the one the headers describe. */
+  CHECK(strcmp(ZelCfgVersion(), ZELCFG_VERSION_STRING) == 0);
   CHECK(ZelcTgtFileCreate(&file) == 0);
   CHECK(ZelcTgtFileLoad(file, Example(argv[1], "target_plant.cfg")) == 0);
   AuditPlant(file);

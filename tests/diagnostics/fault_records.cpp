@@ -22,6 +22,7 @@ void ZEL_STDCALL CollectRecord(const ZELFAULT* f, void* context) {
   r.message = f->pszMessage;
   r.messageUtf8 = f->pszMessageUtf8;
   r.kept = f->pszKept;
+  r.keptWhole = f->pszKeptWhole;
   r.limit = f->lLimit;
   for (uint32_t i = 0; i < f->dwSuggestionCount; ++i) r.suggestions.push_back(f->apszSuggestions[i]);
   static_cast<std::vector<Record>*>(context)->push_back(r);
@@ -73,6 +74,7 @@ std::string DumpOf(const std::vector<Record>& records, bool utf8) {
       for (const std::string& s : r.suggestions) dump += " " + s;
     }
     if (r.limit != 0) dump += " limit " + std::to_string(r.limit) + " kept \"" + Escaped(r.kept) + "\"";
+    if (r.code == ZEL_WARN_TEXT_CUT && r.keptWhole != r.kept) dump += " whole \"" + Escaped(r.keptWhole) + "\"";
     dump += " | " + (utf8 ? r.messageUtf8 : r.message) + "\n";
   }
   return dump;

@@ -13,7 +13,7 @@ namespace diagnostics_test {
 // A record copied out of the sink call.
 struct Record {
   int32_t severity, code, line, column, endColumn, caretColumn, relatedLine, relatedKind;
-  std::string file, lineText, field, message, messageUtf8, kept;
+  std::string file, lineText, field, message, messageUtf8, kept, keptWhole;
   int32_t limit;
   std::vector<std::string> suggestions;
 };

@@ -53,10 +53,34 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-// A Shift-JIS station name cut to its field: the kept text and the library's message hold the
-// file's bytes; the UTF-8 message, which cannot know their encoding, shows them as \xNN.
-TEST(TextCutWarning, KeepsTheBytesOfTheFile) {
-  const std::string name = "\x83\x76\x83\x89\x83\x93\x83\x67\x82\x60";  // プラントＡ
+// Shift-JIS station names cut to their field by bytes: the kept text and the library's
+// message hold the file's bytes, the UTF-8 message decodes them. A cut inside a double-byte
+// character is named, and the text cut at the last whole character comes with it.
+struct CutCase {
+  const char* name;        // Shift-JIS
+  const char* kept;        // the load's cut: the first 8 bytes
+  const char* whole;       // cut at the last whole character
+  const char* keptUtf8;    // the kept text as the UTF-8 message quotes it
+  bool split;
+};
+
+const CutCase kCutCases[] = {
+    // プラントＡ: 10 bytes, cut between characters
+    {"\x83\x76\x83\x89\x83\x93\x83\x67\x82\x60", "\x83\x76\x83\x89\x83\x93\x83\x67",
+     "\x83\x76\x83\x89\x83\x93\x83\x67", "プラント", false},
+    // A南制御装置: 11 bytes, the cut keeps the first byte of 装
+    {"A\x93\xEC\x90\xA7\x8C\xE4\x91\x95\x92\x75", "A\x93\xEC\x90\xA7\x8C\xE4\x91",
+     "A\x93\xEC\x90\xA7\x8C\xE4", "A南制御\\x91", true},
+    // ｱ南制御装置 with a half-width katakana first: single bytes count as one character
+    {"\xB1\x93\xEC\x90\xA7\x8C\xE4\x91\x95", "\xB1\x93\xEC\x90\xA7\x8C\xE4\x91",
+     "\xB1\x93\xEC\x90\xA7\x8C\xE4", "ｱ南制御\\x91", true},
+};
+
+class TextCutWarning : public testing::TestWithParam<CutCase> {};
+
+TEST_P(TextCutWarning, CountsBytesAndNamesAHalfCharacter) {
+  const CutCase& c = GetParam();
+  const std::string name = c.name;
   const std::string text = "INFO,5\nPROJECT,P\nSTN,1,1,T,46,GROUP_B,SG_ECC,SG_BUS,SG_CPU,SG_SMT,"
                            "FCS,DUAL_R\nSTNI,0,1,1," + name + ",T,E,1.2.3.4,C,5.6.7.8\n";
   std::vector<Record> records;
@@ -68,11 +92,18 @@ TEST(TextCutWarning, KeepsTheBytesOfTheFile) {
   const Record& r = records[0];
   EXPECT_EQ(r.code, ZEL_WARN_TEXT_CUT);
   EXPECT_EQ(r.field, name);
-  EXPECT_EQ(r.kept, name.substr(0, 8));
+  EXPECT_EQ(r.kept, c.kept);
+  EXPECT_EQ(r.keptWhole, c.whole);
   EXPECT_EQ(r.limit, 8);
-  EXPECT_NE(r.message.find("\"" + name.substr(0, 8) + "\""), std::string::npos) << r.message;
-  EXPECT_NE(r.messageUtf8.find("\"\\x83v\\x83\\x89\\x83\\x93\\x83g\""), std::string::npos)
+  const bool japanese = zel_test::ExpectJapanese();
+  EXPECT_NE(r.message.find("\"" + std::string(c.kept) + "\""), std::string::npos) << r.message;
+  EXPECT_NE(r.messageUtf8.find(std::string("\"") + c.keptUtf8 + "\""), std::string::npos)
       << r.messageUtf8;
+  EXPECT_NE(r.messageUtf8.find(japanese ? "8バイト" : "8 bytes"), std::string::npos);
+  const char* halfWords = japanese ? "2バイト文字の1バイト目" : "first byte of a double-byte";
+  EXPECT_EQ(r.messageUtf8.find(halfWords) != std::string::npos, c.split) << r.messageUtf8;
 }
+
+INSTANTIATE_TEST_SUITE_P(Names, TextCutWarning, testing::ValuesIn(kCutCases));
 
 }  // namespace

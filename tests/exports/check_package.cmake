@@ -14,8 +14,11 @@ function(run)
   set(last_output "${out}" PARENT_SCOPE)
 endfunction()
 
-run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} --component Unspecified)
-foreach(file include/zelcfg.h)
+# The library as programs load it, then what building against it needs.
+foreach(component runtime dev)
+  run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} --component ${component})
+endforeach()
+foreach(file include/zelcfg.h include/zelcfg_version.h)
   if(NOT EXISTS ${prefix}/${file})
     message(FATAL_ERROR "install left out ${file}")
   endif()

@@ -379,7 +379,7 @@ class Formatting(ServerTest):
         cases = [
             (fixture("faulty_target.cfg"), "3 faults"),
             (fixture("japanese_names.cfg"), "faults"),
-            (cut, "line 4: The station name is longer than 8 characters; \"北工場制\" is kept."),
+            (cut, "line 4: The station name is longer than 8 bytes; \"北工場制\" is kept."),
         ]
         for text, reason in cases:
             with self.subTest(reason=reason):

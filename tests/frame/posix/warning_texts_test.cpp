@@ -33,13 +33,18 @@ std::string Cp932ToUtf8(const std::string& text) {
 }
 
 TEST(WarningTextsTest, BothEncodingsSayTheSame) {
-  for (int32_t code = ZEL_WARN_TEXT_CUT; code <= ZEL_WARN_VALUE_NOT_USED; ++code) {
+  int32_t code = ZEL_WARN_TEXT_CUT;
+  for (; zel::WarningTemplate(code, false) != nullptr; ++code) {
     SCOPED_TRACE(code);
-    ASSERT_NE(zel::WarningTemplate(code, false), nullptr);
     EXPECT_EQ(Cp932ToUtf8(zel::WarningTemplate(code, false)), zel::WarningTemplate(code, true));
   }
+  EXPECT_EQ(code, ZEL_WARN_UTF8_TEXT + 1);
   EXPECT_EQ(zel::WarningTemplate(0, false), nullptr);
-  EXPECT_EQ(zel::WarningTemplate(ZEL_WARN_VALUE_NOT_USED + 1, true), nullptr);
+  EXPECT_EQ(zel::WarningTemplate(code, true), nullptr);
+  EXPECT_EQ(Cp932ToUtf8(zel::TextCutMidCharacterTemplate(false)),
+            zel::TextCutMidCharacterTemplate(true));
+  for (zel::Evidence e : {zel::Evidence::kByteOrderMark, zel::Evidence::kZeroBytes})
+    EXPECT_EQ(Cp932ToUtf8(zel::EvidenceName(e, false)), zel::EvidenceName(e, true));
   for (int32_t f = 0; f <= static_cast<int32_t>(zel::TextField::kInfoText); ++f) {
     const zel::TextField field = static_cast<zel::TextField>(f);
     EXPECT_EQ(Cp932ToUtf8(zel::TextFieldName(field, false)), zel::TextFieldName(field, true));
