@@ -73,6 +73,9 @@ int RunShow(const ShowOptions& options);
 int RunFmt(const FmtOptions& options);
 // Prints which elements may be designated on which units of such a station. 0.
 int RunElements(const ElementsOptions& options);
+// Prints what rule `code` means and how to mend it, or every rule when `code` is empty. 0;
+// throws ToolError for an unknown code.
+int RunExplain(const std::string& code);
 // Serves the language server protocol on standard input and output until the client's exit
 // notification or the end of input. 0 after an orderly shutdown, 1 otherwise.
 int RunLsp();
@@ -84,6 +87,7 @@ void AddCompare(CLI::App& app, CompareOptions& o, std::function<int()>* run);
 void AddShow(CLI::App& app, ShowOptions& o, std::function<int()>* run);
 void AddFmt(CLI::App& app, FmtOptions& o, std::function<int()>* run);
 void AddElements(CLI::App& app, ElementsOptions& o, std::function<int()>* run);
+void AddExplain(CLI::App& app, std::string& code, std::function<int()>* run);
 void AddLsp(CLI::App& app, std::function<int()>* run);
 
 }  // namespace zelcfg_tool

@@ -28,12 +28,14 @@ int Main(int argc, char** argv) {
   ShowOptions show;
   FmtOptions fmt;
   ElementsOptions elements;
+  std::string explainCode;
   std::function<int()> run;
   AddCheck(app, check, &run);
   AddCompare(app, compare, &run);
   AddShow(app, show, &run);
   AddFmt(app, fmt, &run);
   AddElements(app, elements, &run);
+  AddExplain(app, explainCode, &run);
   AddLsp(app, &run);
   GlobalOptions global;
   AddGlobalOptions(app, global);

@@ -1,8 +1,7 @@
 #include "zelcfg_toolkit/faults/fault_records.h"
 
-#include <cstdio>
-
 #include "zelcfg.h"
+#include "zelcfg_toolkit/faults/rule_codes.h"
 
 namespace zelcfg_tool {
 
@@ -73,12 +72,7 @@ FileCheck CheckFile(const InputFile& file) {
   return check;
 }
 
-std::string CodeId(const FaultRecord& record) {
-  char id[16];
-  std::snprintf(id, sizeof id, "ZC%03d",
-                static_cast<int>(record.warning ? 100 + record.code : -record.code));
-  return id;
-}
+std::string CodeId(const FaultRecord& record) { return RuleId(record.warning, record.code); }
 
 std::string SuggestionList(const std::vector<std::string>& words) {
   std::string out;

@@ -9,6 +9,7 @@
 
 #include "faults/report_formats.h"
 #include "zelcfg.h"
+#include "zelcfg_toolkit/faults/rule_codes.h"
 #include "zelcfg_toolkit/text/text_encoding.h"
 #include "zelcfg_toolkit/version.h"
 
@@ -89,6 +90,23 @@ json Fixes(const FaultRecord& r, const json& artifact) {
   return fixes;
 }
 
+// The rule of a record: its short description and help are the rule's, the same for every
+// record of the code (a code the library's table lacks falls back to the record's message).
+json RuleJson(const FaultRecord& r, const std::string& id) {
+  RuleCode rule;
+  if (!FindRule(r.warning, r.code, &rule)) {
+    rule.summary = Utf8FromLibrary(r.message);
+    rule.help = rule.summary;
+  }
+  json j = {{"id", id}};
+  if (!rule.name.empty()) j["name"] = rule.name;
+  j["shortDescription"] = {{"text", rule.summary}};
+  j["fullDescription"] = {{"text", rule.summary + " " + rule.help}};
+  j["help"] = {{"text", rule.help + " (zelcfg explain " + id + ")"}};
+  j["defaultConfiguration"] = {{"level", r.warning ? "warning" : "error"}};
+  return j;
+}
+
 class SarifReport : public CheckReport {
  public:
   void Add(const FileCheck& check) override {
@@ -124,10 +142,7 @@ class SarifReport : public CheckReport {
     const std::string id = CodeId(r);
     auto found = ruleIndex_.find(id);
     if (found != ruleIndex_.end()) return found->second;
-    const char* text = r.warning ? nullptr : ZelParseMsgUtf8(r.code);
-    rules_.push_back({{"id", id},
-                      {"shortDescription", {{"text", text != nullptr ? text : Utf8FromLibrary(r.message)}}},
-                      {"defaultConfiguration", {{"level", r.warning ? "warning" : "error"}}}});
+    rules_.push_back(RuleJson(r, id));
     ruleIndex_[id] = rules_.size() - 1;
     return rules_.size() - 1;
   }
