@@ -18,6 +18,11 @@ inline const char kKindHelp[] =
     "Kind of the file instead of recognising it from its content: target (target station "
     "file), stations (station list file) or types (station type file)";
 inline const std::vector<std::string> kKindWords = {"target", "stations", "types"};
+// The --kind option of fmt, which writes the two kinds that the library writes.
+inline const char kFmtKindHelp[] =
+    "Kind of the file instead of recognising it from its content: target (target station "
+    "file) or stations (station list file)";
+inline const std::vector<std::string> kFmtKindWords = {"target", "stations"};
 
 struct CheckOptions {
   std::vector<std::string> files;
@@ -49,6 +54,8 @@ struct FmtOptions {
   bool diff = false;       // print what formatting would change
   bool inPlace = false;    // replace each file that is not in canonical form
   bool allowLoss = false;  // write even when a text would be cut or a designation dropped
+  std::string lineEnds = "keep";      // keep, crlf, lf
+  std::string fromEncoding = "sjis";  // sjis, utf-8: the character set of the files read
 };
 
 struct ElementsOptions {
@@ -69,7 +76,8 @@ int RunCompare(const CompareOptions& options);
 // Prints the stations of a file as a table or as JSON. 0, or 1 when the file has faults.
 int RunShow(const ShowOptions& options);
 // Writes files in the writers' canonical form, or checks or shows what that would change.
-// 0; 1 when a file has faults, would lose something, or (with check) is not canonical.
+// 0; 1 when a file has faults, would lose something, or (--check, --diff) is not canonical;
+// 2 when a file cannot be read or formatted at all (the others are).
 int RunFmt(const FmtOptions& options);
 // Prints which elements may be designated on which units of such a station. 0.
 int RunElements(const ElementsOptions& options);
