@@ -44,6 +44,7 @@ struct ShowOptions {
   std::string file;
   std::string kind;
   bool json = false;
+  bool textconv = false;  // as git's textconv driver: never fails, comments shown
 };
 
 struct FmtOptions {
@@ -75,6 +76,9 @@ int RunCheck(const CheckOptions& options);
 int RunCompare(const CompareOptions& options);
 // Prints the stations of a file as a table or as JSON. 0, or 1 when the file has faults.
 int RunShow(const ShowOptions& options);
+// The form of a file for git's textconv driver: the listing of RunShow and the comment lines
+// of a clean file; the file's own lines after a line saying why for any other. Always 0.
+int RunShowTextconv(const ShowOptions& options);
 // Writes files in the writers' canonical form, or checks or shows what that would change.
 // 0; 1 when a file has faults, would lose something, or (--check, --diff) is not canonical;
 // 2 when a file cannot be read or formatted at all (the others are).
