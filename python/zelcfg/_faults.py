@@ -4,7 +4,7 @@ import dataclasses
 from typing import List
 
 from ._constants import Parse, Related, Severity, WarningCode
-from ._lib import FAULT_SINK
+from ._lib import FAULT_SINK, lib
 
 
 def _text(raw):
@@ -34,6 +34,15 @@ class Fault:
     @property
     def is_error(self):
         return self.severity == Severity.ERROR
+
+    @property
+    def id(self):
+        """The rule code, "ZC003" (errors) or "ZC101" (warnings), as the tool, SARIF and the
+        language server name it (`zelcfg explain ZC003` says what it means)."""
+        row = lib.ZelCodeInfo(self.severity, self.code)
+        if row:
+            return row.contents.pszId.decode("ascii")
+        return "ZC%03d" % (-self.code if self.is_error else 100 + self.code)
 
     def __str__(self):
         kind = "Error" if self.is_error else "Warning"

@@ -126,7 +126,8 @@ expect_lines("the diff of another tool's file" "${git_out}" "-width=80" "+width=
   " (not a configuration file of a known kind (use --kind to name it): its own lines follow)")
 
 # A change of a comment only.
-string(REPLACE "\n# " "\n# Changed: " commented "${stations}")
+string(REPLACE "are comments; Save does not keep them." "are comments, which Save does not keep."
+  commented "${stations}")
 if(commented STREQUAL stations)
   message(FATAL_ERROR "the station list example has no comment line to change")
 endif()
@@ -134,8 +135,10 @@ file(WRITE "${repo}/stations.cfg" "${commented}")
 git(commit -q -a -m "comment")
 git(diff HEAD~1 HEAD)
 file(WRITE "${WORK}/diff-comment.txt" "${git_out}")
-if(NOT git_out MATCHES "\n-  # [^\n]*\n" OR NOT git_out MATCHES "\n\\+  # Changed: ")
-  string(APPEND failures "the diff of a comment change does not show the comment line\n")
+expect_lines("the diff of a comment change" "${git_out}"
+  "+  # Lines starting with \"#\" are comments, which Save does not keep.")
+if(NOT git_out MATCHES "\n-  # Lines starting with \"#\" are comments. Save does not keep them.\n")
+  string(APPEND failures "the diff of a comment change lacks the old comment line\n")
 endif()
 
 # The whole history at once: every version goes through the driver, none stops git.
@@ -143,6 +146,42 @@ git(log -p)
 file(WRITE "${WORK}/log.txt" "${git_out}")
 expect_lines("git log -p" "${git_out}" "+width=120"
   "+(target station file with 1 fault: its own lines follow)")
+
+# The examples of docs/git-diff.md marked as parts of git's output are runs of lines of these
+# diffs.
+# A ";" would split the lines as list items: it stands as "<sc>" in both.
+file(GLOB diffs "${WORK}/diff*.txt")
+set(all "")
+foreach(d IN LISTS diffs)
+  file(READ "${d}" text)
+  string(APPEND all "\n${text}")
+endforeach()
+string(REPLACE ";" "<sc>" all "${all}")
+file(READ "${SOURCE_DIR}/docs/git-diff.md" doc)
+string(REPLACE ";" "<sc>" doc "${doc}")
+string(REPLACE "\n" ";" doc "${doc}")
+set(block "")
+set(inBlock FALSE)
+foreach(line IN LISTS doc ITEMS "<end>")
+  if(inBlock AND block STREQUAL "" AND line STREQUAL "")
+    continue()
+  endif()
+  if(inBlock AND line MATCHES "^    (.*)$")
+    string(APPEND block "${CMAKE_MATCH_1}\n")
+    continue()
+  endif()
+  if(inBlock)
+    string(FIND "${all}" "\n${block}" at)
+    if(at EQUAL -1)
+      string(APPEND failures "docs/git-diff.md: an example is no part of the diffs:\n${block}")
+    endif()
+    set(inBlock FALSE)
+  endif()
+  if(line MATCHES "^<!-- part of the output of: git ")
+    set(inBlock TRUE)
+    set(block "")
+  endif()
+endforeach()
 
 if(NOT failures STREQUAL "")
   message(FATAL_ERROR "${failures}see the diff files in ${WORK}")

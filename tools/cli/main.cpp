@@ -41,6 +41,8 @@ int Main(int argc, char** argv) {
   AddGlobalOptions(app, global);
 
   try {
+    const std::string unknown = UnknownOptionLine(app, argc, argv);
+    if (!unknown.empty()) throw ToolError(unknown + "; see zelcfg --help");
     CheckCommandWord(app, argc, argv);
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -28,6 +28,7 @@ void ZEL_STDCALL KeepRecord(const ZELFAULT* f, void* context) {
     r.suggestions.push_back(Text(f->apszSuggestions[i]));
   r.limit = f->lLimit;
   r.kept = Text(f->pszKept);
+  r.keptWhole = Text(f->pszKeptWhole);
   static_cast<std::vector<FaultRecord>*>(context)->push_back(r);
 }
 

@@ -75,18 +75,27 @@ json Location(const json& artifact, const json& region) {
   return json{{"physicalLocation", physical}};
 }
 
+// A fix that replaces the record's field with `text` (UTF-8).
+json ReplacingFix(const FaultRecord& r, const json& artifact, const std::string& description,
+                  const std::string& text) {
+  json replacement = {{"deletedRegion", Region(r, r.line, true)},
+                      {"insertedContent", {{"text", text}}}};
+  replacement["deletedRegion"].erase("snippet");
+  return {{"description", {{"text", description}}},
+          {"artifactChanges", json::array({{{"artifactLocation", artifact},
+                                            {"replacements", json::array({replacement})}}})}};
+}
+
+// The suggestions, or for a text cut inside a character the cut at the last whole one.
 json Fixes(const FaultRecord& r, const json& artifact) {
   json fixes = json::array();
   for (const std::string& s : r.suggestions) {
     const std::string word = Utf8FromLibrary(s);
-    json replacement = {{"deletedRegion", Region(r, r.line, true)},
-                        {"insertedContent", {{"text", word}}}};
-    replacement["deletedRegion"].erase("snippet");
-    fixes.push_back({{"description", {{"text", "did you mean " + word + "?"}}},
-                     {"artifactChanges",
-                      json::array({{{"artifactLocation", artifact},
-                                    {"replacements", json::array({replacement})}}})}});
+    fixes.push_back(ReplacingFix(r, artifact, "did you mean " + word + "?", word));
   }
+  if (CutSplitsCharacter(r))
+    fixes.push_back(ReplacingFix(r, artifact, "cut at the last whole character",
+                                 Utf8FromLibrary(r.keptWhole)));
   return fixes;
 }
 
@@ -162,7 +171,8 @@ class SarifReport : public CheckReport {
       related["message"] = {{"text", RelatedNote(r)}};
       result["relatedLocations"] = json::array({related});
     }
-    if (!r.suggestions.empty() && hasField) result["fixes"] = Fixes(r, artifact);
+    if ((!r.suggestions.empty() || CutSplitsCharacter(r)) && hasField)
+      result["fixes"] = Fixes(r, artifact);
     return result;
   }
 

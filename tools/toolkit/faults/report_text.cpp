@@ -51,12 +51,14 @@ void PrintWarning(const FaultRecord& r, FILE* out, bool colour) {
                       Shown(out, r.message) + "\n");
 }
 
-// The suggestion and the related line of a record, each a note; nothing for a record
+// The suggestion, the cut at a whole character and the related line of a record, each a note; nothing for a record
 // without them.
 void PrintNotes(const FaultRecord& r, FILE* out, bool colour) {
   std::string text;
   const std::string hint = SuggestionNote(r);
   if (!hint.empty()) text += NoteLine(out, r, r.line, r.column, hint, colour);
+  const std::string cut = WholeCutNote(out, r);
+  if (!cut.empty()) text += NoteLine(out, r, r.line, r.column, cut, colour);
   const std::string related = RelatedNote(r);
   if (!related.empty()) text += NoteLine(out, r, r.relatedLine, 0, related, colour);
   if (!text.empty()) WriteShown(out, text);
@@ -112,6 +114,16 @@ std::string RelatedNote(const FaultRecord& record) {
 std::string SuggestionNote(const FaultRecord& record) {
   if (record.suggestions.empty()) return std::string();
   return "did you mean " + SuggestionList(record.suggestions) + "?";
+}
+
+bool CutSplitsCharacter(const FaultRecord& record) {
+  return record.warning && record.code == ZEL_WARN_TEXT_CUT && !record.keptWhole.empty() &&
+         record.keptWhole != record.kept;
+}
+
+std::string WholeCutNote(FILE* stream, const FaultRecord& record) {
+  if (!CutSplitsCharacter(record)) return std::string();
+  return "cut at the last whole character: \"" + Shown(stream, record.keptWhole) + "\"";
 }
 
 void PrintSummary(const FileCheck& check, const ReportOptions& options) {

@@ -30,6 +30,7 @@ struct FaultRecord {
   std::vector<std::string> suggestions;
   int32_t limit = 0;         // a text cut to its field: the field's size
   std::string kept;          // and the text kept
+  std::string keptWhole;     // the kept text without a half character at its end (else kept)
 };
 
 // One file named to `check` and what came of it.
