@@ -22,6 +22,10 @@
 #   make dist-win32    the Windows release archive zelcfg-VERSION-win32.zip and its SHA-256
 #                      file (build/packages)
 #   make test-dist-win32  the archive unpacked and used under Wine with a new prefix
+#   make vsix          the VS Code extension zelcfg-VERSION.vsix with the Linux and Windows
+#                      builds of zelcfg inside (build/packages)
+#   make test-vsix     the .vsix installed into a clean extensions folder and used
+#   make vim-syntax    editors/vim/syntax/zelcfg.vim again from the TextMate grammar
 #   make clean         remove the build folders
 # Variables: JOBS (parallel jobs, default: all cores), BUILD_TYPE (type of the test builds
 # build/native and build/win32, default Debug; what is installed and shipped is always Release).
@@ -45,7 +49,7 @@ PACKAGES := cmake g++ make pkg-config python3 libgtest-dev libgmock-dev googlete
   libbenchmark-dev clang-14 libfuzzer-14-dev libclang-rt-14-dev llvm-14 nlohmann-json3-dev \
   libcli11-dev g++-mingw-w64-i686 mingw-w64 wine wine32:i386 chromium git neovim nodejs \
   vim-nox python3-jsonschema lld-14 doxygen python3-pytest python3-venv python3-setuptools \
-  python3-wheel python3-pip strace help2man zsh fish pre-commit
+  python3-wheel python3-pip strace help2man zsh fish pre-commit libtomlplusplus-dev
 # npm for the editor packages' tests: Debian's package only where no npm is installed yet (a
 # Node.js from another source brings its own, which Debian's npm would conflict with).
 NPM_PACKAGE := npm
@@ -54,7 +58,7 @@ PROGRAMS := cmake ctest python3 flock git nvim node llvm-symbolizer-14 vim chrom
 
 .PHONY: test test-native test-win32 test-release build-native build-win32 configure-native \
   configure-win32 configure-native-release configure-win32-release deps check-packages clean \
-  demo docs package test-packages dist-win32 test-dist-win32
+  demo docs package test-packages dist-win32 test-dist-win32 vsix test-vsix vim-syntax
 
 # The package check comes last (make takes prerequisites in order): it reads the build
 # folders that the others made, and still runs under make -k when a suite has failed.
@@ -147,7 +151,7 @@ check-packages:
 	  $(patsubst %/CMakeCache.txt,%,$(wildcard build/*/CMakeCache.txt))
 
 clean:
-	rm -rf $(NATIVE_DIR) $(WIN32_DIR) $(NATIVE_RELEASE_DIR) $(WIN32_RELEASE_DIR) $(DEB_DIR) \
+	rm -rf $(NATIVE_DIR) $(WIN32_DIR) $(NATIVE_RELEASE_DIR) $(WIN32_RELEASE_DIR) $(DEB_DIR) $(VSIX_WORK) \
 	  $(PACKAGES_DIR)
 
 include mk/packages.mk

@@ -201,6 +201,10 @@ bool WriteStationList(const std::string& path, int32_t stations) {
                  stn.EtherHostName(), static_cast<unsigned>(stn.DomainNo()));
     stn.RawWriteTgtStn(out.get());
     stn.WriteTgtStnSri(out.get());
+    // Engineers give every station the folder of its logs.
+    std::fprintf(out.get(), "LOG,%u,%u,D:\\ZELMONT\\LOGS\\%s\n",
+                 static_cast<unsigned>(stn.DomainNo()), static_cast<unsigned>(stn.StnNo()),
+                 stn.StnName());
   }
   return std::ferror(out.get()) == 0;
 }

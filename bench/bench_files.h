@@ -23,7 +23,8 @@ enum class ElementSet {
 bool WriteTargetFile(const std::string& path, int32_t stations, ElementSet elements);
 
 // Writes the station list file holding the same stations as WriteTargetFile with
-// ElementSet::kAll, each enabled and monitored by station 1 of its domain.
+// ElementSet::kAll, each enabled, monitored by station 1 of its domain and with a LOG line
+// naming the folder of its logs.
 bool WriteStationList(const std::string& path, int32_t stations);
 
 // Writes a faulty copy of every line of WriteTargetFile(stations, kAll) but its comment: every

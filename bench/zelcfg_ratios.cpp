@@ -42,6 +42,13 @@ struct Files {
 };
 Files g_files;
 
+// Where every floor leaves its count of fields: a store the optimiser must keep, so the
+// splitting that produces the count stays in the program (only the reading would be left of a
+// floor whose result is never used).
+volatile size_t g_floorSink;
+
+void Keep(size_t fields) { g_floorSink = g_floorSink + fields; }
+
 bool WriteFiles() {
   return zelbench::WriteTargetFile(g_files.Target(kLargest), kLargest, ElementSet::kAll) &&
          zelbench::WriteTargetFile(g_files.Target(kHalf), kHalf, ElementSet::kAll) &&
@@ -298,9 +305,9 @@ double PageFaultsPerLoad(const std::function<void()>& load, int loads) {
 void MeasureLoads() {
   const std::string big = g_files.Target(kLargest);
   Measure("target Load", "fgets + comma split", 1.5, [&] { LoadTarget(big); },
-          [&] { zelbench::ReadAndSplitLines(big.c_str()); });
-  Measure("target Load", "raw read + memchr", 0, [&] { LoadTarget(big); },
-          [&] { ReadRawAndSplit(big); });
+          [&] { Keep(zelbench::ReadAndSplitLines(big.c_str())); });
+  Measure("target Load", "raw read + memchr", 1.6, [&] { LoadTarget(big); },
+          [&] { Keep(ReadRawAndSplit(big)); });
   const std::string half = g_files.Target(kHalf);
   Measure("target Load per station, 4095", "the same at 2048", 1.03, [&] { LoadTarget(big); },
           [&] { LoadTarget(half); }, static_cast<double>(kLargest) / kHalf);
@@ -343,10 +350,10 @@ void MeasureSave() {
   const std::function<void()> floor = [&] { zelbench::ReplaceWithBytes(floorPath, bytes); };
   const std::vector<Sample> samples = Alternate(save, floor);
   Figure wall = MakeFigure(samples, false, 1);
-  Record(wall, "Save (wall)", "same bytes + sync + rename", 2.0);
+  Record(wall, "Save (wall)", "same bytes + sync + rename", 1.5);
   Figure cpu = zelbench::CpuClockIsFine() ? MakeFigure(samples, true, 1)
                                            : SummedCpuFigure(save, floor);
-  Record(cpu, "Save (CPU)", "same bytes + sync + rename", 3.0);
+  Record(cpu, "Save (CPU)", "same bytes + sync + rename", 2.0);
 }
 
 void MeasureExamine() {
@@ -358,15 +365,15 @@ void MeasureExamine() {
   const double target = std::strcmp(zelbench::SystemName(), "Windows") == 0 ? 2.0 : 1.5;
   Measure("Examine, a fault on every line", "fgets + split + same report", target,
           [&] { ExamineInto(faults, report); },
-          [&] { ReadSplitAndWrite(faults, floorReport, pieces); });
+          [&] { Keep(ReadSplitAndWrite(faults, floorReport, pieces)); });
   // The detailed check (the tool's check, the language server) of a clean file beside the
   // text report of the same file: warnings are looked for on every element.
   const std::string big = g_files.Target(kLargest);
-  Measure("target ExamineFaults, clean file", "target Examine of the same file", 1.5,
+  Measure("target ExamineFaults, clean file", "target Examine of the same file", 1.2,
           [&] { ExamineFaultsOf<ZelTgtStnInfo>(big); },
           [&] { ExamineTextOf<ZelTgtStnInfo>(big, report); });
   const std::string list = g_files.StationList();
-  Measure("station list ExamineFaults, clean file", "station list Examine of the same", 1.5,
+  Measure("station list ExamineFaults, clean file", "station list Examine of the same", 1.2,
           [&] { ExamineFaultsOf<ZelStnInfo>(list); },
           [&] { ExamineTextOf<ZelStnInfo>(list, report); });
 }
@@ -375,7 +382,7 @@ void MeasureComparisons() {
   const std::string big = g_files.Target(kLargest);
   const std::string report = g_files.Scratch("report.txt");
   const std::string floorReport = g_files.Scratch("report_floor.txt");
-  Measure("comparison, identical files", "loading both", 1.5,
+  Measure("comparison, identical files", "loading both", 1.3,
           [&] { Compare(g_files.Copy(), report); },
           [&] {
             LoadTarget(big);
@@ -383,7 +390,7 @@ void MeasureComparisons() {
           });
   Compare(g_files.Different(), report);
   const std::string bytes = zelbench::FileContents(report, "rb");
-  Measure("comparison, all-different files", "loading both + same report", 2.5,
+  Measure("comparison, all-different files", "loading both + same report", 1.6,
           [&] { Compare(g_files.Different(), report); },
           [&] {
             LoadTarget(big);

@@ -306,7 +306,10 @@ class ZEL_API ZelTgtStn {
   /// Text accessors. The getters return the field inside this record (valid while the record
   /// lives, changed by the setters). The setters copy at most the field's capacity - 1
   /// characters (8 for the type and station name, 15 for the others), always terminated; a
-  /// null or unreadable text, or one holding a line feed, leaves the field unchanged.
+  /// null or unreadable text, or one whose cut form would not read back from its field of
+  /// the file, leaves the field unchanged: a line feed, a CR (anywhere: one before the line
+  /// end belongs to it), a comma (it ends the field), a blank or tab at either end (the
+  /// reader trims fields).
   const char* StnType() const;
   void CopyStnType(const char* stnType);
   const char* StnName() const;
@@ -664,6 +667,9 @@ class ZEL_API ZelTgtStnInfo {
   /// closed, -12 when it is beyond the bounds of a load (see the conventions above). The old
   /// contents are discarded first in every case.
   int32_t Load(const char* path);
+  /// Load, handing `sink` each line that gave a record (ZELRECORDLINE), in the order of the
+  /// file, while it is read; a null sink loads as Load. Returns as Load.
+  int32_t LoadWithLines(const char* path, ZelRecordLineSink sink, void* context);
   /// Checks a target station file and prints every fault to `out` (standard output when
   /// null): file name, line number, message, the line and a caret under the faulty field.
   /// Returns as Load (also -2 for an unusable stream), and leaves the object empty whatever
@@ -698,8 +704,13 @@ class ZEL_API ZelTgtStnInfo {
   /// station off the bus whose type id is not 79), -8 a group number no keyword names, -9
   /// sub-group bits no keyword gives, -10 not exactly one kind bit, -12 to -17 a kind or
   /// redundancy the group does not admit, -28 / -29 a unit of m_dwDevMap the group does not
-  /// admit or above HKU 20, -24 a station with the same bus address held already. Element
-  /// bits are not tested (Save writes the designatable ones). A refused call changes nothing.
+  /// admit or above HKU 20, -29 a group without a primary unit (GROUP_Z), -6 / -7 a unit
+  /// besides HKU 0 on a station off the bus (TBC lines address stations on the bus only), -4
+  /// a negative serial number (the STNI line's field is read as digits), -24 a station with
+  /// the same bus address held already; and the general -2 for a text field that would not
+  /// read back (see the text accessors of ZelTgtStn; also one without a terminator in its
+  /// field). Element bits are not tested (Save writes the designatable ones). A refused call
+  /// changes nothing.
   /// Adding and removing move the records: pointers handed out by Enum are valid only until
   /// the next AddStn or RemoveStn.
   ///
@@ -707,8 +718,8 @@ class ZEL_API ZelTgtStnInfo {
   /// readable, or 4095 stations are held already; -1 when memory runs out; else a parse code.
   int32_t AddStn(const ZelTgtStn* stn);
   /// Replaces the station at `index` by a copy of `*stn` (its own address does not count as
-  /// a repetition). Returns 0; -2 when `stn` is null or not readable; -6 when the index is
-  /// not below m_lNumStn (tested before the station); else a parse code.
+  /// a repetition). Returns 0; -6 when the index is not below m_lNumStn (tested first, before
+  /// `stn` is looked at); -2 when `stn` is null or not readable; else a parse code.
   int32_t ReplaceStn(uint32_t index, const ZelTgtStn* stn);
   /// Removes the station at `index`; the later ones move up by one. Returns 0, or -6 when the
   /// index is not below m_lNumStn.
@@ -717,8 +728,10 @@ class ZEL_API ZelTgtStnInfo {
   int32_t FindStnIndex(uint16_t domainNo, uint16_t stnNo) const;
 
   /// Stores at most 8 characters of `name` as the project name (no trimming). Returns 0, or
-  /// -2 when `name` is null, unreadable or holds a line feed. Callers set it before Save: a
-  /// file without project name does not load again.
+  /// -2 when `name` is null, unreadable or empty (no PROJECT line would be written, and a file
+  /// without one does not load), or when its cut form would not read back from the PROJECT
+  /// line: a line feed, a CR, a blank or tab at either end. Callers set it before Save: a
+  /// new configuration has none.
   int32_t SetProjectName(const char* name);
   /// The project name; never null, owned by this object.
   const char* QueryProjectName() const;
@@ -733,6 +746,14 @@ class ZEL_API ZelTgtStnInfo {
   /// failure it stays as it was. Returns 0, -2 for an unusable path, -4 when the file cannot
   /// be created or exists but may not be written, -5 when finishing it fails (a full disk
   /// while the header or the lines are written, too).
+  /// Save writes only a file that loads again, and refuses with -2, the old file untouched
+  /// and nothing written: an empty path; a station with a unit in use that holds no element
+  /// (an edit's state: its bare TBC line would load as the unit not in use; give the unit an
+  /// element or remove it); a header that a load of the saved file would not read as comment
+  /// and blank lines only (a line with anything but blanks before its "#", a line of more
+  /// than 2047 characters, more than 524,288 lines or 128 MiB); a header path with a CR or LF
+  /// or of more than 2022 characters (the comment line naming an unreadable header would not
+  /// stay one line).
   /// The header must be a regular file: a pipe, device or folder gets the comment line, and
   /// no more of the header is copied than it held when it was opened. When the header is the
   /// file being replaced (the same file under any name: `path` itself, another spelling of
@@ -948,8 +969,10 @@ class ZEL_API ZelStn {
 
   /// Replaces the log path by a copy of `path` with trailing blanks and tabs removed (a path
   /// of blanks only becomes an empty string). A null or empty `path` removes the log path.
-  /// Returns 0; -2 when `path` is unreadable or holds a line feed, -1 when memory runs out
-  /// (the old path stays in both cases).
+  /// Returns 0; -2 when `path` is unreadable or would not read back from its LOG line (a
+  /// line feed, a CR, a leading blank or tab, or more than 2035 characters: "LOG,255,255,"
+  /// and the path must fit the 2047 characters the reader reads as one line), -1 when memory
+  /// runs out (the old path stays in both cases).
   int32_t SetLogPath(const char* path);
   /// The log path or null; owned by this station, valid until it is replaced or the station
   /// is destroyed.
@@ -1208,13 +1231,15 @@ class ZEL_API ZelStnInfo {
   /// The modification time becomes the current local time.
   void SetModifyDateTime();
   /// Replaces the comment by a copy of `cmnt` with trailing blanks and tabs removed; a null or
-  /// empty `cmnt` removes it. Returns 0; -2 when `cmnt` is unreadable or holds a line feed, -1
-  /// when memory runs out (the old comment stays in both cases).
+  /// empty `cmnt` removes it. Returns 0; -2 when `cmnt` is unreadable or would not read back
+  /// from its CMNT line (a line feed, a CR, a leading blank or tab, or more than 2042
+  /// characters), -1 when memory runs out (the old comment stays in both cases).
   int32_t SetCmnt(const char* cmnt);
   /// The comment or null; owned by the list, valid until it is replaced.
   const char* QueryCmnt() const;
   /// Stores at most 8 characters of `name` (not trimmed). Returns 0, or -2 for a null or
-  /// unreadable name or one that holds a line feed.
+  /// unreadable name or one whose cut form would not read back from the PROJECT line (a line
+  /// feed, a CR, a blank or tab at either end).
   int32_t SetProjectName(const char* name);
   /// The project name; never null, owned by the list.
   const char* QueryProjectName() const;
@@ -1226,7 +1251,9 @@ class ZEL_API ZelStnInfo {
   /// Sets the version to 5 and the modification time to now once the file is open. An
   /// existing file is replaced only once the new one is complete (permissions kept, a symbolic
   /// link followed where the system would follow it, temporaries as ZelTgtStnInfo::Save
-  /// writes and removes them); on failure it stays as it was. Returns 0; -2 for an unusable path; -3
+  /// writes and removes them); on failure it stays as it was. Returns 0; -2 for an unusable or
+  /// empty path, or a station with a unit in use that holds no element (as for
+  /// ZelTgtStnInfo::Save, before anything is written); -3
   /// when the slot array is not valid (nothing is opened); -4 when the file cannot be created
   /// or may not be written (the list is unchanged); -5 when finishing the file fails.
   /// What a Load of the saved file does not give back (docs/formats.md): as for
@@ -1241,6 +1268,9 @@ class ZEL_API ZelStnInfo {
   /// opened or read or is no regular file (empty, cleared header); -5 when it cannot be
   /// closed; -12 when it is beyond the bounds of a load (see the conventions above).
   int32_t Load(const char* path);
+  /// Load, handing `sink` each line that gave a record (ZELRECORDLINE), in the order of the
+  /// file, while it is read; a null sink loads as Load. Returns as Load.
+  int32_t LoadWithLines(const char* path, ZelRecordLineSink sink, void* context);
   /// Checks a station list file and prints every fault to `out` (standard output when null):
   /// "\"<file>\"(<line>):Error <message>", the line and a caret under the faulty field.
   /// Returns as Load (also -2 for an unusable stream) and leaves the list empty.
@@ -1388,6 +1418,9 @@ class ZEL_API ZelStnTypeInfo {
   /// a load (see the conventions above). At most 4095 types are read; every further STN line
   /// is a fault.
   int32_t Load(const char* path);
+  /// Load, handing `sink` each line that gave a record (ZELRECORDLINE), in the order of the
+  /// file, while it is read; a null sink loads as Load. Returns as Load.
+  int32_t LoadWithLines(const char* path, ZelRecordLineSink sink, void* context);
   /// Checks the file at `path` as Load does and prints every faulty line to `out` (null means
   /// standard output): "\"<file>\"(<line>):Error <message>", the line and a caret under the
   /// faulty field. Returns as Load, also -2 for an unusable stream. Leaves the object empty.
@@ -1528,6 +1561,9 @@ class ZEL_API ZelSysStnInfo {
   /// Windows as it is; on other systems as `/net/host/share/rest`, the automounter's
   /// convention.
   int32_t Load(const char* path);
+  /// Load, handing `sink` each line that gave a record (ZELRECORDLINE), in the order of the
+  /// file, while it is read; a null sink loads as Load. Returns as Load.
+  int32_t LoadWithLines(const char* path, ZelRecordLineSink sink, void* context);
   /// Reads `\\<computer>\<folder>\ETC\SystemRevisionInf.txt`. A null or empty `computer` means
   /// this computer (-9 when its name cannot be had); an unreadable one gives -2. When
   /// `folder` is not null (an empty folder is used as well) that path is tried first and 0 is
@@ -1536,6 +1572,10 @@ class ZEL_API ZelSysStnInfo {
   /// composed path longer than 259 characters is not opened: that attempt gives -2 (for the first
   /// path, the default folder is tried next). Otherwise returns as Load(path).
   int32_t Load(const char* computer, const char* folder);
+  /// Load(computer, folder) with the record lines of the file it loads handed to `sink` (of a
+  /// first path that fails too, as it is read).
+  int32_t LoadWithLines(const char* computer, const char* folder, ZelRecordLineSink sink,
+                        void* context);
 
   /// The project name; empty when the file had no good PJTN line. Valid while this reader.
   const char* QueryProjectName() const { return m_szProjectName; }
@@ -1553,8 +1593,10 @@ class ZEL_API ZelSysStnInfo {
 
  private:
   /// Reads the lines of `in` into `table` (of kMaxSysStn entries), counting into `*count`;
-  /// returns the result of the last station or project line, -12 or -1.
-  int32_t RawLoad(FILE* in, ZelSysStn** table, int32_t* count);
+  /// returns the result of the last station or project line, -12 or -1. Each line that gave
+  /// a record goes to `sink` when it is not null.
+  int32_t RawLoad(FILE* in, ZelSysStn** table, int32_t* count, ZelRecordLineSink sink,
+                  void* context);
   /// Installs copies of the first `count` records of `table`: 0, or -1 when memory runs out.
   int32_t Pack(ZelSysStn* const* table, int32_t count);
   /// Releases the station array; no stations afterwards.

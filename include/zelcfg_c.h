@@ -25,9 +25,17 @@
  *  - Texts are copied out into the caller's buffer of `size` bytes, always terminated:
  *    ZEL_RESULT_BUFFER_TOO_SMALL (-12) when the text had to be cut (the buffer holds the cut
  *    text), ZEL_RESULT_INVALID_ARGUMENT for a null buffer or a size of 0. ZELC_TEXT_MAX bytes
- *    always suffice, except for a station's log path in a station list (no limit). Texts are
+ *    always suffice, except for a station list's comment and a station's log path (2043 and
+ *    2036 bytes suffice). Texts are
  *    the library's bytes (the files' own bytes; messages in Shift-JIS when Japanese, unless
  *    asked for in UTF-8). Texts passed in are cut to their field as the C++ setters cut them.
+ *  - Every setter takes only a value that Save writes as something a load reads back the
+ *    same, and refuses any other with -2 (a number field with the parse code a load gives)
+ *    and nothing changed: texts (after the cut) with a line feed or a CR anywhere (one
+ *    before the line end belongs to it), with a comma where the text is a field between
+ *    commas (station type, names, addresses, computer name, the INFO text), with a blank or
+ *    tab at either end (the reader trims values), or longer than the 2047 characters of a
+ *    line leave room for (a station list's comment 2042, a log path 2035).
  *  - Beside each text getter and setter stands a ...Utf8 one (group c_utf8_texts), which
  *    converts through code page 932 (Shift-JIS, the files' encoding) and never cuts a text
  *    passed in.
@@ -104,7 +112,9 @@ ZEL_CAPI int32_t ZEL_STDCALL ZelcUnitName(int32_t kind, int32_t hkuNo, char* buf
  * number that names none, -15 for one the group refuses; elements left undesignatable are
  * cleared). ZELC_FIELD_DEVMAP and ZELC_FIELD_FLAGS are read only (units change through
  * ZelcTgtStnAddUnit and ZelcTgtStnRemoveUnit); the group may be set only to a group that
- * admits the station's kind, redundancy and units. The monitoring fields are those of a
+ * admits the station's kind, redundancy and units, and has a primary unit (not GROUP_Z:
+ * -29); a station off the bus (255) may have no unit but HKU 0 (-6 / -7); the serial number
+ * is not negative (-4). The monitoring fields are those of a
  * station list's station and are refused (-2) for a target station file. */
 enum ZelcField {
   /** numbers */
@@ -115,7 +125,7 @@ enum ZelcField {
   ZELC_FIELD_SUB_GROUPS = 4,
   ZELC_FIELD_KIND = 5,
   ZELC_FIELD_REDUNDANCY = 6,
-  ZELC_FIELD_SRI_SERIAL = 7,      /**< serial number of the STNI line */
+  ZELC_FIELD_SRI_SERIAL = 7,      /**< serial number of the STNI line; 0 to INT32_MAX */
   ZELC_FIELD_DEVMAP = 8,          /**< bit h: unit h in use (read only) */
   ZELC_FIELD_FLAGS = 9,           /**< the record's m_dwFlags (read only) */
   /** texts */
@@ -129,8 +139,8 @@ enum ZelcField {
   ZELC_FIELD_MONITOR_DOMAIN_NO = 40,   /**< the monitoring station; 0 none */
   ZELC_FIELD_MONITOR_STN_NO = 41,
   ZELC_FIELD_DISABLE = 42,             /**< 1 DISABLE, 0 ENABLE */
-  ZELC_FIELD_COMPUTER_NAME = 50,       /**< text, at most 15 characters */
-  ZELC_FIELD_LOG_PATH = 51,            /**< text; "" none */
+  ZELC_FIELD_COMPUTER_NAME = 50,       /**< text, at most 15 characters, no comma */
+  ZELC_FIELD_LOG_PATH = 51,            /**< text, at most 2035 characters; "" none */
   ZELC_FIELD_REMOTE = 52               /**< text, at most 79 characters */
 };
 
@@ -157,18 +167,23 @@ ZEL_CAPI int32_t ZEL_STDCALL ZelcTgtFileExamineBuffer(ZelcTgtFile* file, const c
                                                       const char* data, uint32_t size,
                                                       ZelFaultSink sink, void* context);
 /** Checks the file at `path` and writes the text fault report that Examine prints to a new
- * file at `reportPath` (replaced when it exists). Returns as Load; -4 when the report file
+ * file at `reportPath` (replaced when it exists). Returns as Load; -2 before anything is
+ * written when `reportPath` names the checked file under any name (the same path, another
+ * spelling, a link, a hard link: the file identities are compared); -4 when the report file
  * cannot be created. */
 ZEL_CAPI int32_t ZEL_STDCALL ZelcTgtFileReport(ZelcTgtFile* file, const char* path,
                                                const char* reportPath);
 /** Saves the configuration to `path` with the header file `headerPath` (null for none), as
- * ZelTgtStnInfo::Save: 0, -2, -4 or -5. */
+ * ZelTgtStnInfo::Save: 0, -2, -4 or -5. -2, with nothing written, also for an empty path, a
+ * station with a unit in use that holds no element (ZelcTgtStnAddUnit takes a unit into use
+ * empty: give it an element before saving), and a header that would not load as comments. */
 ZEL_CAPI int32_t ZEL_STDCALL ZelcTgtFileSave(ZelcTgtFile* file, const char* path,
                                              const char* headerPath);
 
 /** The number of stations in `*count`. Returns 0 or -2. */
 ZEL_CAPI int32_t ZEL_STDCALL ZelcTgtFileCount(ZelcTgtFile* file, uint32_t* count);
-/** The format version and the creation time of the INFO line. Returns 0 or -2. */
+/** The format version and the creation time of the INFO line. Returns 0, or -2 (nothing
+ * written) when either output is null or unwritable. */
 ZEL_CAPI int32_t ZEL_STDCALL ZelcTgtFileInfo(ZelcTgtFile* file, int32_t* version,
                                              ZELC_TIME* created);
 
@@ -179,7 +194,8 @@ enum ZelcTgtFileText {
   ZELC_TGT_REMOTE = 2     /**< at most 79 characters */
 };
 /** Copies a header text out / stores it (cut to its field). Returns 0, -12 or -2 (also for
- * an unknown `which`). */
+ * an unknown `which`, a text refused as the conventions above say, and an empty project:
+ * a file without PROJECT line does not load). */
 ZEL_CAPI int32_t ZEL_STDCALL ZelcTgtFileGetText(ZelcTgtFile* file, int32_t which,
                                                 char* buffer, uint32_t size);
 ZEL_CAPI int32_t ZEL_STDCALL ZelcTgtFileSetText(ZelcTgtFile* file, int32_t which,
@@ -217,7 +233,9 @@ ZEL_CAPI int32_t ZEL_STDCALL ZelcTgtStnSetText(ZelcTgtFile* file, uint32_t index
 
 /** The element `elementNo` (ZEL_ELEMENT_...) at unit `hkuNo` (ZEL_UNIT_...): reads its bit
  * into `*value` (1 or 0) / sets or clears it (value != 0 / 0), under the designation rules.
- * Returns 0, -2, -6, or -7 when the element may not be designated there. */
+ * Returns 0, -2, -6, or -7 when the element may not be designated there. Setting a status
+ * element (ZEL_ELEMENT_NEST_R and up) at the primary unit while that unit is not in use takes
+ * it into use, as a load of the station's lines would. */
 ZEL_CAPI int32_t ZEL_STDCALL ZelcTgtStnGetElement(ZelcTgtFile* file, uint32_t index,
                                                   int32_t hkuNo, uint32_t elementNo,
                                                   int32_t* value);
@@ -230,11 +248,13 @@ ZEL_CAPI int32_t ZEL_STDCALL ZelcTgtStnSetElement(ZelcTgtFile* file, uint32_t in
 ZEL_CAPI int32_t ZEL_STDCALL ZelcTgtStnNextElement(ZelcTgtFile* file, uint32_t index,
                                                    int32_t* hkuNo, uint32_t* elementNo);
 /** Cursor over the units in use (the bits of the DevMap) in rising number: start with
- * *hkuNo = -1. Returns 0 with the next unit in *hkuNo, -11 at the end, -2, -6. */
+ * *hkuNo = -1 (any value below 0 starts there). Returns 0 with the next unit in *hkuNo, -11
+ * at the end (also for any cursor from 20 up to INT32_MAX), -2, -6. */
 ZEL_CAPI int32_t ZEL_STDCALL ZelcTgtStnNextUnit(ZelcTgtFile* file, uint32_t index,
                                                 int32_t* hkuNo);
 /** Takes a unit into use / out of use (ZelTgtStn::AddUnit, RemoveUnit): 0, -2, -6, -14,
- * -15. */
+ * -15. A unit taken into use holds no element until one is set, and Save refuses such a
+ * configuration (its bare TBC line would load as the unit not in use). */
 ZEL_CAPI int32_t ZEL_STDCALL ZelcTgtStnAddUnit(ZelcTgtFile* file, uint32_t index,
                                                int32_t hkuNo);
 ZEL_CAPI int32_t ZEL_STDCALL ZelcTgtStnRemoveUnit(ZelcTgtFile* file, uint32_t index,
@@ -270,15 +290,17 @@ ZEL_CAPI int32_t ZEL_STDCALL ZelcStnListReport(ZelcStnList* list, const char* pa
                                                const char* reportPath);
 ZEL_CAPI int32_t ZEL_STDCALL ZelcStnListSave(ZelcStnList* list, const char* path);
 ZEL_CAPI int32_t ZEL_STDCALL ZelcStnListCount(ZelcStnList* list, uint32_t* count);
-/** The format version and the creation and modification times. Returns 0 or -2. */
+/** The format version and the creation and modification times. Returns 0, or -2 (nothing
+ * written) when any output is null or unwritable. */
 ZEL_CAPI int32_t ZEL_STDCALL ZelcStnListInfo(ZelcStnList* list, int32_t* version,
                                              ZELC_TIME* created, ZELC_TIME* modified);
 
 /** The header texts of a station list. */
 enum ZelcStnListText {
   ZELC_LIST_PROJECT = 0,   /**< at most 8 characters */
-  ZELC_LIST_COMMENT = 1,   /**< the CMNT line; "" none */
-  ZELC_LIST_INFO = 2       /**< the free text of the INFO line, at most 259 characters */
+  ZELC_LIST_COMMENT = 1,   /**< the CMNT line, at most 2042 characters; "" none */
+  ZELC_LIST_INFO = 2       /**< the free text of the INFO line, at most 259 characters, no
+                                comma */
 };
 ZEL_CAPI int32_t ZEL_STDCALL ZelcStnListGetText(ZelcStnList* list, int32_t which,
                                                 char* buffer, uint32_t size);

@@ -114,6 +114,47 @@
 #define ZEL_WARN_WIDE_ENCODING 10
 #define ZEL_WARN_UTF8_TEXT 11
 
+/// Lint rules: warnings of a detailed check about what loads but is plainly wrong for a
+/// plant. Like every warning they are never counted as faults and never change a load. The
+/// first line of a repeated value is the related line (ZEL_RELATED_FIRST_DEFINITION).
+///   ZEL_WARN_DUPLICATE_STATION_NAME: a station name (STNI line; STN line of a station list)
+///     that another station has ("Station name <name> is also the name of station <d>/<s>
+///     (line <n>).").
+///   ZEL_WARN_DUPLICATE_HOST_NAME: an Ethernet or control network host name, or a station
+///     list's computer name, that another station has (same message shape, compared without
+///     regard to ASCII case).
+///   ZEL_WARN_DUPLICATE_IP_ADDRESS: an Ethernet or control network IP address that another
+///     station has on the same network (compared by value: 10.0.1.01 is 10.0.1.1).
+///   ZEL_WARN_BAD_IP_ADDRESS: an IP address that is not four numbers 0 to 255 with dots
+///     between them; an empty field is not warned.
+///   ZEL_WARN_REPEATED_ELEMENT: an element keyword given twice on one STN or TBC line (at its
+///     first repeat only).
+///   ZEL_WARN_UNKNOWN_MONITOR: a station list's monitoring station (not 0,0) that is no
+///     station of the list; given at the end of the file on the STN line.
+///   ZEL_WARN_UNKNOWN_DESIGNATION: a station type designation of the station type file that
+///     is not in the built-in id table (the type id is then 0); the suggestions are the
+///     nearest designations.
+///   ZEL_WARN_SELF_MONITOR: a station of the station list that names itself as its
+///     monitoring station.
+///   ZEL_WARN_DISABLED_MONITOR: a station of the station list whose monitoring station is
+///     DISABLE; given at the end of the file.
+///   ZEL_WARN_DUPLICATE_TYPE_NAME: a station type name defined twice in the station type
+///     file.
+///   ZEL_WARN_NO_ADDRESSES: a station of a target station file or station list without an
+///     STNI line, so with no names or addresses; given at the end of the file on its STN
+///     line.
+#define ZEL_WARN_DUPLICATE_STATION_NAME 20
+#define ZEL_WARN_DUPLICATE_HOST_NAME 21
+#define ZEL_WARN_DUPLICATE_IP_ADDRESS 22
+#define ZEL_WARN_BAD_IP_ADDRESS 23
+#define ZEL_WARN_REPEATED_ELEMENT 24
+#define ZEL_WARN_UNKNOWN_MONITOR 25
+#define ZEL_WARN_UNKNOWN_DESIGNATION 26
+#define ZEL_WARN_SELF_MONITOR 27
+#define ZEL_WARN_DISABLED_MONITOR 28
+#define ZEL_WARN_DUPLICATE_TYPE_NAME 29
+#define ZEL_WARN_NO_ADDRESSES 30
+
 /// At most this many suggestions are given for an unknown or misplaced keyword.
 #define ZEL_MAX_SUGGESTIONS 4
 
@@ -158,7 +199,9 @@ typedef struct _ZELFAULT {
 /// Receives the records of a check one at a time, in the order of the file: the faults and
 /// warnings of a line in the order the line is read, the faults of the whole file last.
 /// `context` is the caller's pointer, passed through unchanged. A sink must not start
-/// another load or check in the same thread.
+/// another load or check in the same thread. A null sink is refused (-2); on Windows so is
+/// an address that is not code (the page is probed), elsewhere such an address cannot be
+/// told and is called.
 typedef void(ZEL_STDCALL* ZelFaultSink)(const ZELFAULT* fault, void* context);
 
 // Suggestions: a fault on a keyword field ("Wrong Keyword.", "Invalid Main Keyword.", "Not a
@@ -200,6 +243,22 @@ ZEL_CAPI const ZELCODEINFO* ZEL_STDCALL ZelCodeInfoAt(uint32_t index);
 ZEL_CAPI const char* ZEL_STDCALL ZelParseMsg(int32_t code);
 /// The same message as UTF-8; null outside 0 to -43. Constant text.
 ZEL_CAPI const char* ZEL_STDCALL ZelParseMsgUtf8(int32_t code);
+
+/// One line of a file that gave its reader a record, handed to a ZelRecordLineSink by the
+/// LoadWithLines of the four reader classes, in the order of the file. A line with a fault
+/// gives none (a station line whose elements had faults but whose station was kept does).
+typedef struct _ZELRECORDLINE {
+  int32_t lLine;            ///< the line's number (1 for the first)
+  const char* pszKeyword;   ///< the line keyword in capitals: "STN", "TBC", "STNI", "INFO",
+                            ///< "LOG", "REMOTE", "PROJECT", "CMNT"; "PJTN" of a system revision
+  int32_t lDomainNo;        ///< the bus address of the station the line belongs to; 0 and 0
+  int32_t lStnNo;           ///< for a line of no station (header lines, station types)
+  int32_t lRecord;          ///< how many lines of this keyword gave a record before it: the
+                            ///< index of a station type or of a system revision station
+} ZELRECORDLINE;
+
+/// Receives the record lines of a LoadWithLines; `context` is the caller's pointer.
+typedef void(ZEL_STDCALL* ZelRecordLineSink)(const ZELRECORDLINE* line, void* context);
 
 /// @}
 

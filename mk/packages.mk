@@ -40,3 +40,27 @@ dist-win32: build-win32 docs
 
 test-dist-win32: dist-win32
 	packaging/test_dist_win32.sh $(PACKAGES_DIR)/zelcfg-$$(packaging/release.sh)-win32.zip
+
+# The VS Code extension as it ships: bundled, with the Release builds of zelcfg for Linux and
+# Windows inside (build/packages/zelcfg-VERSION.vsix). Installing the tool's component needs
+# its manual pages and the packages' documents as well.
+VSIX_WORK := build/vsix
+
+vsix: build-native build-win32
+	cmake --build $(NATIVE_RELEASE_DIR) -j $(JOBS) --target zelcfg_package_doc zelcfg_help_files
+	python3 packaging/build_vsix.py --work $(VSIX_WORK) --out $(PACKAGES_DIR) \
+	  --version $$(packaging/release.sh) --linux-build $(NATIVE_RELEASE_DIR) \
+	  --windows-bin $(WIN32_RELEASE_DIR)/bin
+
+# The .vsix installed into a clean extensions folder and used: manifest, bundle, both servers
+# (the Windows one under Wine).
+test-vsix: vsix
+	status=0; python3 tests/editors/vsix_check.py \
+	  $(PACKAGES_DIR)/zelcfg-$$(packaging/release.sh).vsix $$(packaging/release.sh) \
+	  --wine $(WIN32_RELEASE_DIR)/wine-run.sh || status=$$?; \
+	$(WIN32_RELEASE_DIR)/wine-run.sh --stop; exit $$status
+
+# syntax/zelcfg.vim again from the TextMate grammar, after a change of the grammar.
+vim-syntax:
+	python3 editors/vim/make_syntax.py editors/vscode/syntaxes/zelcfg.tmLanguage.json \
+	  editors/vim/syntax/zelcfg.vim

@@ -13,7 +13,7 @@ TSAN_DIR := build/tsan
 FUZZ_DIR := build/fuzz
 FUZZ_SECONDS ?= 40
 FUZZ_TARGETS := tgt_stn_info stn_info stn_type_info sys_stn_info server_list \
-  tgt_round_trip stn_round_trip fault_records
+  tgt_round_trip stn_round_trip fault_records capi_edits
 # Crash reports of the clang builds name functions and lines only through llvm-symbolizer.
 FUZZ_ENV := ASAN_SYMBOLIZER_PATH=/usr/bin/llvm-symbolizer-14
 ASAN_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer

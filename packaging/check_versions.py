@@ -2,14 +2,17 @@
 
     check_versions.py --expect VERSION [--tool ZELCFG] [--library LIB] [--header H]
         [--pkg-config DIR] [--cmake-package DIR] [--python DIR] [--deb FILE]... [--zip FILE]
+        [--vscode FILE]
 
 Each source given is read as a user reads it: the tool's --version, ZelCfgVersion() of the
 library (through ctypes), the macros of zelcfg_version.h, pkg-config --modversion,
 find_package(ZelCfg VERSION) in CMake, zelcfg.__version__ and the pyproject's, a Debian
-package's Version field, the Windows archive's name and its version header. Prints one line
+package's Version field, the Windows archive's name and its version header, the VS Code
+extension's package.json (of the tree, or inside a .vsix, with the .vsix's name). Prints one line
 per source and exits 1 when any differs."""
 import argparse
 import ctypes
+import json
 import os
 import re
 import subprocess
@@ -96,11 +99,22 @@ def from_zip(path):
     return version if version == string else f"{version} (but its header says {string})"
 
 
+def from_vscode(path):
+    if not path.endswith(".vsix"):
+        with open(path, encoding="utf-8") as f:
+            return json.load(f)["version"]
+    name = re.fullmatch(r"zelcfg-(.+)\.vsix", os.path.basename(path))
+    version = name.group(1) if name else "(no version in the name)"
+    with zipfile.ZipFile(path) as archive:
+        inside = json.loads(archive.read("extension/package.json"))["version"]
+    return version if version == inside else f"{version} (but its package.json says {inside})"
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--expect", required=True)
     for option in ("tool", "library", "header", "pkg-config", "cmake-package", "python",
-                   "zip"):
+                   "zip", "vscode"):
         parser.add_argument(f"--{option}")
     parser.add_argument("--deb", action="append", default=[])
     args = parser.parse_args()
@@ -113,7 +127,8 @@ def main():
                 lambda p: from_cmake_package(p, args.expect)),
                ("Python zelcfg.__version__", args.python,
                 lambda p: from_python(p, args.library)),
-               ("Windows archive", args.zip, from_zip)]
+               ("Windows archive", args.zip, from_zip),
+               ("VS Code extension", args.vscode, from_vscode)]
     readers += [(os.path.basename(d), d, from_deb) for d in args.deb]
     for label, source, reader in readers:
         if source:

@@ -19,8 +19,8 @@ apt-get update -qq && apt-get install -y -qq --no-install-recommends make >/dev/
 make package JOBS="${JOBS:-4}"
 debs=(build/packages/libzelcfg0_*.deb build/packages/libzelcfg-dev_*.deb build/packages/zelcfg_*.deb)
 
-step "what a user has besides: man, bash completion"
-apt-get install -y -qq --no-install-recommends man-db bash-completion >/dev/null
+step "what a user has besides: man, bash completion, Vim, Neovim"
+apt-get install -y -qq --no-install-recommends man-db bash-completion vim-nox neovim >/dev/null
 # Everything outside the changing state of dpkg and apt, to compare after the removal.
 snapshot() {
   find /usr /etc /opt /var/lib -xdev \( -path /var/lib/dpkg -o -path /var/lib/apt \) -prune \
@@ -42,6 +42,24 @@ offers=$(bash --norc -c 'source /usr/share/bash-completion/bash_completion
   _completion_loader zelcfg; complete -p zelcfg >/dev/null || exit 1
   COMP_WORDS=(zelcfg check --kind ""); COMP_CWORD=3; _zelcfg; echo "${COMPREPLY[*]}"')
 [[ $offers == "target stations types" ]] || fail "bash completes zelcfg check --kind with: $offers"
+
+step "Vim and Neovim: a configuration file gets its file type and zelcfg as :make"
+# No user set-up: what Vim and Neovim find in their system folders alone.
+cp examples/target_plant.cfg "$work/plant.cfg"
+printf '[section]\nkey = 1\n' >"$work/other.cfg"
+vim_says() {
+  vim -N -u NONE -i NONE -n -es --cmd 'filetype plugin on' \
+    -c 'call writefile([&filetype, &makeprg], "'"$work/vim.out"'")' -c 'qa!' "$1"
+  paste -sd ' ' "$work/vim.out"
+}
+[[ $(vim_says "$work/plant.cfg") == "zelcfg zelcfg check --format gnu --quiet %:S \$*" ]] ||
+  fail "vim on a configuration file: $(vim_says "$work/plant.cfg")"
+[[ $(vim_says "$work/other.cfg") == "cfg make" ]] || fail "vim on another .cfg: $(vim_says "$work/other.cfg")"
+nvim_says=$(nvim --headless -n -i NONE \
+  -c 'call writefile([&filetype, &makeprg, get(g:, "loaded_zelcfg", 0) ? "plugin" : "no plugin"], "'"$work/nvim.out"'")' \
+  -c 'qa!' "$work/plant.cfg" && paste -sd ' ' "$work/nvim.out")
+[[ $nvim_says == "zelcfg zelcfg check --format gnu --quiet %:S \$* plugin" ]] ||
+  fail "nvim on a configuration file: $nvim_says"
 
 step "pkg-config --modversion zelcfg"
 [[ $(pkg-config --modversion zelcfg) == "$version" ]] || fail "pkg-config: $(pkg-config --modversion zelcfg)"

@@ -1,40 +1,45 @@
--- Neovim (0.7 or later) set-up for ZelCfg configuration files: put it in your init.lua or
--- :luafile it. Needs `zelcfg` on the PATH (or change `cmd` to its full path).
+-- Neovim (0.7 or later) set-up for ZelCfg configuration files: the Vim files of editors/vim
+-- (file type by content, highlighting, :make with `zelcfg check`) and the language server
+-- `zelcfg lsp` for every zelcfg buffer. The zelcfg package installs this file as a plugin of
+-- Neovim's site folder beside the Vim files; from the source tree, :luafile it or put
+-- `dofile("/path/to/editors/neovim/zelcfg.lua")` in init.lua. The server is `zelcfg` on the
+-- PATH unless vim.g.zelcfg_server names another program.
+if vim.g.loaded_zelcfg then
+  return
+end
+vim.g.loaded_zelcfg = true
 
--- The files' Japanese texts are Shift-JIS: read them as such when they are not UTF-8.
-vim.opt.fileencodings = "ucs-bom,utf-8,cp932,latin1"
-
--- A *.cfg file is a ZelCfg file when its first line that is no comment starts with one of
--- the line keywords; other *.cfg files are left alone.
-local line_keywords = { INFO = true, PROJECT = true, LOG = true, REMOTE = true, CMNT = true,
-                        STN = true, TBC = true, STNI = true }
-
-local function is_zelcfg(buf)
-  for _, line in ipairs(vim.api.nvim_buf_get_lines(buf, 0, 50, false)) do
-    if not line:match("^%s*$") and not line:match("^%s*#") then
-      local word = line:match("^%s*([%a_]+)%s*,") or line:match("^%s*([%a_]+)%s*$")
-      return word ~= nil and line_keywords[word:upper()] == true
-    end
-  end
-  return false
+-- From the source tree: editors/vim beside this file joins the runtime path, and its file-type
+-- detection is loaded now (Neovim has read the ftdetect folders already).
+local here = debug.getinfo(1, "S").source:match("^@(.*)[/\\]neovim[/\\][^/\\]*$")
+if here ~= nil and vim.fn.isdirectory(here .. "/vim/ftdetect") == 1 then
+  vim.opt.runtimepath:prepend(here .. "/vim")
+  vim.cmd("runtime! ftdetect/zelcfg.vim")
 end
 
-vim.api.nvim_create_autocmd({ "BufRead", "BufNewFile" }, {
-  pattern = "*.cfg",
-  callback = function(args)
-    if is_zelcfg(args.buf) then vim.bo[args.buf].filetype = "zelcfg" end
-  end,
-})
+local function server()
+  return vim.g.zelcfg_server or "zelcfg"
+end
 
--- One server for all ZelCfg buffers, started with the first.
+-- One server for all ZelCfg buffers, started with the first; a missing program is said once.
 local client_id = nil
+local told_missing = false
 vim.api.nvim_create_autocmd("FileType", {
   pattern = "zelcfg",
   callback = function(args)
+    if vim.fn.executable(server()) == 0 then
+      if not told_missing then
+        told_missing = true
+        vim.notify("zelcfg: no language server: '" .. server() .. "' is not a program on the "
+          .. "PATH. Install the zelcfg package (or unpack zelcfg.exe from the Windows release "
+          .. "archive) or set vim.g.zelcfg_server to its full path.", vim.log.levels.WARN)
+      end
+      return
+    end
     if client_id == nil or vim.lsp.get_client_by_id(client_id) == nil then
       client_id = vim.lsp.start_client({
         name = "zelcfg",
-        cmd = { "zelcfg", "lsp" },
+        cmd = { server(), "lsp" },
         root_dir = vim.fn.getcwd(),
       })
     end

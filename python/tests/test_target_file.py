@@ -64,9 +64,10 @@ REFUSALS = [
 def test_refused_values_raise_the_load_code(plant, attribute, value, code):
     stn = plant.station(1, 3)
     before = getattr(stn, attribute)
-    with pytest.raises(zelcfg.ZelcfgError) as raised:
+    with pytest.raises(zelcfg.FieldError) as raised:
         setattr(stn, attribute, value)
-    assert raised.value.code == code
+    assert (raised.value.code, raised.value.field) == (code, attribute)
+    assert str(raised.value).startswith(attribute + ": ")
     assert getattr(plant.station(1, 3), attribute) == before
 
 

@@ -8,18 +8,28 @@ through ZELCFG_LIBRARY or the system's library search).
     stn.add_unit(zelcfg.Unit.RIO1_2)
     stn.set_element(zelcfg.Unit.RIO1_2, zelcfg.Element.FAN_D2)
     plant.save("edited.cfg")
+
+Texts are str through code page 932 (`name`) or the field's bytes (`name_bytes`); a value
+refused, by the package's checks or by the library, raises FieldError (a ZelcfgError and a
+ValueError) naming the field. One lock per file object serializes its calls and its
+stations' calls, so threads may share an object.
 """
 from ._constants import (Element, Encoding, Field, Flag, Group, Kind, Limit, ListText,
                          MessageTable, Parse, Redundancy, Related, Result, Severity, SubGroup,
                          SysField, TargetText, Unit, WarningCode)
-from ._errors import FaultsFound, ZelcfgError, message
+from ._errors import FaultsFound, FieldError, Problem, ZelcfgError, message
 from ._faults import Fault
 from ._files import ListStation, Station, StationList, TargetFile, compare
+from ._plant import StationType, StationTypes, SystemRevision, SystemStation
+from ._toolkit import Refused, differences, format_bytes, format_file
 from ._version import __version__
 
 __all__ = [
+    "FieldError", "Problem",
     "Element", "Encoding", "Fault", "FaultsFound", "Field", "Flag", "Group", "Kind", "Limit",
     "ListStation", "ListText", "MessageTable", "Parse", "Redundancy", "Related", "Result",
-    "Severity", "Station", "StationList", "SubGroup", "SysField", "TargetFile", "TargetText",
-    "Unit", "WarningCode", "ZelcfgError", "compare", "message",
+    "Severity", "Station", "StationList", "StationType", "StationTypes", "SubGroup", "SysField",
+    "SystemRevision", "SystemStation", "TargetFile", "TargetText", "Unit", "WarningCode",
+    "ZelcfgError", "compare", "message",
+    "Refused", "differences", "format_bytes", "format_file",
 ]

@@ -1,20 +1,36 @@
-"""Result codes as exceptions, and the library's messages."""
+"""Result codes as exceptions, and the library's messages, in the user's language."""
 import ctypes
+import enum
 
 from ._constants import Encoding, Limit, MessageTable, Parse, Result
 from ._lib import lib
 
+# The library's messages are ASCII in English and Shift-JIS in Japanese, and quote the
+# files' own bytes, which are Shift-JIS too: code page 932 reads both.
+_MESSAGE_ENCODING = "cp932"
+
 
 def message(code, parse=False, utf8=True):
     """The library's message for a result code (or, with parse=True, a parse code), in the
-    user's language; None for a code outside the table. utf8=False gives the library's own
-    bytes (Shift-JIS when Japanese) as bytes."""
+    user's language, as str; None for a code outside the table. utf8=False gives the
+    library's own bytes (Shift-JIS when Japanese) as bytes."""
     buffer = ctypes.create_string_buffer(Limit.ZELC_TEXT_MAX)
     table = MessageTable.PARSE if parse else MessageTable.RESULT
-    encoding = Encoding.UTF8 if utf8 else Encoding.NATIVE
-    if lib.ZelcMessage(table, code, encoding, buffer, len(buffer)) != Result.OK:
+    if lib.ZelcMessage(table, code, Encoding.NATIVE, buffer, len(buffer)) != Result.OK:
         return None
-    return buffer.value.decode("utf-8") if utf8 else buffer.value
+    return buffer.value.decode(_MESSAGE_ENCODING, errors="replace") if utf8 else buffer.value
+
+
+def library_text(raw):
+    """Bytes of a message or fault record of the library as str."""
+    return raw.decode(_MESSAGE_ENCODING, errors="replace") if raw else ""
+
+
+def is_japanese():
+    """Whether the library speaks Japanese to this user now. It is the library that decides
+    (from the locale variables' names on POSIX, the user's default language on Windows), so it
+    is asked: its messages are ASCII in English only."""
+    return any(byte >= 0x80 for byte in message(Result.INVALID_ARGUMENT, utf8=False))
 
 
 class ZelcfgError(Exception):
@@ -22,10 +38,74 @@ class ZelcfgError(Exception):
     when a station was refused because a load would refuse it; `parse` tells which)."""
 
     def __init__(self, code, parse=False, what=""):
-        self.code = Parse(code) if parse else _result_or_int(code)
+        self.code = Parse(code) if parse else named(Result, code)
         self.parse = parse
         text = message(code, parse=parse) or "code %d" % code
         super().__init__("%s%s (%d)" % (what + ": " if what else "", text, code))
+
+
+class Problem(enum.Enum):
+    """What the package's own checks found wrong with a value."""
+    RANGE = "range"          # a number outside the C type it is passed as
+    NUL = "nul"              # a NUL character, which would end the text early
+    ENCODING = "encoding"    # a character that code page 932 cannot hold
+    LENGTH = "length"        # more bytes than the field holds
+
+
+# The package's own messages, English and Japanese, as the library's are.
+_PROBLEM_TEXTS = {
+    Problem.RANGE: ("{value} is outside {low} to {high}",
+                    "{value} は {low} から {high} の範囲外です"),
+    Problem.NUL: ("a text may not hold a NUL character",
+                  "テキストに NUL 文字は使えません"),
+    Problem.ENCODING: ("the character {character} (U+{point:04X}) cannot be written in code "
+                       "page 932",
+                       "文字 {character} (U+{point:04X}) はコードページ 932 で書けません"),
+    Problem.LENGTH: ("{value!r} is {size} bytes in code page 932; the field holds at most "
+                     "{limit} bytes",
+                     "{value!r} はコードページ 932 で {size} バイトです。このフィールドは {limit} "
+                     "バイトまでです"),
+}
+
+
+class FieldError(ZelcfgError, ValueError):
+    """A value for a field was refused, and nothing was changed. `field` names the field
+    (the attribute or argument), `value` is the value refused.
+
+    Refused by the package's own checks, before the library sees the value: `problem` says
+    why (a Problem: a number outside the C type it is passed as, a NUL character, a character
+    that code page 932 cannot hold, a text longer than its field) and `code` is
+    Result.INVALID_ARGUMENT. For a text too long, `limit` is the field's limit in bytes and
+    `fitting` the longest start of the text that fits, cut after a whole character (None
+    for bytes).
+
+    Refused by the library: `problem` is None and `code` is its code (a Parse code when a
+    load would refuse the changed station, see `parse`)."""
+
+    def __init__(self, field, problem=None, code=Result.INVALID_ARGUMENT, parse=False,
+                 value=None, **details):
+        self.field = field
+        self.problem = problem
+        self.value = value
+        self.limit = details.get("limit")
+        self.fitting = _fitting(value, self.limit) if problem == Problem.LENGTH else None
+        if problem is None:
+            ZelcfgError.__init__(self, code, parse=parse, what=field)
+            return
+        self.code = Result(code)
+        self.parse = False
+        if problem == Problem.ENCODING:
+            details["point"] = ord(details["character"])
+        template = _PROBLEM_TEXTS[problem][1 if is_japanese() else 0]
+        Exception.__init__(self, "%s: %s" % (field, template.format(value=value, **details)))
+
+
+def _fitting(value, limit):
+    if not isinstance(value, str):
+        return None
+    while len(value.encode(_MESSAGE_ENCODING)) > limit:
+        value = value[:-1]
+    return value
 
 
 class FaultsFound(ZelcfgError):
@@ -41,11 +121,13 @@ class FaultsFound(ZelcfgError):
         self.parse = True
 
 
-def _result_or_int(code):
+def named(enumeration, number):
+    """The member of `enumeration` for `number`, or the plain int for a number it does not
+    name (a code of a newer library)."""
     try:
-        return Result(code)
+        return enumeration(number)
     except ValueError:
-        return code
+        return number
 
 
 def check(code, what="", general=None):
@@ -55,8 +137,21 @@ def check(code, what="", general=None):
     general codes only."""
     if code >= 0:
         return code
-    parse = general is not None and code not in general
-    raise ZelcfgError(code, parse=parse, what=what)
+    raise ZelcfgError(code, parse=_is_parse(code, general), what=what)
+
+
+def check_setter(code, field, general):
+    """Raises for every code but 0 of a call that sets `field`: FieldError for a refused
+    value, ZelcfgError when memory ran out. `general` as for check."""
+    if code == Result.OK:
+        return
+    if code == Result.NO_MEMORY:
+        raise ZelcfgError(code, what=field)
+    raise FieldError(field, code=code, parse=_is_parse(code, general))
+
+
+def _is_parse(code, general):
+    return general is not None and code < 0 and code not in general
 
 
 # The general codes of the calls that take or change a station of a file.

@@ -4,17 +4,18 @@ import dataclasses
 from typing import List
 
 from ._constants import Parse, Related, Severity, WarningCode
+from ._errors import library_text as _text, named
 from ._lib import FAULT_SINK, lib
-
-
-def _text(raw):
-    return raw.decode("utf-8", errors="replace") if raw else ""
+from ._values import path_str
 
 
 @dataclasses.dataclass(frozen=True)
 class Fault:
     """One fault or warning of a check. `code` is a Parse code for an error and a
-    WarningCode for a warning; columns are 1-based bytes of the line."""
+    WarningCode for a warning. The texts are str: the message in the user's language, the
+    line, field, suggestions and kept text read from the file's code page 932 (a byte that is
+    no character there reads as U+FFFD). Columns are 1-based bytes of the line, whose bytes
+    `line_bytes` holds."""
     severity: Severity
     code: int
     line: int
@@ -30,6 +31,7 @@ class Fault:
     suggestions: List[str]
     limit: int
     kept: str
+    line_bytes: bytes = b""
 
     @property
     def is_error(self):
@@ -51,13 +53,13 @@ class Fault:
 
 def _fault_of(record):
     severity = Severity(record.lSeverity)
-    code = Parse(record.lCode) if severity == Severity.ERROR else WarningCode(record.lCode)
+    code = named(Parse if severity == Severity.ERROR else WarningCode, record.lCode)
     suggestions = [_text(record.apszSuggestions[i]) for i in range(record.dwSuggestionCount)]
     return Fault(severity, code, record.lLine, record.lColumn, record.lEndColumn,
-                 record.lCaretColumn, record.lRelatedLine, Related(record.lRelatedKind),
-                 _text(record.pszFile), _text(record.pszLineText), _text(record.pszField),
-                 _text(record.pszMessageUtf8), suggestions, record.lLimit,
-                 _text(record.pszKept))
+                 record.lCaretColumn, record.lRelatedLine, named(Related, record.lRelatedKind),
+                 path_str(record.pszFile or b""), _text(record.pszLineText),
+                 _text(record.pszField), _text(record.pszMessage), suggestions, record.lLimit,
+                 _text(record.pszKept), record.pszLineText or b"")
 
 
 def collect(run):

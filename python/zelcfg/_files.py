@@ -1,33 +1,88 @@
-"""The configuration files as Python objects over the C interface."""
+"""The configuration files as Python objects over the C interface.
+
+Texts: every text field reads and writes as str through code page 932, the files' encoding,
+and as bytes through its `..._bytes` twin (`name` and `name_bytes`). A text that code page 932
+cannot hold, that holds a NUL, or that is longer than its field in bytes raises FieldError
+(a ZelcfgError and a ValueError) naming the field and its limit, and nothing is changed: a
+text is never cut. A byte of a file that is no character in code page 932 reads as U+FFFD in
+the str form; the bytes form gives it as it is.
+
+Threads: one lock per file object serializes the calls of the object and of its stations
+(each call holds it from start to end, so a station is found and changed as one step).
+Several threads may share one object; their calls run one after another. Different objects
+do not share a lock. Holding the object's `lock` makes several calls one step."""
 import ctypes
 import datetime
-import os
+import functools
+import threading
 
 from ._constants import (Element, Field, Group, Kind, Limit, ListText, Redundancy, Result,
                          SubGroup, TargetText, Unit)
-from ._errors import EDIT_GENERAL, SETTER_GENERAL, FaultsFound, ZelcfgError, check
+from ._errors import (EDIT_GENERAL, SETTER_GENERAL, FaultsFound, ZelcfgError, check,
+                      check_setter)
 from ._faults import collect
 from ._lib import ZELC_TIME, lib
+from ._values import (UINT16, UINT32, contents_bytes, number, path_bytes, path_str,
+                      text_bytes, text_str)
 
 
-def _path(path):
-    return os.fsencode(path)
-
-
-def _text_in(text):
-    return text.encode("utf-8") if isinstance(text, str) else bytes(text)
+def _serialized(method):
+    """The method run under its object's lock (a station's is its file's)."""
+    @functools.wraps(method)
+    def run(self, *args, **kwargs):
+        with self._lock:
+            return method(self, *args, **kwargs)
+    return run
 
 
 def _text_out(call, *args):
-    """Calls a Get...Text function with a buffer that grows until the text fits."""
+    """Calls a Get...Text function with a buffer that grows until the text fits; the bytes."""
     size = int(Limit.ZELC_TEXT_MAX)
     while True:
         buffer = ctypes.create_string_buffer(size)
         code = call(*args, buffer, size)
         if code != Result.BUFFER_TOO_SMALL:
             check(code)
-            return buffer.value.decode("utf-8", errors="surrogateescape")
+            return buffer.value
         size *= 4
+
+
+def _raw_only(label, value):
+    if not isinstance(value, (bytes, bytearray, memoryview)):
+        raise TypeError("%s: bytes are needed, not %s" % (label, type(value).__name__))
+    return value
+
+
+def _text_fields(fields):
+    """Adds to a class, for each (attribute, field number, limit in bytes or None), the str
+    property `attribute` and the bytes property `attribute_bytes`. The class reads a field
+    with `_text(field)` and writes its bytes with `_set_text(attribute, field, raw)`."""
+    def add(cls):
+        for attribute, field, limit in fields:
+            setattr(cls, attribute, _text_property(attribute, field, limit, str))
+            setattr(cls, attribute + "_bytes", _text_property(attribute, field, limit, bytes))
+        return cls
+    return add
+
+
+def _text_property(attribute, field, limit, kind):
+    bound = "at most %d bytes" % limit if limit is not None else "no limit of its own"
+    if kind is str:
+        def get(self):
+            return text_str(self._text(field))
+
+        def put(self, value):
+            self._set_text(attribute, field, text_bytes(attribute, value, limit))
+        doc = "str through code page 932 (%s; `%s_bytes` for the bytes)." % (bound, attribute)
+    else:
+        def get(self):
+            return self._text(field)
+
+        def put(self, value):
+            self._set_text(attribute, field,
+                           text_bytes(attribute, _raw_only(attribute, value), limit))
+        doc = "The bytes of `%s` as the file holds them (%s)." % (attribute, bound)
+    return property(_serialized(get), _serialized(put), doc=doc)
 
 
 def _time(t):
@@ -38,10 +93,12 @@ def _time(t):
 
 
 class _Handle:
-    """Owns one handle of the C interface; `_kind` names its functions (Zelc<kind>...)."""
+    """Owns one handle of the C interface; `_kind` names its functions (Zelc<kind>...).
+    `_lock` serializes every call on the handle."""
     _kind = None
 
     def __init__(self):
+        self._lock = threading.RLock()
         handle = ctypes.c_void_p()
         check(self._fn("Create")(ctypes.byref(handle)), "create")
         self._h = handle
@@ -49,13 +106,21 @@ class _Handle:
     def _fn(self, name):
         return getattr(lib, "Zelc%s%s" % (self._kind, name))
 
+    @property
+    def lock(self):
+        """The object's lock (a threading.RLock), which every call of the object and of its
+        stations holds: hold it to make several calls one step for other threads."""
+        return self._lock
+
+    @_serialized
     def close(self):
         if getattr(self, "_h", None):
             self._fn("Destroy")(self._h)
             self._h = None
 
     def __del__(self):
-        self.close()
+        if hasattr(self, "_lock"):
+            self.close()
 
     def __enter__(self):
         return self
@@ -63,30 +128,37 @@ class _Handle:
     def __exit__(self, *exc):
         self.close()
 
+    @_serialized
     def check_file(self, path):
         """The faults and warnings of the file at `path` (a list of Fault); the object is
         empty afterwards. Raises ZelcfgError when the file cannot be read."""
+        raw = path_bytes(path)
         result, faults = collect(
-            lambda sink, ctx: self._fn("Examine")(self._h, _path(path), sink, ctx))
-        check(result, os.fsdecode(path))
+            lambda sink, ctx: self._fn("Examine")(self._h, raw, sink, ctx))
+        check(result, path_str(raw))
         return faults
 
+    @_serialized
     def check_text(self, name, data):
-        """The same for `data` (bytes or str), read as the contents of a file named `name`."""
-        raw = _text_in(data)
+        """The same for `data` (bytes, or str written in code page 932), read as the contents
+        of a file named `name`."""
+        raw = contents_bytes(data)
         result, faults = collect(lambda sink, ctx: self._fn("ExamineBuffer")(
-            self._h, _text_in(name), raw, len(raw), sink, ctx))
+            self._h, path_bytes(name), raw, len(raw), sink, ctx))
         check(result, name)
         return faults
 
+    @_serialized
     def load(self, path):
         """Loads the file at `path`. Raises FaultsFound (with the fault records) when it has
         faulty lines, ZelcfgError when it cannot be read."""
-        result = self._fn("Load")(self._h, _path(path))
+        raw = path_bytes(path)
+        result = self._fn("Load")(self._h, raw)
         if result > 0:
-            raise FaultsFound(os.fsdecode(path), self.check_file(path))
-        check(result, os.fsdecode(path))
+            raise FaultsFound(path_str(raw), self.check_file(path))
+        check(result, path_str(raw))
 
+    @_serialized
     def __len__(self):
         count = ctypes.c_uint32()
         check(self._fn("Count")(self._h, ctypes.byref(count)))
@@ -99,12 +171,17 @@ _SETTER_FIELDS = frozenset({Field.KIND, Field.REDUNDANCY, Field.SUB_GROUPS})
 
 class _StationBase:
     """A station of a file, found again by its bus address at every use, so that it stays
-    the same station when others are added or removed (or the list is sorted again)."""
+    the same station when others are added or removed (or the list is sorted again). Its
+    calls take its file's lock."""
     _prefix = None
 
     def __init__(self, owner, domain, stn):
         self._owner = owner
         self._address = (domain, stn)
+
+    @property
+    def _lock(self):
+        return self._owner._lock
 
     def _index(self):
         return self._owner._index_of(*self._address)
@@ -112,32 +189,38 @@ class _StationBase:
     def _fn(self, name):
         return getattr(lib, self._prefix + name)
 
+    @_serialized
     def _number(self, field):
         value = ctypes.c_int32()
         check(self._fn("GetNumber")(self._owner._h, self._index(), field, ctypes.byref(value)))
         return value.value
 
-    def _set_number(self, field, value):
+    @_serialized
+    def _set_number(self, attribute, field, value):
+        value = number(attribute, value)
         general = SETTER_GENERAL if field in _SETTER_FIELDS else EDIT_GENERAL
-        check(self._fn("SetNumber")(self._owner._h, self._index(), field, int(value)),
-              field.name, general)
+        check_setter(self._fn("SetNumber")(self._owner._h, self._index(), field, value),
+                     attribute, general)
         if field == Field.DOMAIN_NO:
-            self._address = (int(value), self._address[1])
+            self._address = (value, self._address[1])
         elif field == Field.STN_NO:
-            self._address = (self._address[0], int(value))
+            self._address = (self._address[0], value)
 
+    @_serialized
     def _text(self, field):
         return _text_out(self._fn("GetText"), self._owner._h, self._index(), field)
 
-    def _set_text(self, field, text):
-        check(self._fn("SetText")(self._owner._h, self._index(), field, _text_in(text)),
-              field.name, EDIT_GENERAL)
+    @_serialized
+    def _set_text(self, attribute, field, raw):
+        check_setter(self._fn("SetText")(self._owner._h, self._index(), field, raw),
+                     attribute, EDIT_GENERAL)
 
     @property
     def address(self):
         """(domain number, station number)."""
         return self._address
 
+    @_serialized
     def units(self):
         """The units in use, in rising number."""
         hku = ctypes.c_int32(-1)
@@ -146,6 +229,7 @@ class _StationBase:
             found.append(Unit(hku.value))
         return found
 
+    @_serialized
     def elements(self):
         """The set elements as (Unit, Element) pairs, unit by unit."""
         hku = ctypes.c_int32(-1)
@@ -156,67 +240,86 @@ class _StationBase:
             found.append((Unit(hku.value), Element(element.value)))
         return found
 
+    @_serialized
     def element(self, unit, element):
         """Whether the element is set at the unit; ZelcfgError (ELEMENT_INVALID) when it
         may not be designated there."""
         value = ctypes.c_int32()
-        check(self._fn("GetElement")(self._owner._h, self._index(), int(unit), int(element),
-                                     ctypes.byref(value)))
+        check(self._fn("GetElement")(self._owner._h, self._index(), number("unit", unit),
+                                     number("element", element, UINT32), ctypes.byref(value)))
         return bool(value.value)
 
+    @_serialized
     def set_element(self, unit, element, on=True):
         """Sets or clears the element at the unit under the designation rules."""
-        check(self._fn("SetElement")(self._owner._h, self._index(), int(unit), int(element),
+        hku, element_no = number("unit", unit), number("element", element, UINT32)
+        check(self._fn("SetElement")(self._owner._h, self._index(), hku, element_no,
                                      1 if on else 0), "%s at %s" % (
-                                         Element(element).name, Unit(unit).name))
+                                         _name(Element, element_no), _name(Unit, hku)))
 
+    @_serialized
     def add_unit(self, unit):
         """Takes the unit into use (no element yet); ZelcfgError when the group refuses it."""
-        check(self._fn("AddUnit")(self._owner._h, self._index(), int(unit)), Unit(unit).name,
-              EDIT_GENERAL | {Result.INVALID_HKU_NO, Result.NOT_IN_THIS_GROUP})
+        hku = number("unit", unit)
+        check(self._fn("AddUnit")(self._owner._h, self._index(), hku), _name(Unit, hku),
+              _UNIT_GENERAL)
 
+    @_serialized
     def remove_unit(self, unit):
         """Takes the unit out of use and clears its elements."""
-        check(self._fn("RemoveUnit")(self._owner._h, self._index(), int(unit)),
-              Unit(unit).name, EDIT_GENERAL | {Result.INVALID_HKU_NO, Result.NOT_IN_THIS_GROUP})
+        hku = number("unit", unit)
+        check(self._fn("RemoveUnit")(self._owner._h, self._index(), hku), _name(Unit, hku),
+              _UNIT_GENERAL)
 
     def __repr__(self):
         return "<%s %d/%d %s>" % (type(self).__name__, self._address[0], self._address[1],
                                   self.name)
 
 
-def _number_property(field, kind=int, doc=""):
+_UNIT_GENERAL = EDIT_GENERAL | {Result.INVALID_HKU_NO, Result.NOT_IN_THIS_GROUP}
+
+
+def _name(enumeration, value):
+    try:
+        return enumeration(value).name
+    except ValueError:
+        return str(value)
+
+
+def _number_property(attribute, field, kind=int, doc=""):
     return property(lambda self: kind(self._number(field)),
-                    lambda self, value: self._set_number(field, value), doc=doc)
+                    lambda self, value: self._set_number(attribute, field, value), doc=doc)
 
 
 def _read_only(field, kind=int, doc=""):
     return property(lambda self: kind(self._number(field)), doc=doc)
 
 
-def _text_property(field, doc=""):
-    return property(lambda self: self._text(field),
-                    lambda self, value: self._set_text(field, value), doc=doc)
+# The text fields of every station: attribute, field, limit in bytes.
+_STATION_TEXTS = [
+    ("type", Field.STN_TYPE, 8),
+    ("name", Field.STN_NAME, 8),
+    ("ether_host", Field.ETHER_HOST, 15),
+    ("ether_ip", Field.ETHER_IP, 15),
+    ("xnet_host", Field.XNET_HOST, 15),
+    ("xnet_ip", Field.XNET_IP, 15),
+]
 
 
 def _add_station_fields(cls):
-    cls.domain = _number_property(Field.DOMAIN_NO, doc="Domain number (1 to 64, or 255).")
-    cls.station = _number_property(Field.STN_NO, doc="Station number (1 to 64, or 255).")
-    cls.type_id = _number_property(Field.STN_TYPE_ID)
-    cls.group = _number_property(Field.GROUP, Group)
-    cls.sub_groups = _number_property(Field.SUB_GROUPS, SubGroup)
-    cls.kind = _number_property(Field.KIND, Kind)
-    cls.redundancy = _number_property(Field.REDUNDANCY, Redundancy)
-    cls.serial = _number_property(Field.SRI_SERIAL)
+    cls.domain = _number_property("domain", Field.DOMAIN_NO,
+                                  doc="Domain number (1 to 64, or 255).")
+    cls.station = _number_property("station", Field.STN_NO,
+                                   doc="Station number (1 to 64, or 255).")
+    cls.type_id = _number_property("type_id", Field.STN_TYPE_ID)
+    cls.group = _number_property("group", Field.GROUP, Group)
+    cls.sub_groups = _number_property("sub_groups", Field.SUB_GROUPS, SubGroup)
+    cls.kind = _number_property("kind", Field.KIND, Kind)
+    cls.redundancy = _number_property("redundancy", Field.REDUNDANCY, Redundancy)
+    cls.serial = _number_property("serial", Field.SRI_SERIAL)
     cls.devmap = _read_only(Field.DEVMAP)
     cls.flags = _read_only(Field.FLAGS, lambda v: v & 0xFFFFFFFF)
-    cls.type = _text_property(Field.STN_TYPE)
-    cls.name = _text_property(Field.STN_NAME)
-    cls.ether_host = _text_property(Field.ETHER_HOST)
-    cls.ether_ip = _text_property(Field.ETHER_IP)
-    cls.xnet_host = _text_property(Field.XNET_HOST)
-    cls.xnet_ip = _text_property(Field.XNET_IP)
-    return cls
+    return _text_fields(_STATION_TEXTS)(cls)
 
 
 @_add_station_fields
@@ -226,18 +329,19 @@ class Station(_StationBase):
     _prefix = "ZelcTgtStn"
 
 
+@_text_fields([("computer_name", Field.COMPUTER_NAME, 15),
+               ("log_path", Field.LOG_PATH, None),
+               ("remote", Field.REMOTE, 79)])
 @_add_station_fields
 class ListStation(_StationBase):
     """A station of a StationList, with its monitoring attributes."""
     _prefix = "ZelcListStn"
 
-    monitor_domain = _number_property(Field.MONITOR_DOMAIN_NO)
-    monitor_station = _number_property(Field.MONITOR_STN_NO)
+    monitor_domain = _number_property("monitor_domain", Field.MONITOR_DOMAIN_NO)
+    monitor_station = _number_property("monitor_station", Field.MONITOR_STN_NO)
     disabled = property(lambda self: bool(self._number(Field.DISABLE)),
-                        lambda self, v: self._set_number(Field.DISABLE, 1 if v else 0))
-    computer_name = _text_property(Field.COMPUTER_NAME)
-    log_path = _text_property(Field.LOG_PATH)
-    remote = _text_property(Field.REMOTE)
+                        lambda self, v: self._set_number("disabled", Field.DISABLE,
+                                                         1 if v else 0))
 
 
 class _StationFile(_Handle):
@@ -254,24 +358,41 @@ class _StationFile(_Handle):
         return domain, value.value
 
     @property
+    @_serialized
     def stations(self):
         """The stations in the file's order."""
         return [self._station(self, *self._address_at(i)) for i in range(len(self))]
 
+    @_serialized
     def station(self, domain, stn):
         """The station with this bus address; KeyError when there is none."""
         self._index_of(domain, stn)
         return self._station(self, domain, stn)
 
-    def _header_text(self, which):
+    @_serialized
+    def _text(self, which):
         return _text_out(self._fn("GetText"), self._h, which)
 
-    def _set_header_text(self, which, text):
-        check(self._fn("SetText")(self._h, which, _text_in(text)))
+    @_serialized
+    def _set_text(self, attribute, which, raw):
+        check_setter(self._fn("SetText")(self._h, which, raw), attribute, EDIT_GENERAL)
 
 
+def _bus_address(domain, stn):
+    """The numbers as the lookup takes them (16 bits each); None for numbers no station
+    can have."""
+    try:
+        return number("domain", domain, UINT16), number("station", stn, UINT16)
+    except ValueError:
+        return None
+
+
+@_text_fields([("project", TargetText.PROJECT, 8),
+               ("log_path", TargetText.LOG, 259),
+               ("remote", TargetText.REMOTE, 79)])
 class TargetFile(_StationFile):
-    """A target station file: its header and its stations in file order."""
+    """A target station file: its header and its stations in file order. Its calls and its
+    stations' calls are serialized by its lock, so threads may share it."""
     _kind = "TgtFile"
     _station = Station
 
@@ -280,82 +401,91 @@ class TargetFile(_StationFile):
         if path is not None:
             self.load(path)
 
+    @_serialized
     def save(self, path, header=None):
         """Writes the file to `path`, with the header file `header` copied first."""
-        check(lib.ZelcTgtFileSave(self._h, _path(path),
-                                  _path(header) if header is not None else None),
-              os.fsdecode(path))
+        raw = path_bytes(path)
+        check(lib.ZelcTgtFileSave(self._h, raw,
+                                  path_bytes(header) if header is not None else None),
+              path_str(raw))
 
+    @_serialized
     def report(self, path, report_path):
         """Checks the file at `path` and writes the library's text fault report to
         `report_path`. Returns the number of faulty lines."""
-        return check(lib.ZelcTgtFileReport(self._h, _path(path), _path(report_path)))
+        return check(lib.ZelcTgtFileReport(self._h, path_bytes(path), path_bytes(report_path)))
 
     def _index_of(self, domain, stn):
+        address = _bus_address(domain, stn)
+        if address is None:
+            raise KeyError((domain, stn))
         index = ctypes.c_uint32()
-        code = lib.ZelcTgtFileFindStn(self._h, domain, stn, ctypes.byref(index))
+        code = lib.ZelcTgtFileFindStn(self._h, *address, ctypes.byref(index))
         if code == Result.TARGET_NOT_FOUND:
             raise KeyError((domain, stn))
         check(code)
         return index.value
 
+    @_serialized
     def add_station(self, domain, stn, group, kind, redundancy):
         """Appends a station without sub-groups, units, elements and texts and returns it.
         Raises ZelcfgError (with a parse code) when a load would refuse it."""
-        check(lib.ZelcTgtFileAddStn(self._h, domain, stn, int(group), int(kind),
-                                    int(redundancy), None), "%d/%d" % (domain, stn),
-              SETTER_GENERAL)
+        domain, stn = number("domain", domain, UINT16), number("station", stn, UINT16)
+        check(lib.ZelcTgtFileAddStn(self._h, domain, stn, number("group", group, UINT16),
+                                    number("kind", kind), number("redundancy", redundancy),
+                                    None), "%d/%d" % (domain, stn), SETTER_GENERAL)
         return Station(self, domain, stn)
 
+    @_serialized
     def remove_station(self, station):
         check(lib.ZelcTgtFileRemoveStn(self._h, self._index_of(*station.address)))
 
-    project = property(lambda s: s._header_text(TargetText.PROJECT),
-                       lambda s, v: s._set_header_text(TargetText.PROJECT, v))
-    log_path = property(lambda s: s._header_text(TargetText.LOG),
-                        lambda s, v: s._set_header_text(TargetText.LOG, v))
-    remote = property(lambda s: s._header_text(TargetText.REMOTE),
-                      lambda s, v: s._set_header_text(TargetText.REMOTE, v))
-
-    @property
-    def version(self):
-        version = ctypes.c_int32()
-        check(lib.ZelcTgtFileInfo(self._h, ctypes.byref(version), None))
-        return version.value
-
-    @property
-    def created(self):
+    @_serialized
+    def _info(self):
+        """The format version and the creation time of the INFO line (the C call takes both
+        outputs)."""
         version = ctypes.c_int32()
         created = ZELC_TIME()
         check(lib.ZelcTgtFileInfo(self._h, ctypes.byref(version), ctypes.byref(created)))
-        return _time(created)
+        return version.value, _time(created)
+
+    version = property(lambda self: self._info()[0], doc="The format version of the INFO line.")
+    created = property(lambda self: self._info()[1],
+                       doc="The creation time of the INFO line (None when it has none).")
 
 
+@_text_fields([("project", ListText.PROJECT, 8),
+               ("comment", ListText.COMMENT, None),
+               ("info_text", ListText.INFO, 259)])
 class StationList(_StationFile):
-    """A monitoring station list: its header and its stations in the station order."""
+    """A monitoring station list: its header and its stations in the station order. Its
+    calls and its stations' calls are serialized by its lock, so threads may share it."""
     _kind = "StnList"
     _station = ListStation
 
     def __init__(self, path=None):
         super().__init__()
+        self._indexes = {}   # bus address -> index, as last seen; checked at every use
         if path is not None:
             self.load(path)
 
+    @_serialized
     def save(self, path):
-        check(lib.ZelcStnListSave(self._h, _path(path)), os.fsdecode(path))
+        raw = path_bytes(path)
+        check(lib.ZelcStnListSave(self._h, raw), path_str(raw))
 
     def _index_of(self, domain, stn):
-        for index in range(len(self)):
-            if self._address_at(index) == (domain, stn):
-                return index
-        raise KeyError((domain, stn))
-
-    project = property(lambda s: s._header_text(ListText.PROJECT),
-                       lambda s, v: s._set_header_text(ListText.PROJECT, v))
-    comment = property(lambda s: s._header_text(ListText.COMMENT),
-                       lambda s, v: s._set_header_text(ListText.COMMENT, v))
-    info_text = property(lambda s: s._header_text(ListText.INFO),
-                         lambda s, v: s._set_header_text(ListText.INFO, v))
+        """The index of a station, from the addresses last seen when the station is still
+        there (the list re-sorts when a number changes, and a load or check replaces it),
+        else from all addresses read again: one pass over the list for all lookups until
+        the next change."""
+        index = self._indexes.get((domain, stn))
+        if index is None or index >= len(self) or self._address_at(index) != (domain, stn):
+            self._indexes = {self._address_at(i): i for i in range(len(self))}
+            index = self._indexes.get((domain, stn))
+            if index is None:
+                raise KeyError((domain, stn))
+        return index
 
 
 def compare(local, remote, report):
@@ -363,9 +493,10 @@ def compare(local, remote, report):
     Returns True when they agree, False when they differ; raises ZelcfgError when they could
     not be compared (the report then says why) or the report could not be written."""
     verdict = ctypes.c_int32()
-    check(lib.ZelcCompareFiles(_path(report), _path(local), _path(remote),
-                               ctypes.byref(verdict)), os.fsdecode(report))
+    raw = path_bytes(report)
+    check(lib.ZelcCompareFiles(raw, path_bytes(local), path_bytes(remote),
+                               ctypes.byref(verdict)), path_str(raw))
     if verdict.value < 0:
         raise ZelcfgError(Result.UNSPECIFIED_ERROR, what="not compared (see %s)" %
-                          os.fsdecode(report))
+                          path_str(raw))
     return verdict.value == 1

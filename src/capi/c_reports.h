@@ -6,13 +6,20 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/file_identity.h"
+
 namespace zel {
 namespace capi {
 
-// Opens `reportPath` for writing, hands the stream to `examine` and closes it. Returns what
-// `examine` returns; -4 when the file cannot be created, -5 when closing it fails.
+// Opens `reportPath` for writing, hands the stream to `examine` (which checks the file at
+// `path`) and closes it. Returns what `examine` returns; -2 before anything is written when
+// the report path names the checked file under any name (a link, a hard link, another
+// spelling), which the report would otherwise replace; -4 when the file cannot be created,
+// -5 when closing it fails.
 template <typename ExamineFn>
-int32_t ExamineToFile(const char* reportPath, ExamineFn examine) {
+int32_t ExamineToFile(const char* path, const char* reportPath, ExamineFn examine) {
+  if (platform::IsSameFile(platform::IdentityOfPath(reportPath), platform::IdentityOfPath(path)))
+    return -2;
   std::FILE* out = std::fopen(reportPath, "wb");
   if (out == nullptr) return -4;
   const int32_t result = examine(out);

@@ -4,6 +4,7 @@
 #include "capi/handles.h"
 #include "capi/station_fields.h"
 #include "frame/result_codes.h"
+#include "frame/storable_text.h"
 #include "model/bus_numbers.h"
 #include "platform/platform.h"
 #include "tgtfile/station_check.h"
@@ -106,13 +107,11 @@ int32_t GetMonitoringText(const ZelStn& stn, int32_t field, char* buffer, uint32
 int32_t SetMonitoringText(ZelStn* stn, int32_t field, const char* text) {
   switch (field) {
     case ZELC_FIELD_COMPUTER_NAME:
-      StrSafeCopy(stn->m_szComputerName, text, sizeof stn->m_szComputerName);
-      return general::kOk;
+      return zel::StoreFieldText(stn->m_szComputerName, text, zel::TextPlace::kField);
     case ZELC_FIELD_LOG_PATH:
       return stn->SetLogPath(text);
     case ZELC_FIELD_REMOTE:
-      StrSafeCopy(stn->m_Remote, text, sizeof stn->m_Remote);
-      return general::kOk;
+      return zel::StoreFieldText(stn->m_Remote, text, zel::TextPlace::kLineRest);
     default:
       return general::kInvalidArgument;
   }
@@ -132,8 +131,7 @@ int32_t SetHeaderText(ZelStnInfo* info, int32_t which, const char* text) {
     case ZELC_LIST_PROJECT: return info->SetProjectName(text);
     case ZELC_LIST_COMMENT: return info->SetCmnt(text);
     case ZELC_LIST_INFO:
-      StrSafeCopy(info->m_szInfoText, text, sizeof info->m_szInfoText);
-      return general::kOk;
+      return zel::StoreFieldText(info->m_szInfoText, text, zel::TextPlace::kField);
     default: return general::kInvalidArgument;
   }
 }
@@ -169,7 +167,7 @@ int32_t ZEL_STDCALL ZelcStnListReport(ZelcStnList* list, const char* path,
                                       const char* reportPath) {
   if (!IsLive(list) || !IsInText(path) || !IsInText(reportPath))
     return general::kInvalidArgument;
-  return zel::capi::ExamineToFile(reportPath,
+  return zel::capi::ExamineToFile(path, reportPath,
                                   [&](FILE* out) { return list->info.Examine(path, out); });
 }
 
@@ -183,11 +181,12 @@ int32_t ZEL_STDCALL ZelcStnListCount(ZelcStnList* list, uint32_t* count) {
 
 int32_t ZEL_STDCALL ZelcStnListInfo(ZelcStnList* list, int32_t* version, ZELC_TIME* created,
                                     ZELC_TIME* modified) {
-  if (!IsLive(list) || !zel::platform::IsWritable(version, sizeof *version))
+  if (!IsLive(list) || !zel::platform::IsWritable(version, sizeof *version) ||
+      !zel::platform::IsWritable(created, sizeof *created) ||
+      !zel::platform::IsWritable(modified, sizeof *modified))
     return general::kInvalidArgument;
-  if (!zel::capi::CopyTime(list->info.m_CreateTime, created) ||
-      !zel::capi::CopyTime(list->info.m_ModifyTime, modified))
-    return general::kInvalidArgument;
+  zel::capi::CopyTime(list->info.m_CreateTime, created);
+  zel::capi::CopyTime(list->info.m_ModifyTime, modified);
   *version = list->info.m_lVersion;
   return general::kOk;
 }
@@ -260,7 +259,9 @@ int32_t ZEL_STDCALL ZelcListStnSetElement(ZelcStnList* list, uint32_t index, int
                                           uint32_t elementNo, int32_t value) {
   ZelStn* stn = nullptr;
   const int32_t code = StationAt(list, index, &stn);
-  return code != general::kOk ? code : stn->m_TgtStn.SetElement(hkuNo, elementNo, value);
+  return code != general::kOk
+             ? code
+             : zel::capi::SetRecordElement(&stn->m_TgtStn, hkuNo, elementNo, value);
 }
 
 int32_t ZEL_STDCALL ZelcListStnNextElement(ZelcStnList* list, uint32_t index, int32_t* hkuNo,

@@ -18,12 +18,9 @@ int32_t CopyOut(const char* text, char* buffer, uint32_t size) {
 
 bool IsInText(const char* text) { return platform::IsReadableString(text); }
 
-bool CopyTime(const SYSTEMTIME& time, ZELC_TIME* out) {
+void CopyTime(const SYSTEMTIME& time, ZELC_TIME* out) {
   static_assert(sizeof(ZELC_TIME) == sizeof(SYSTEMTIME), "the same eight fields");
-  if (out == nullptr) return true;
-  if (!platform::IsWritable(out, sizeof *out)) return false;
   std::memcpy(out, &time, sizeof *out);
-  return true;
 }
 
 }  // namespace capi

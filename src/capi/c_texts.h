@@ -17,8 +17,8 @@ int32_t CopyOut(const char* text, char* buffer, uint32_t size);
 // Whether `text` is a readable string (a null pointer is not).
 bool IsInText(const char* text);
 
-// Copies a time record out; a null `out` is skipped. False when `out` is not writable.
-bool CopyTime(const SYSTEMTIME& time, ZELC_TIME* out);
+// Copies a time record out to `out`, which the caller found writable.
+void CopyTime(const SYSTEMTIME& time, ZELC_TIME* out);
 
 }  // namespace capi
 }  // namespace zel

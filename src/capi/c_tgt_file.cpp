@@ -4,6 +4,7 @@
 #include "capi/handles.h"
 #include "capi/station_fields.h"
 #include "frame/result_codes.h"
+#include "frame/storable_text.h"
 #include "platform/platform.h"
 #include "zelcfg_c.h"
 
@@ -75,7 +76,7 @@ int32_t ZEL_STDCALL ZelcTgtFileReport(ZelcTgtFile* file, const char* path,
                                       const char* reportPath) {
   if (!IsLive(file) || !IsInText(path) || !IsInText(reportPath))
     return general::kInvalidArgument;
-  return zel::capi::ExamineToFile(reportPath,
+  return zel::capi::ExamineToFile(path, reportPath,
                                   [&](FILE* out) { return file->info.Examine(path, out); });
 }
 
@@ -89,9 +90,10 @@ int32_t ZEL_STDCALL ZelcTgtFileCount(ZelcTgtFile* file, uint32_t* count) {
 }
 
 int32_t ZEL_STDCALL ZelcTgtFileInfo(ZelcTgtFile* file, int32_t* version, ZELC_TIME* created) {
-  if (!IsLive(file) || !zel::platform::IsWritable(version, sizeof *version))
+  if (!IsLive(file) || !zel::platform::IsWritable(version, sizeof *version) ||
+      !zel::platform::IsWritable(created, sizeof *created))
     return general::kInvalidArgument;
-  if (!zel::capi::CopyTime(file->info.m_CreateTime, created)) return general::kInvalidArgument;
+  zel::capi::CopyTime(file->info.m_CreateTime, created);
   *version = file->info.m_lVersion;
   return general::kOk;
 }
@@ -110,8 +112,8 @@ int32_t ZEL_STDCALL ZelcTgtFileSetText(ZelcTgtFile* file, int32_t which, const c
   uint32_t capacity = 0;
   char* field = HeaderText(file->info, which, &capacity);
   if (field == nullptr) return general::kInvalidArgument;
-  StrSafeCopy(field, text, capacity);
-  return general::kOk;
+  if (which == ZELC_TGT_PROJECT) return file->info.SetProjectName(text);
+  return zel::StoreFieldText(field, capacity, text, zel::TextPlace::kLineRest);
 }
 
 int32_t ZEL_STDCALL ZelcTgtFileFindStn(ZelcTgtFile* file, uint16_t domainNo, uint16_t stnNo,
@@ -188,7 +190,8 @@ int32_t ZEL_STDCALL ZelcTgtStnSetElement(ZelcTgtFile* file, uint32_t index, int3
                                          uint32_t elementNo, int32_t value) {
   ZelTgtStn* stn = nullptr;
   const int32_t code = StationAt(file, index, &stn);
-  return code != general::kOk ? code : stn->SetElement(hkuNo, elementNo, value);
+  return code != general::kOk ? code
+                              : zel::capi::SetRecordElement(stn, hkuNo, elementNo, value);
 }
 
 int32_t ZEL_STDCALL ZelcTgtStnNextElement(ZelcTgtFile* file, uint32_t index, int32_t* hkuNo,

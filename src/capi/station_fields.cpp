@@ -3,6 +3,7 @@
 
 #include "capi/c_texts.h"
 #include "frame/result_codes.h"
+#include "frame/storable_text.h"
 #include "model/keep_designatable.h"
 #include "model/model_numbers.h"
 #include "platform/platform.h"
@@ -81,19 +82,33 @@ const NumberField kNumberFields[] = {
      [](const ZelTgtStn& s) -> int32_t { return static_cast<int32_t>(s.m_dwFlags); }, nullptr},
 };
 
+// A text field of the record: its getter and the place of its bytes, which the setter stores
+// into with the test of the C++ setters (zel::StoreFieldText), so that a text they would
+// leave unstored is refused here.
 struct TextField {
   int32_t field;
   const char* (ZelTgtStn::*get)() const;
-  void (ZelTgtStn::*set)(const char*);
+  int32_t (*set)(ZelTgtStn* stn, const char* text);
 };
 
+template <size_t N>
+int32_t StoreInto(char (&field)[N], const char* text) {
+  return StoreFieldText(field, text, TextPlace::kField);
+}
+
 const TextField kTextFields[] = {
-    {ZELC_FIELD_STN_TYPE, &ZelTgtStn::StnType, &ZelTgtStn::CopyStnType},
-    {ZELC_FIELD_STN_NAME, &ZelTgtStn::StnName, &ZelTgtStn::SetStnName},
-    {ZELC_FIELD_ETHER_HOST, &ZelTgtStn::EtherHostName, &ZelTgtStn::SetEtherHostName},
-    {ZELC_FIELD_ETHER_IP, &ZelTgtStn::EtherIpAddress, &ZelTgtStn::SetEtherIpAddress},
-    {ZELC_FIELD_XNET_HOST, &ZelTgtStn::XnetHostName, &ZelTgtStn::SetXnetHostName},
-    {ZELC_FIELD_XNET_IP, &ZelTgtStn::XnetIpAddress, &ZelTgtStn::SetXnetIpAddress},
+    {ZELC_FIELD_STN_TYPE, &ZelTgtStn::StnType,
+     [](ZelTgtStn* s, const char* t) { return StoreInto(s->m_szStnType, t); }},
+    {ZELC_FIELD_STN_NAME, &ZelTgtStn::StnName,
+     [](ZelTgtStn* s, const char* t) { return StoreInto(s->m_szStnName, t); }},
+    {ZELC_FIELD_ETHER_HOST, &ZelTgtStn::EtherHostName,
+     [](ZelTgtStn* s, const char* t) { return StoreInto(s->m_szEtherHostName, t); }},
+    {ZELC_FIELD_ETHER_IP, &ZelTgtStn::EtherIpAddress,
+     [](ZelTgtStn* s, const char* t) { return StoreInto(s->m_szEtherIpAddress, t); }},
+    {ZELC_FIELD_XNET_HOST, &ZelTgtStn::XnetHostName,
+     [](ZelTgtStn* s, const char* t) { return StoreInto(s->m_szXnetHostName, t); }},
+    {ZELC_FIELD_XNET_IP, &ZelTgtStn::XnetIpAddress,
+     [](ZelTgtStn* s, const char* t) { return StoreInto(s->m_szXnetIpAddress, t); }},
 };
 
 template <typename Row, size_t N>
@@ -129,8 +144,7 @@ int32_t SetRecordNumber(ZelTgtStn* stn, int32_t field, int32_t value) {
 int32_t SetRecordText(ZelTgtStn* stn, int32_t field, const char* text) {
   const TextField* row = FindRow(kTextFields, field);
   if (row == nullptr || !IsInText(text)) return general::kInvalidArgument;
-  (stn->*row->set)(text);
-  return general::kOk;
+  return row->set(stn, text);
 }
 
 int32_t GetRecordElement(const ZelTgtStn& stn, int32_t hkuNo, uint32_t elementNo,
@@ -142,9 +156,18 @@ int32_t GetRecordElement(const ZelTgtStn& stn, int32_t hkuNo, uint32_t elementNo
   return code;
 }
 
+int32_t SetRecordElement(ZelTgtStn* stn, int32_t hkuNo, uint32_t elementNo, int32_t value) {
+  const int32_t code = stn->SetElement(hkuNo, elementNo, value);
+  if (code == general::kOk && value != 0 && elementNo >= kFirstUnitElement && IsHkuNo(hkuNo))
+    stn->m_dwDevMap |= HkuBit(hkuNo);
+  return code;
+}
+
 int32_t NextRecordUnit(const ZelTgtStn& stn, int32_t* hkuNo) {
   if (!platform::IsReadable(hkuNo, sizeof *hkuNo) || !platform::IsWritable(hkuNo, sizeof *hkuNo))
     return general::kInvalidArgument;
+  // A cursor at or past the last unit has no unit after it (and INT_MAX + 1 is never formed).
+  if (*hkuNo >= kLastHkuNo) return general::kNoMoreData;
   const int32_t start = *hkuNo < kFirstHkuNo - 1 ? kFirstHkuNo - 1 : *hkuNo;
   for (int32_t hku = start + 1; hku <= kLastHkuNo; ++hku) {
     if (stn.m_dwDevMap & HkuBit(hku)) {

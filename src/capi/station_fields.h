@@ -24,6 +24,11 @@ int32_t SetRecordText(ZelTgtStn* stn, int32_t field, const char* text);
 // Element bit at a unit: 0, -2 unwritable `value`, -7 not designatable there.
 int32_t GetRecordElement(const ZelTgtStn& stn, int32_t hkuNo, uint32_t elementNo,
                          int32_t* value);
+// Sets or clears an element at a unit (ZelTgtStn::SetElement): 0, -7. A unit element (a
+// status element, numbers from 32 on) set at a unit not in use, which only the primary unit
+// admits, takes the unit into use: the reader gives the primary unit back in use for such an
+// element of the STN line, so the record now holds what a load of its lines gives.
+int32_t SetRecordElement(ZelTgtStn* stn, int32_t hkuNo, uint32_t elementNo, int32_t value);
 // The next unit in use after `*hkuNo`: 0, -11 at the end, -2 for unusable pointers.
 int32_t NextRecordUnit(const ZelTgtStn& stn, int32_t* hkuNo);
 // The next set element (ZelTgtStn::FindNextElement) with the C types.

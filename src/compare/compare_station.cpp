@@ -1,5 +1,7 @@
 // Comparison of two target stations: the station header items, then (when the headers
 // agree) the element bits, each with its verdict line.
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #include "compare/compare_writers.h"
@@ -140,9 +142,34 @@ void WriteHeaderTableHead(TextBuffer& out) {
   out.Lines(kHeaderRule);
 }
 
+// Whether two text fields show the same text as a Text item: the same characters up to the
+// field's capacity or its end.
+template <size_t N>
+bool SameText(const char* a, const char* b, const char (&)[N]) {
+  return std::strncmp(a, b, N) == 0;
+}
+
+// Whether every item of kHeaderItems is equal on both sides, tested on the fields
+// themselves: the common case, which needs none of the values that the lines show.
+bool HeaderItemsAgree(const ZelTgtStn& a, const ZelTgtStn& b) {
+  static_assert(sizeof kHeaderItems / sizeof kHeaderItems[0] == 17,
+                "every item of kHeaderItems is tested here");
+  constexpr uint16_t kShownSubGroups = 0x3F;  // ReadSubGroup<0> to ReadSubGroup<5>
+  return a.DomainNo() == b.DomainNo() && a.StnNo() == b.StnNo() &&
+         SameText(a.StnType(), b.StnType(), a.m_szStnType) &&
+         SameText(a.EtherHostName(), b.EtherHostName(), a.m_szEtherHostName) &&
+         SameText(a.EtherIpAddress(), b.EtherIpAddress(), a.m_szEtherIpAddress) &&
+         SameText(a.XnetHostName(), b.XnetHostName(), a.m_szXnetHostName) &&
+         SameText(a.XnetIpAddress(), b.XnetIpAddress(), a.m_szXnetIpAddress) &&
+         a.StnTypeId() == b.StnTypeId() && a.Group() == b.Group() &&
+         ((a.m_wSubGroup ^ b.m_wSubGroup) & kShownSubGroups) == 0 &&
+         a.QueryStnKind() == b.QueryStnKind() && a.GetRedundancy() == b.GetRedundancy();
+}
+
 }  // namespace
 
 int CompareStationHeader(const ZelTgtStn& local, const ZelTgtStn& remote, TextBuffer& out) {
+  if (HeaderItemsAgree(local, remote)) return 1;
   bool headWritten = false;
   for (const HeaderItem& item : kHeaderItems) {
     ItemValue mine = item.read(local);

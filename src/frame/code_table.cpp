@@ -60,6 +60,53 @@ const ZELCODEINFO kWarningRows[] = {
      "The file seems to have been saved as UTF-8: its Japanese texts are read as other "
      "characters, and cut texts may split them. Save the file as Shift-JIS (code page 932), "
      "or run `zelcfg fmt --from-encoding utf-8 -i FILE`."},
+    {kWarning, ZEL_WARN_DUPLICATE_STATION_NAME, "ZC120", "duplicate-station-name",
+     "A station name that another station has.",
+     "The manager finds a station by its name; two stations with one name make its alarms and "
+     "views ambiguous. Give each station its own name, as the control system's project has it."},
+    {kWarning, ZEL_WARN_DUPLICATE_HOST_NAME, "ZC121", "duplicate-host-name",
+     "A host name or computer name that another station has.",
+     "Host names and computer names are how the manager reaches a station on its network; a "
+     "name used twice sends one station's traffic to the other. Correct the name that was "
+     "copied."},
+    {kWarning, ZEL_WARN_DUPLICATE_IP_ADDRESS, "ZC122", "duplicate-ip-address",
+     "An IP address that another station has on the same network.",
+     "Two stations cannot share an address on one network: one of them is not watched. "
+     "Addresses are compared by value, so 10.0.1.01 is 10.0.1.1."},
+    {kWarning, ZEL_WARN_BAD_IP_ADDRESS, "ZC123", "bad-ip-address",
+     "An IP address that is not four numbers 0 to 255 with dots between them.",
+     "The file keeps any text as an address, but the manager cannot reach a station at it. "
+     "Write the address as the control system's project has it, e.g. 10.0.1.1; leave the field"
+     " empty when the station has none."},
+    {kWarning, ZEL_WARN_REPEATED_ELEMENT, "ZC124", "repeated-element",
+     "An element given twice on one STN or TBC line.",
+     "An element is watched once however often it is given; the second one is usually a slip "
+     "for another element (ECC_R twice where ECC_L was meant). Remove it or write the element "
+     "intended."},
+    {kWarning, ZEL_WARN_UNKNOWN_MONITOR, "ZC125", "unknown-monitoring-station",
+     "A monitoring station that is no station of the station list.",
+     "A station whose monitoring station does not exist is watched by nobody. Name a station "
+     "of the list (domain and station number), or 0,0 for none."},
+    {kWarning, ZEL_WARN_UNKNOWN_DESIGNATION, "ZC126", "unknown-type-designation",
+     "A station type designation that is not in the built-in id table.",
+     "A designation the table does not know gives the type id 0, which matches no station. The"
+     " suggestions are the nearest designations of the table."},
+    {kWarning, ZEL_WARN_SELF_MONITOR, "ZC127", "self-monitoring-station",
+     "A station that names itself as its monitoring station.",
+     "A station cannot watch itself: when it fails nobody reports it. Name the operator "
+     "station that watches it, or 0,0 for none."},
+    {kWarning, ZEL_WARN_DISABLED_MONITOR, "ZC128", "disabled-monitoring-station",
+     "A monitoring station that is disabled.",
+     "A station watched only by a DISABLE station is not watched. Enable the monitoring "
+     "station or name another."},
+    {kWarning, ZEL_WARN_DUPLICATE_TYPE_NAME, "ZC129", "duplicate-type-name",
+     "A station type name defined twice in the station type file.",
+     "A station type is found by its name, so only one of the two definitions is ever used. "
+     "Remove one or rename it."},
+    {kWarning, ZEL_WARN_NO_ADDRESSES, "ZC130", "station-without-addresses",
+     "A station without an STNI line, so with no names or addresses.",
+     "Without its STNI line the manager has no host name or IP address to reach the station "
+     "by. Add the STNI line with the names and addresses of the control system's project."},
 };
 constexpr uint32_t kWarningRowCount = sizeof kWarningRows / sizeof *kWarningRows;
 

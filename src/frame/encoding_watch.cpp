@@ -79,11 +79,7 @@ bool WatchWideEncoding(const char* raw, size_t size) {
   return false;
 }
 
-size_t FirstNonAscii(const char* text, size_t size) {
-  size_t i = 0;
-  while (i < size && static_cast<unsigned char>(text[i]) < 0x80) ++i;
-  return i;
-}
+bool HasNonAscii(const char* text, size_t size) { return FirstNonAscii(text, size) < size; }
 
 size_t NonAsciiRun(const char* text, size_t size) {
   size_t i = 0;
@@ -108,6 +104,29 @@ void WatchUtf8Text(EncodingWatch& watch, const char* text, size_t size, size_t s
 
 }  // namespace
 
+size_t FirstNonAscii(const char* text, size_t size) {
+  // Eight bytes at a time, eight words a step: most lines of most files are ASCII through and
+  // through.
+  constexpr uint64_t kHighBits = 0x8080808080808080ull;
+  size_t i = 0;
+  for (; i + 8 * sizeof(uint64_t) <= size; i += 8 * sizeof(uint64_t)) {
+    uint64_t words[8];
+    std::memcpy(words, text + i, sizeof words);
+    const uint64_t any = (words[0] | words[1] | words[2] | words[3]) |
+                         (words[4] | words[5] | words[6] | words[7]);
+    if ((any & kHighBits) != 0) break;
+  }
+  for (; i + sizeof(uint64_t) <= size; i += sizeof(uint64_t)) {
+    uint64_t word;
+    std::memcpy(&word, text + i, sizeof word);
+    if ((word & kHighBits) != 0) break;
+  }
+  for (; i < size; ++i) {
+    if (static_cast<unsigned char>(text[i]) >= 0x80) return i;
+  }
+  return size;
+}
+
 void WatchEncoding(EncodingWatch& watch, int32_t lineNo, const char* raw, size_t size) {
   size_t skipped = 0;
   if (lineNo == 1) {
@@ -121,6 +140,8 @@ void WatchEncoding(EncodingWatch& watch, int32_t lineNo, const char* raw, size_t
     }
   }
   if (!watch.searchingUtf8) return;
+  // A line of ASCII alone decides nothing.
+  if (!HasNonAscii(raw + skipped, size - skipped)) return;
   // The line's text: up to a zero byte or the line end.
   size_t length = skipped;
   while (length < size && raw[length] != '\0' && raw[length] != '\n' && raw[length] != '\r')

@@ -69,16 +69,24 @@ const FaultLinks::Record* FaultLinks::Find(uint16_t domainNo, uint16_t stnNo) co
 }
 
 FaultLinks::Record* FaultLinks::Find(uint16_t domainNo, uint16_t stnNo, bool add) {
+  const uint32_t key = OtherKey(domainNo, stnNo);
+  if (m_pLast != nullptr && m_lastKey == key) return m_pLast;
   Record* found = const_cast<Record*>(static_cast<const FaultLinks*>(this)->Find(domainNo, stnNo));
-  if (found != nullptr || !add) return found;
-  const int direct = DirectIndex(domainNo, stnNo);
-  if (direct >= 0) {
-    if (m_Direct.empty()) m_Direct.assign(kDirectSize, 0);
-    m_Direct[direct] = static_cast<uint32_t>(m_count + 1);
-  } else {
-    m_Other.emplace(OtherKey(domainNo, stnNo), static_cast<uint32_t>(m_count));
+  if (found == nullptr && add) {
+    const int direct = DirectIndex(domainNo, stnNo);
+    if (direct >= 0) {
+      if (m_Direct.empty()) m_Direct.assign(kDirectSize, 0);
+      m_Direct[direct] = static_cast<uint32_t>(m_count + 1);
+    } else {
+      m_Other.emplace(key, static_cast<uint32_t>(m_count));
+    }
+    found = Add();
   }
-  return Add();
+  if (found != nullptr) {
+    m_pLast = found;
+    m_lastKey = key;
+  }
+  return found;
 }
 
 int32_t FaultLinks::LineOf(uint16_t domainNo, uint16_t stnNo, int role) const {

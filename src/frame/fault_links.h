@@ -54,6 +54,10 @@ class FaultLinks {
   std::unordered_map<uint32_t, uint32_t> m_Other;  // record number by other addresses
   std::vector<std::unique_ptr<Record[]>> m_Blocks;
   size_t m_count = 0;                            // records made
+  // The record found or made last, and its address: the lines of a station follow each
+  // other, so most look-ups are of the station of the line before.
+  Record* m_pLast = nullptr;
+  uint32_t m_lastKey = 0;
   int32_t m_ValueLines[kKeywordCount] = {};
 };
 

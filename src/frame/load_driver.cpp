@@ -5,15 +5,21 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
+#include <optional>
 
 #include "frame/encoding_watch.h"
 #include "frame/fault_links.h"
 #include "frame/keywords.h"
 #include "frame/load_warnings.h"
+#include "frame/messages.h"
 #include "frame/parse_state.h"
+#include "frame/plant_lint.h"
+#include "frame/record_lines.h"
 #include "frame/reporter.h"
 #include "frame/suggestions.h"
+#include "frame/text_buffer.h"
 #include "frame/tokenizer.h"
 #include "platform/byte_masks.h"
 #include "platform/file_identity.h"
@@ -22,6 +28,8 @@
 namespace zel {
 
 namespace {
+
+constexpr size_t kReportRoom = 64 * 1024;  // the buffer of Examine's text report
 
 // The input of the per-line loop, read in blocks: taking the file a character at a time from
 // the stream costs a locked call per character. Nothing else reads the stream during a load,
@@ -45,10 +53,14 @@ struct BlockReader {
   size_t nul;  // the first zero byte at or after the place it was last searched from, or `end`
   char storage[32 * 1024];
   platform::MaskWord lfBits[sizeof storage / platform::kMaskedBytes];  // when block is storage
+  bool watchesText;  // whether the pieces are told to be ASCII alone (for a detailed check)
+  bool highKnown;    // `high` was searched in this block
+  size_t high;  // the first byte of 0x80 or above at or after where it was searched, or `end`
 
-  explicit BlockReader(const LoadSource& source)
+  BlockReader(const LoadSource& source, bool watchText)
       : in(source.stream), memory(source.data), memorySize(source.size), block(storage),
-        pos(0), end(0), atEnd(false), failure(0), total(0), cr(0), lf(0), nul(0) {}
+        pos(0), end(0), atEnd(false), failure(0), total(0), cr(0), lf(0), nul(0),
+        watchesText(watchText), highKnown(false), high(0) {}
 
   // Whether a character is waiting in the block (refilled when empty); false at the end of
   // the input, after a read error (-4) and beyond kMaxLoadBytes (-12), the last two recorded
@@ -74,6 +86,7 @@ struct BlockReader {
     if (block == storage) MaskLineFeeds();
     lf = FindLineFeed(0);
     nul = Find('\0', 0);
+    highKnown = false;
     return end > 0;
   }
 
@@ -105,6 +118,17 @@ struct BlockReader {
       bits = lfBits[word];
     }
     return word * platform::kMaskedBytes + static_cast<size_t>(platform::LowestSetBit(bits));
+  }
+
+  // Whether the next `n` characters are ASCII alone. The first byte of 0x80 or above is
+  // searched for the rest of the block at once, and again only once the reading is past it:
+  // in a file of ASCII text, once per block rather than once per line.
+  bool AsciiWithin(size_t n) {
+    if (!highKnown || high < pos) {
+      high = pos + FirstNonAscii(block + pos, end - pos);
+      highKnown = true;
+    }
+    return high >= pos + n;
   }
 
   // Whether a zero byte lies among the next `n` characters.
@@ -146,12 +170,14 @@ struct BlockReader {
 // `buf`, or, for a whole line that the reader's own block holds as it is to be read (its LF
 // there, no CR LF or zero byte in it), that place in the block, which spares the copy. Such
 // a piece is not terminated after its LF (the next line starts there); its bytes may be
-// changed until the next read, and the block may be read up to `*readable`.
+// changed until the next read, and the block may be read up to `*readable`. When the reader
+// watches the text, `*ascii` tells whether the piece is known to hold ASCII alone.
 bool ReadLinePiece(BlockReader& in, char* buf, char** piece, const char** readable,
-                   size_t* length, bool* zeroRead) {
+                   size_t* length, bool* zeroRead, bool* ascii) {
   constexpr size_t kRoom = kLineSize - 1;
   size_t len = 0;
   bool zero = false;
+  bool plain = in.watchesText;
   *piece = buf;
   *readable = buf + kLineSize;
   while (len < kRoom && in.Available()) {
@@ -160,6 +186,7 @@ bool ReadLinePiece(BlockReader& in, char* buf, char** piece, const char** readab
     const char* newline = in.NewlineWithin(n);
     const size_t upTo = newline != nullptr ? static_cast<size_t>(newline - from) + 1 : n;
     if (in.ZeroWithin(upTo)) zero = true;
+    if (plain && !in.AsciiWithin(upTo)) plain = false;
     in.SkipLoneCrs(in.pos + upTo);
     if (in.cr < in.pos + upTo) {
       const size_t before = in.cr - in.pos;
@@ -182,6 +209,7 @@ bool ReadLinePiece(BlockReader& in, char* buf, char** piece, const char** readab
       in.pos += upTo;
       *length = upTo;
       *zeroRead = false;
+      *ascii = plain;
       return true;
     }
     std::memcpy(buf + len, from, upTo);
@@ -192,6 +220,7 @@ bool ReadLinePiece(BlockReader& in, char* buf, char** piece, const char** readab
   buf[len] = '\0';
   *length = len;
   *zeroRead = zero;
+  *ascii = plain;
   return len > 0;
 }
 
@@ -224,9 +253,10 @@ void ResetLineDetails(ParseState& ps) {
 
 // Handles one line: skipped when blank or a comment, else tokenized, parsed and its fault
 // counted. A version the library cannot read throws, so that no later line is read and the
-// end-of-file checks are skipped.
+// end-of-file checks are skipped. `ascii`: the piece is known to hold ASCII alone.
 void ProcessLine(LoadClient& client, ParseState& ps, EncodingWatch& watch, char* work,
-                 const char* readable, size_t pieceLength, bool zeroRead, void** table) {
+                 const char* readable, size_t pieceLength, bool zeroRead, bool ascii,
+                 void** table) {
   const bool continued = ps.m_bSplitLine;
   ps.m_bSplitLine = pieceLength == kLineSize - 1 && work[pieceLength - 1] != '\n';
   // A zero byte read from the file ends the line there, as it ends every text.
@@ -234,7 +264,8 @@ void ProcessLine(LoadClient& client, ParseState& ps, EncodingWatch& watch, char*
       StripNewlineOfLength(work, zeroRead ? std::strlen(work) : pieceLength);
   std::memcpy(ps.m_szLineText, work, length + 1);
   ResetLineDetails(ps);
-  if (ps.m_bDetailed) WatchEncoding(watch, ps.m_lLineNo, work, pieceLength);
+  if (ps.m_bDetailed && (!ascii || WatchesAsciiLine(ps.m_lLineNo)))
+    WatchEncoding(watch, ps.m_lLineNo, work, pieceLength);
   if (ps.m_bDetailed && ps.m_bSplitLine && !continued) WarnLineSplit(kLineSize - 1);
   if (IsBlankOrCommentLine(work)) return;
   TokenizeLineBefore(ps, work, length, readable);
@@ -247,6 +278,8 @@ void ProcessLine(LoadClient& client, ParseState& ps, EncodingWatch& watch, char*
   }
   if (code == parse::kVersionTooNew) throw ZelCfgErr{code};
   ReportParseError(code);
+  if (ps.m_pLint != nullptr) ps.m_pLint->Line(ps, ps.m_pTokens, code);
+  if (code == 0 && ps.m_pRecordLines != nullptr) ReportRecordLine(ps, ps.m_pTokens);
 }
 
 // The end of the file: the header lines the file must have had.
@@ -291,6 +324,15 @@ LoadSource BufferSource(const char* name, const char* data, uint32_t size) {
   return LoadSource{name, size != 0 ? data : kEmpty, size, nullptr, nullptr};
 }
 
+// Whether a caller's fault sink may be called: not null, and code where the platform can
+// tell (a data pointer passed as a sink is refused instead of being jumped to).
+bool IsCallableSink(ZelFaultSink sink) {
+  const void* code = nullptr;
+  static_assert(sizeof code == sizeof sink, "a function pointer is an address");
+  std::memcpy(&code, &sink, sizeof code);
+  return platform::IsCode(code);
+}
+
 // One examination: the sink receives the records for the duration of the load only. The
 // text report's sink needs none of the details a caller's sink gets (related lines among
 // them, whose bookkeeping lives here for the load).
@@ -299,15 +341,20 @@ int32_t RunWithSink(LoadClient& client, const LoadSource& source, ZelFaultSink s
   ParseState& ps = CurrentParseState();
   const bool detailed = sink != WriteFaultText;
   FaultLinks links;
+  std::optional<PlantLint> lint;  // made for a detailed sink only
+  if (detailed) lint.emplace(LintFileOfLineKeywords(client.LineKeywords()));
   ps.m_pfnSink = sink;
   ps.m_pSinkContext = context;
   ps.m_bDetailed = detailed;
+  ps.m_bJapanese = IsJapaneseUser() != 0;  // not looked up again for every record
   ps.m_pLinks = detailed ? &links : nullptr;
+  ps.m_pLint = detailed ? &*lint : nullptr;
   const int32_t result = RawLoad(client, source, 1);
   ps.m_pfnSink = nullptr;
   ps.m_pSinkContext = nullptr;
   ps.m_bDetailed = false;
   ps.m_pLinks = nullptr;
+  ps.m_pLint = nullptr;
   return result;
 }
 
@@ -329,24 +376,26 @@ void LoadCfgInfo(LoadClient& client, const LoadSource& source, void** table) {
   ParseState& ps = CurrentParseState();
   ps.m_pFirstToken = ps.m_pTokens;
   char work[kLineSize] = {};  // every byte holds a value: the tokenizer reads past a line
-  BlockReader reader(source);
+  BlockReader reader(source, ps.m_bDetailed);
   char* piece = work;
   const char* readable = work + kLineSize;
   size_t length = 0;
   bool zeroRead = false;
+  bool ascii = false;
   EncodingWatch watch;
   try {
-    while (ReadLinePiece(reader, work, &piece, &readable, &length, &zeroRead)) {
+    while (ReadLinePiece(reader, work, &piece, &readable, &length, &zeroRead, &ascii)) {
       if (ps.m_lLineNo > kMaxLoadLines) {
         reader.failure = general::kBufferTooSmall;
         break;
       }
-      ProcessLine(client, ps, watch, piece, readable, length, zeroRead, table);
+      ProcessLine(client, ps, watch, piece, readable, length, zeroRead, ascii, table);
       ++ps.m_lLineNo;
     }
     if (reader.failure != 0) {
       EndWithReadFailure(ps, reader.failure);
     } else {
+      if (ps.m_pLint != nullptr) ps.m_pLint->EndOfFile(ps);
       CheckEndOfFile(client);
     }
   } catch (const ZelCfgErr& err) {
@@ -423,19 +472,25 @@ int32_t DriveExamine(LoadClient& client, const char* path, FILE* out) {
   if (out == nullptr) out = stdout;
   if (!platform::IsReadableString(path)) return general::kInvalidArgument;
   if (!platform::IsReadable(out, 4)) return general::kInvalidArgument;
-  return RunWithSink(client, LoadSource{path, nullptr, 0, nullptr, nullptr}, WriteFaultText,
-                     out);
+  // The report is collected in a large buffer and reaches the stream in a few large writes,
+  // not in one small write per fault; without the memory, in pieces of the text's own room.
+  std::unique_ptr<char[]> room(new (std::nothrow) char[kReportRoom]);
+  TextBuffer report(out, room.get(), kReportRoom);
+  const int32_t result = RunWithSink(
+      client, LoadSource{path, nullptr, 0, nullptr, nullptr}, WriteFaultText, &report);
+  report.Flush();
+  return result;
 }
 
 int32_t DriveExamineFaults(LoadClient& client, const char* path, ZelFaultSink sink,
                            void* context) {
-  if (!platform::IsReadableString(path) || sink == nullptr) return general::kInvalidArgument;
+  if (!platform::IsReadableString(path) || !IsCallableSink(sink)) return general::kInvalidArgument;
   return RunWithSink(client, LoadSource{path, nullptr, 0, nullptr, nullptr}, sink, context);
 }
 
 int32_t DriveExamineBufferFaults(LoadClient& client, const char* name, const char* data,
                                  uint32_t size, ZelFaultSink sink, void* context) {
-  if (!IsUsableBuffer(name, data, size) || sink == nullptr) return general::kInvalidArgument;
+  if (!IsUsableBuffer(name, data, size) || !IsCallableSink(sink)) return general::kInvalidArgument;
   return RunWithSink(client, BufferSource(name, data, size), sink, context);
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "frame/parse_state.h"
 #include "frame/result_codes.h"
 #include "platform/platform.h"
 #include "zelcfg.h"
@@ -230,17 +231,29 @@ static_assert(sizeof kParseJapanese / sizeof *kParseJapanese == kParseCount, "pa
 static_assert(sizeof kParseJapaneseUtf8 / sizeof *kParseJapaneseUtf8 == kParseCount, "parse");
 
 // The entry of a code in a table of `count` entries, or null when the code is outside it.
+const char* LookUpIn(const char* const* english, const char* const* japanese, int32_t count,
+                     int32_t code, bool inJapanese) {
+  if (code > 0 || code <= -count) return nullptr;
+  const int32_t index = -code;
+  return inJapanese ? japanese[index] : english[index];
+}
+
+// LookUpIn the user's language.
 const char* LookUp(const char* const* english, const char* const* japanese, int32_t count,
                    int32_t code) {
   if (code > 0 || code <= -count) return nullptr;
-  const int32_t index = -code;
-  return IsJapaneseUser() ? japanese[index] : english[index];
+  return LookUpIn(english, japanese, count, code, IsJapaneseUser() != 0);
 }
 
 }  // namespace
 
 int32_t IsJapaneseUser() {
   return (platform::UserDefaultLangId() & kPrimaryLangMask) == kPrimaryLangJapanese ? 1 : 0;
+}
+
+bool RecordsInJapanese() {
+  const ParseState& ps = CurrentParseState();
+  return ps.m_pfnSink != nullptr ? ps.m_bJapanese : IsJapaneseUser() != 0;
 }
 
 const char* GeneralMessage(int32_t code) {
@@ -257,6 +270,14 @@ const char* ParseMessage(int32_t code) {
 
 const char* ParseMessageUtf8(int32_t code) {
   return LookUp(kParseEnglish, kParseJapaneseUtf8, kParseCount, code);
+}
+
+const char* ParseMessageIn(int32_t code, bool japanese) {
+  return LookUpIn(kParseEnglish, kParseJapanese, kParseCount, code, japanese);
+}
+
+const char* ParseMessageUtf8In(int32_t code, bool japanese) {
+  return LookUpIn(kParseEnglish, kParseJapaneseUtf8, kParseCount, code, japanese);
 }
 
 const char* ParseMessageEnglish(int32_t code) {

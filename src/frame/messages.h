@@ -9,6 +9,9 @@ namespace zel {
 
 // 1 when the user's default language is Japanese; evaluated anew at every call.
 int32_t IsJapaneseUser();
+// Whether the records of the examination running in this thread are in Japanese: found once
+// at its start. Outside an examination, IsJapaneseUser.
+bool RecordsInJapanese();
 // Text of a general code in the user's language, or null outside 0 to -15.
 const char* GeneralMessage(int32_t code);
 // The same text as UTF-8 (English texts are ASCII and the same in both), or null.
@@ -17,6 +20,10 @@ const char* GeneralMessageUtf8(int32_t code);
 const char* ParseMessage(int32_t code);
 // The same text as UTF-8 (English texts are ASCII and the same in both), or null.
 const char* ParseMessageUtf8(int32_t code);
+// ParseMessage and ParseMessageUtf8 in the language given, for a caller that has found the
+// user's language once for many messages.
+const char* ParseMessageIn(int32_t code, bool japanese);
+const char* ParseMessageUtf8In(int32_t code, bool japanese);
 // The English text of a parse code whatever the user's language, or null outside 0 to -43.
 const char* ParseMessageEnglish(int32_t code);
 

@@ -11,6 +11,8 @@
 namespace zel {
 
 class FaultLinks;
+class PlantLint;
+struct RecordLines;
 
 constexpr int kTokenCount = 256;      // 255 fields and the end marker
 constexpr int kMaxFields = 255;
@@ -25,6 +27,7 @@ struct ParseState {
   void* m_pSinkContext;         // the sink's context (the report stream of the text sink)
   bool m_bDetailed;             // the sink wants more than the text report: warnings,
                                 // UTF-8 messages, suggestions, related lines
+  bool m_bJapanese;             // the language of the records, found once per examination
   char m_szFileName[kPathSize];
   int32_t m_lLineNo;            // 1 for the first line
   char m_szLineText[kLineSize]; // the current line without its line end
@@ -40,6 +43,8 @@ struct ParseState {
   uint32_t m_dwExpectedClasses; // keyword classes valid under the caret (bit per class)
   uint32_t m_dwLineKeywords;    // the line keywords of the file class (bit per index)
   FaultLinks* m_pLinks;         // the lines of the stations read so far; null unless detailed
+  PlantLint* m_pLint;           // the lint rules' record of the file; null unless detailed
+  RecordLines* m_pRecordLines;  // the sink of a LoadWithLines; null otherwise
   bool m_bSplitLine;            // the last piece read was cut from a longer line
 };
 

@@ -74,7 +74,7 @@ const char* CaretField(const ParseState& ps, int32_t column, int32_t length) {
 
 // What only a detailed sink receives: the UTF-8 message, the related line and suggestions.
 void AddDetails(const ParseState& ps, ZELFAULT& f) {
-  const char* utf8 = ParseMessageUtf8(f.lCode);
+  const char* utf8 = ParseMessageUtf8In(f.lCode, ps.m_bJapanese);
   f.pszMessageUtf8 = utf8 != nullptr ? utf8 : "";
   f.lRelatedLine = ps.m_lRelatedLine;
   f.lRelatedKind = ps.m_lRelatedKind;
@@ -89,8 +89,9 @@ bool WantsDetails(const ParseState& ps) { return ps.m_bDetailed; }
 
 void ZEL_STDCALL WriteFaultText(const ZELFAULT* f, void* context) {
   if (f->lSeverity != ZEL_SEVERITY_ERROR) return;
-  // The fault is put together in memory and written in one piece.
-  TextBuffer out(static_cast<FILE*>(context));
+  // The faults are put together in the examination's buffer, which reaches the stream in
+  // large pieces.
+  TextBuffer& out = *static_cast<TextBuffer*>(context);
   out.Char('"').Text(f->pszFile).Text("\"(").Int(f->lLine).Text("):Error ");
   if (f->pszMessage[0] != '\0') {
     out.Text(f->pszMessage);
@@ -111,7 +112,7 @@ void ReportParseError(int32_t code) {
   if (ps.m_lResult < INT32_MAX) ++ps.m_lResult;
   if (ps.m_pfnSink == nullptr) return;
   ZELFAULT f = RecordOnLine(ps, ZEL_SEVERITY_ERROR, code);
-  const char* text = ParseMessage(code);
+  const char* text = ParseMessageIn(code, ps.m_bJapanese);
   if (text != nullptr) f.pszMessage = text;
   if (f.pszLineText[0] != '\0') {
     const int32_t length = static_cast<int32_t>(std::strlen(ps.m_szLineText));
@@ -136,6 +137,9 @@ void ReportWarning(ZELFAULT& record, int32_t column, const char* field, const ch
   f.lRelatedKind = record.lRelatedKind;
   f.lLimit = record.lLimit;
   f.pszKept = record.pszKept != nullptr ? record.pszKept : "";
+  f.dwSuggestionCount = record.dwSuggestionCount;
+  for (uint32_t i = 0; i < record.dwSuggestionCount && i < ZEL_MAX_SUGGESTIONS; ++i)
+    f.apszSuggestions[i] = record.apszSuggestions[i];
   f.pszKeptWhole = record.pszKeptWhole != nullptr ? record.pszKeptWhole : "";
   ps.m_pfnSink(&f, ps.m_pSinkContext);
 }
@@ -143,8 +147,10 @@ void ReportWarning(ZELFAULT& record, int32_t column, const char* field, const ch
 void ReportOpenError(const char* path) {
   ParseState& ps = CurrentParseState();
   if (ps.m_pfnSink != WriteFaultText) return;
-  std::fprintf(static_cast<FILE*>(ps.m_pSinkContext), "Error : File Can't open. \"%s\"\n",
-               path != nullptr ? path : "");
+  static_cast<TextBuffer*>(ps.m_pSinkContext)
+      ->Text("Error : File Can't open. \"")
+      .Text(path != nullptr ? path : "")
+      .Text("\"\n");
 }
 
 namespace {

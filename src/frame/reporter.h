@@ -22,8 +22,9 @@ void ReportOpenError(const char* path);
 void CheckInfoSeen();
 void CheckProjectSeen();
 
-// The sink of Examine: writes an error record in the text report's format to the stream
-// `context`; warnings are not part of that report.
+// The sink of Examine: writes an error record in the text report's format into the
+// TextBuffer `context`, which collects the report for its stream; warnings are not part of
+// that report.
 void ZEL_STDCALL WriteFaultText(const ZELFAULT* fault, void* context);
 
 // Whether the sink of the load running in this thread takes warnings and the details of a
@@ -32,7 +33,7 @@ bool WantsDetails(const ParseState& ps);
 
 // Hands a warning over to a detailed sink. `column` (0-based) and `field` place it on the
 // current line; the messages are complete texts. `record` brings the warning's own fields
-// (code, related line, limit, kept text); the rest is filled here.
+// (code, related line, limit, kept text, suggestions); the rest is filled here.
 void ReportWarning(ZELFAULT& record, int32_t column, const char* field, const char* message,
                    const char* messageUtf8);
 

@@ -96,30 +96,36 @@ uint32_t SuggestKeywords(const ParseState& ps, int32_t code, const char* word,
     if (classes & ClassBit(kClassLine)) lineKeywords = ps.m_dwLineKeywords;
   }
   if (classes == 0 && lineKeywords == 0) return 0;
-  const size_t length = std::strlen(word);
-  if (length == 0 || length > kLongestWord) return 0;
-  const int32_t limit = DistanceLimit(length);
-
-  // The nearest ZEL_MAX_SUGGESTIONS, kept sorted by distance and then by table order.
-  int32_t distances[ZEL_MAX_SUGGESTIONS];
-  uint32_t count = 0;
+  NearestWords nearest(word);
   for (int32_t index = 0; index < kKeywordCount; ++index) {
-    if (!IsCandidate(index, classes, lineKeywords)) continue;
-    const char* name = TokenContextAt(index)->m_pszName;
-    const int32_t d = BoundedDistance(word, length, name, limit);
-    if (d == 0 || d > limit) continue;  // the word itself is no suggestion
-    if (count == ZEL_MAX_SUGGESTIONS && d >= distances[count - 1]) continue;
-    uint32_t at = count < ZEL_MAX_SUGGESTIONS ? count++ : count - 1;
-    while (at > 0 && distances[at - 1] > d) {
-      distances[at] = distances[at - 1];
-      out[at] = out[at - 1];
-      --at;
-    }
-    distances[at] = d;
-    out[at] = name;
+    if (IsCandidate(index, classes, lineKeywords)) nearest.Offer(TokenContextAt(index)->m_pszName);
   }
-  // Only the nearest are worth showing: a farther keyword beside them is noise.
-  while (count > 1 && distances[count - 1] > distances[0]) --count;
+  return nearest.Take(out);
+}
+
+NearestWords::NearestWords(const char* word)
+    : m_pszWord(word), m_length(std::strlen(word)), m_limit(DistanceLimit(m_length)) {}
+
+void NearestWords::Offer(const char* name) {
+  if (m_length == 0 || m_length > kLongestWord) return;
+  const int32_t d = BoundedDistance(m_pszWord, m_length, name, m_limit);
+  if (d == 0 || d > m_limit) return;  // the word itself is no suggestion
+  if (m_count == ZEL_MAX_SUGGESTIONS && d >= m_distances[m_count - 1]) return;
+  uint32_t at = m_count < ZEL_MAX_SUGGESTIONS ? m_count++ : m_count - 1;
+  while (at > 0 && m_distances[at - 1] > d) {
+    m_distances[at] = m_distances[at - 1];
+    m_names[at] = m_names[at - 1];
+    --at;
+  }
+  m_distances[at] = d;
+  m_names[at] = name;
+}
+
+uint32_t NearestWords::Take(const char** out) const {
+  // Only the nearest are worth showing: a farther word beside them is noise.
+  uint32_t count = m_count;
+  while (count > 1 && m_distances[count - 1] > m_distances[0]) --count;
+  for (uint32_t i = 0; i < count; ++i) out[i] = m_names[i];
   return count;
 }
 

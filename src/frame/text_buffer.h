@@ -41,6 +41,14 @@ class TextBuffer {
   explicit TextBuffer(FILE* out)
       : m_pBuf(m_own), m_room(kOwnRoom), m_piece(0), m_used(0), m_flushes(0), m_pOut(out),
         m_sink{nullptr, nullptr}, m_lineEnd{'\n', '\0'}, m_lineEndLength(1), m_bFailed(false) {}
+  // The same in `buffer` of `room` bytes, handed to the stream whenever it is full: a long
+  // text reaches the stream in a few large writes. With a null `buffer`, or a `room` smaller
+  // than kMaxReserve, the output is collected in a small buffer of its own instead.
+  TextBuffer(FILE* out, char* buffer, size_t room)
+      : m_pBuf(buffer != nullptr && room >= kMaxReserve ? buffer : m_own),
+        m_room(m_pBuf == m_own ? kOwnRoom : room), m_piece(0), m_used(0), m_flushes(0),
+        m_pOut(out), m_sink{nullptr, nullptr}, m_lineEnd{'\n', '\0'}, m_lineEndLength(1),
+        m_bFailed(false) {}
   // Collects output for `sink`, each line end "\r\n", in `buffer`, which holds `piece` +
   // kMaxReserve bytes: the sink is given pieces of exactly `piece` bytes, the last one
   // excepted, so that they start at multiples of `piece` in the output (the bytes beyond a

@@ -121,7 +121,7 @@ const char* const kFieldsJapaneseUtf8[kFieldCount] = {
 
 const char* InLanguage(const char* const* english, const char* const* japanese,
                        const char* const* japaneseUtf8, int32_t index, bool utf8) {
-  if (IsJapaneseUser() == 0) return english[index];
+  if (!RecordsInJapanese()) return english[index];
   return utf8 ? japaneseUtf8[index] : japanese[index];
 }
 

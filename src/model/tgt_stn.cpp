@@ -100,10 +100,11 @@ void ZelTgtStn::SetSriSerial(int32_t sriSerial) { m_lSriSerial = sriSerial; }
 namespace {
 
 // Copies a caller's text into a text field of this record, cut to the field; a text that is
-// null, unreadable or holds a line feed leaves the field as it was.
+// null, unreadable or would not read back from its field of the file (zel::StoreFieldText)
+// leaves the field as it was.
 template <size_t N>
 void SetTextField(char (&field)[N], const char* text) {
-  if (zel::IsStorableText(text)) StrSafeCopy(field, text, N);
+  zel::StoreFieldText(field, text, zel::TextPlace::kField);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -758,10 +759,29 @@ bool MayReplaceTarget(const char* path, struct stat* old, bool* existing) {
   return access(path, W_OK) == 0;
 }
 
+// Whether the process with this id has ended and only waits for its parent to collect it (a
+// zombie, which still answers kill): its state in /proc, where the system has one, is Z (or
+// X while it goes). Without /proc the process is taken as running.
+bool HasEnded(unsigned long processId) {
+  char path[40];
+  std::snprintf(path, sizeof path, "/proc/%lu/stat", processId);
+  FILE* stat = std::fopen(path, "re");
+  if (stat == nullptr) return false;
+  char line[512];
+  const size_t got = std::fread(line, 1, sizeof line - 1, stat);
+  std::fclose(stat);
+  line[got] = '\0';
+  // "pid (name) state ...": the name may hold anything, so the state follows the last ")".
+  const char* nameEnd = std::strrchr(line, ')');
+  if (nameEnd == nullptr || nameEnd[1] != ' ') return false;
+  return nameEnd[2] == 'Z' || nameEnd[2] == 'X';
+}
+
 // Whether a process with this id is running on this system.
 bool ProcessRuns(unsigned long processId) {
   if (processId == 0 || processId > static_cast<unsigned long>(INT_MAX)) return false;
-  return kill(static_cast<pid_t>(processId), 0) == 0 || errno == EPERM;
+  const bool exists = kill(static_cast<pid_t>(processId), 0) == 0 || errno == EPERM;
+  return exists && !HasEnded(processId);
 }
 
 // Removes the file `name` of the open folder when no running save holds it: a save holds its

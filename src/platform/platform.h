@@ -16,6 +16,9 @@ namespace platform {
 bool IsReadableString(const char* text);
 bool IsReadable(const void* p, size_t size);
 bool IsWritable(void* p, size_t size);
+// Whether `p` may be called as a function: on Windows, a committed page that may be
+// executed; elsewhere a null test.
+bool IsCode(const void* p);
 // The same probes for one object of the argument's type.
 template <typename T>
 bool IsReadableObject(const T* object) {

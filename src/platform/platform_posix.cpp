@@ -84,6 +84,8 @@ bool IsReadable(const void* p, size_t size) {
   return p != nullptr;
 }
 
+bool IsCode(const void* p) { return p != nullptr; }
+
 bool IsWritable(void* p, size_t size) {
   (void)size;
   return p != nullptr;

@@ -58,6 +58,15 @@ bool IsWritable(void* p, size_t size) {
   return p != nullptr && !IsBadWritePtr(p, size);
 }
 
+bool IsCode(const void* p) {
+  if (p == nullptr) return false;
+  MEMORY_BASIC_INFORMATION page;
+  if (VirtualQuery(p, &page, sizeof page) != sizeof page || page.State != MEM_COMMIT) return false;
+  constexpr DWORD kExecutable =
+      PAGE_EXECUTE | PAGE_EXECUTE_READ | PAGE_EXECUTE_READWRITE | PAGE_EXECUTE_WRITECOPY;
+  return (page.Protect & kExecutable) != 0 && (page.Protect & PAGE_GUARD) == 0;
+}
+
 const char* FindByte(const char* p, char c, size_t n) {
   constexpr uint64_t kOnes = 0x0101010101010101ull;
   constexpr uint64_t kHighs = 0x8080808080808080ull;

@@ -8,6 +8,7 @@
 #include "frame/tokenizer.h"
 #include "zelcfg.h"
 #include "frame/storable_text.h"
+#include "platform/platform.h"
 
 namespace zel {
 
@@ -18,21 +19,45 @@ char* DuplicateText(const char* text) {
   return copy;
 }
 
-int32_t ReplaceTrimmedText(char** field, const char* text) {
-  if (text != nullptr && !IsStorableText(text)) return general::kInvalidArgument;
-  if (IsEmptyText(text)) {
-    std::free(*field);
-    *field = nullptr;
-    return 0;
-  }
+namespace {
+
+// A trimmed heap copy of a non-empty `text` into `*copy`: 0, -2 when `text` is unreadable,
+// -1 when memory runs out.
+int32_t TrimmedCopy(const char* text, char** copy) {
+  if (!platform::IsReadableString(text)) return general::kInvalidArgument;
   const size_t size = std::strlen(text) + 1;
-  char* copy = static_cast<char*>(std::malloc(size));
-  if (copy == nullptr) return general::kNoMemory;
-  StrSafeCopy(copy, text, static_cast<uint32_t>(size));
-  TrimTrailingBlanks(copy);
+  *copy = static_cast<char*>(std::malloc(size));
+  if (*copy == nullptr) return general::kNoMemory;
+  std::memcpy(*copy, text, size);
+  TrimTrailingBlanks(*copy);
+  return 0;
+}
+
+int32_t ReplaceText(char** field, const char* text, bool checked, size_t room) {
+  char* copy = nullptr;
+  if (!IsEmptyText(text)) {
+    const int32_t code = TrimmedCopy(text, &copy);
+    if (code != 0) return code;
+    if (checked && !IsStorableText(copy, TextPlace::kLineRest, room)) {
+      std::free(copy);
+      return general::kInvalidArgument;
+    }
+  }
   std::free(*field);
   *field = copy;
   return 0;
+}
+
+}  // namespace
+
+int32_t ReplaceTrimmedText(char** field, const char* text) {
+  if (text != nullptr && !platform::IsReadableString(text)) return general::kInvalidArgument;
+  return ReplaceText(field, text, false, kMostLineCharacters);
+}
+
+int32_t ReplaceStorableText(char** field, const char* text, size_t room) {
+  if (text != nullptr && !platform::IsReadableString(text)) return general::kInvalidArgument;
+  return ReplaceText(field, text, true, room);
 }
 
 int32_t ReplaceWithCopy(char** field, const char* source) {

@@ -4,6 +4,7 @@
 
 #include "frame/keywords.h"
 #include "frame/pointer_text.h"
+#include "frame/storable_text.h"
 #include "platform/platform.h"
 #include "stnlist/atomic_counter.h"
 #include "stnlist/heap_text.h"
@@ -115,7 +116,10 @@ void ZelStn::SetMonitor(const ZelStn* monitor) {
   m_dwMonitorId = monitor->m_dwId;
 }
 
-int32_t ZelStn::SetLogPath(const char* path) { return zel::ReplaceTrimmedText(&m_pLogPath, path); }
+// "LOG,255,255," at the most and the path fill the line.
+int32_t ZelStn::SetLogPath(const char* path) {
+  return zel::ReplaceStorableText(&m_pLogPath, path, zel::kMostLineCharacters - 12);
+}
 
 const char* ZelStn::QueryLogPath() const { return m_pLogPath; }
 

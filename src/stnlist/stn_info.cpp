@@ -149,14 +149,15 @@ void ZelStnInfo::OverWriteVersion() { m_lVersion = 5; }
 
 void ZelStnInfo::SetModifyDateTime() { zel::platform::LocalTime(&m_ModifyTime); }
 
-int32_t ZelStnInfo::SetCmnt(const char* cmnt) { return zel::ReplaceTrimmedText(&m_pCmnt, cmnt); }
+// "CMNT," and the comment fill the line.
+int32_t ZelStnInfo::SetCmnt(const char* cmnt) {
+  return zel::ReplaceStorableText(&m_pCmnt, cmnt, zel::kMostLineCharacters - 5);
+}
 
 const char* ZelStnInfo::QueryCmnt() const { return m_pCmnt; }
 
 int32_t ZelStnInfo::SetProjectName(const char* name) {
-  if (!zel::IsStorableText(name)) return zel::general::kInvalidArgument;
-  StrSafeCopy(m_szProjectName, name, sizeof m_szProjectName);
-  return 0;
+  return zel::StoreFieldText(m_szProjectName, name, zel::TextPlace::kLineRest);
 }
 
 const char* ZelStnInfo::QueryProjectName() const { return m_szProjectName; }

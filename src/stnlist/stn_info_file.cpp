@@ -2,12 +2,14 @@
 #include "frame/keywords.h"
 #include "frame/load_driver.h"
 #include "frame/parse_state.h"
+#include "frame/record_lines.h"
 #include "frame/tokenizer.h"
 #include "frame/result_codes.h"
 #include "platform/file_replace.h"
 #include "platform/platform.h"
 #include "stnlist/list_load_index.h"
 #include "tgtfile/station_parsers.h"
+#include "tgtfile/station_check.h"
 #include "zelcfg.h"
 
 namespace {
@@ -62,12 +64,14 @@ class StnInfoClient final : public zel::LoadClient {
 
 }  // namespace
 
-int32_t ZelStnInfo::Load(const char* path) {
+int32_t ZelStnInfo::Load(const char* path) { return LoadWithLines(path, nullptr, nullptr); }
+
+int32_t ZelStnInfo::LoadWithLines(const char* path, ZelRecordLineSink sink, void* context) {
   StnInfoClient client(this);
   int32_t result = 0;
   {
     const zel::ListLoadIndex index(this);
-    result = zel::DriveLoad(client, path);
+    result = zel::DriveLoadWithLines(client, path, sink, context);
   }
   // The monitoring links are held by numbers in the file and by id in memory.
   m_StnSlot.UpdateMonitorId();
@@ -104,9 +108,24 @@ int32_t ZelStnInfo::LoadBuffer(const char* name, const char* data, uint32_t size
   return result;
 }
 
+namespace {
+
+// Whether a station of the list holds a unit that a load would not give back.
+bool AnyEmptyUnit(ZelStnSlot& slot) {
+  for (int32_t i = 0; i < slot.m_lNumStn; ++i) {
+    const ZelStn* stn = slot.Enum(static_cast<uint32_t>(i));
+    if (stn != nullptr && zel::HoldsEmptyUnit(stn->m_TgtStn)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 int32_t ZelStnInfo::Save(const char* path) {
-  if (!zel::platform::IsReadableString(path)) return zel::general::kInvalidArgument;
+  if (!zel::platform::IsReadableString(path) || path[0] == '\0')
+    return zel::general::kInvalidArgument;
   if (m_StnSlot.IsValid() == 0) return zel::general::kUnexpectedMember;
+  if (AnyEmptyUnit(m_StnSlot)) return zel::general::kInvalidArgument;
   // The new file is written beside the old one and moved over it only when complete, so a
   // failed save never costs the caller the file it had.
   zel::platform::ReplacementFile file;

@@ -13,6 +13,7 @@
 #include "frame/suggestions.h"
 #include "model/bus_numbers.h"
 #include "frame/tokenizer.h"
+#include "stnlist/heap_text.h"
 #include "stnlist/list_load_index.h"
 #include "stnlist/stn_memory.h"
 #include "tgtfile/station_parsers.h"
@@ -253,7 +254,8 @@ int32_t ZelStnInfo::ParseTokenBufLog(TokenItem* tokens) {
   if (stn->m_pLogPath != nullptr) return parse::kLogRepeated;
   const char* value = StationLineValue(tokens);
   if (value == nullptr) return parse::kKeywordMissing;
-  return stn->SetLogPath(value) != 0 ? parse::kNoMemory : parse::kOk;
+  // As read: the setter's tests are those of texts that a line must give back.
+  return zel::ReplaceTrimmedText(&stn->m_pLogPath, value) != 0 ? parse::kNoMemory : parse::kOk;
 }
 
 int32_t ZelStnInfo::ParseTokenBufRemote(TokenItem* tokens) {
@@ -274,7 +276,8 @@ int32_t ZelStnInfo::ParseTokenBufCmnt(TokenItem* tokens) {
   if (m_pCmnt != nullptr) return parse::kCmntRepeated;
   const TokenItem* t = Field(tokens, 1);
   if (IsMissing(t)) return parse::kKeywordMissing;
-  return SetCmnt(zel::RestOfLine(t)) != 0 ? parse::kNoMemory : parse::kOk;
+  return zel::ReplaceTrimmedText(&m_pCmnt, zel::RestOfLine(t)) != 0 ? parse::kNoMemory
+                                                                       : parse::kOk;
 }
 
 int32_t ZelStnInfo::ParseTokenBufProject(TokenItem* tokens) {
@@ -285,7 +288,7 @@ int32_t ZelStnInfo::ParseTokenBufProject(TokenItem* tokens) {
   const TokenItem* t = Field(tokens, 1);
   if (IsMissing(t)) return parse::kKeywordMissing;
   const char* name = zel::RestOfLine(t);
-  SetProjectName(name);  // first 8 characters, not trimmed
+  zel::CopyIntoField(m_szProjectName, name);  // first 8 characters, not trimmed
   if (ps.m_bDetailed)
     zel::WarnIfTextCut(t, name, m_szProjectName, sizeof m_szProjectName,
                        zel::TextField::kProjectName);

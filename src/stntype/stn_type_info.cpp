@@ -3,6 +3,7 @@
 
 #include "frame/keywords.h"
 #include "frame/load_driver.h"
+#include "frame/record_lines.h"
 #include "frame/result_codes.h"
 #include "platform/platform.h"
 #include "stntype/no_case_compare.h"
@@ -82,6 +83,11 @@ void ZelStnTypeInfo::Export(ZelStnTypeInfo* target) const {
 int32_t ZelStnTypeInfo::Load(const char* path) {
   zel::StnTypeInfoClient client(*this);
   return zel::DriveLoad(client, path);
+}
+
+int32_t ZelStnTypeInfo::LoadWithLines(const char* path, ZelRecordLineSink sink, void* context) {
+  zel::StnTypeInfoClient client(*this);
+  return zel::DriveLoadWithLines(client, path, sink, context);
 }
 
 int32_t ZelStnTypeInfo::Examine(const char* path, FILE* out) {

@@ -6,6 +6,7 @@
 #include "frame/load_driver.h"
 #include "frame/parse_state.h"
 #include "frame/pointer_text.h"
+#include "frame/record_lines.h"
 #include "frame/result_codes.h"
 #include "frame/tokenizer.h"
 #include "platform/platform.h"
@@ -95,7 +96,9 @@ void ZelSysStnInfo::Import(const ZelSysStnInfo* source) {
   m_szProjectName[sizeof m_szProjectName - 1] = '\0';
 }
 
-int32_t ZelSysStnInfo::Load(const char* path) {
+int32_t ZelSysStnInfo::Load(const char* path) { return LoadWithLines(path, nullptr, nullptr); }
+
+int32_t ZelSysStnInfo::LoadWithLines(const char* path, ZelRecordLineSink sink, void* context) {
   if (!zel::platform::IsReadableString(path)) return general::kFileOpenFailed;
   FILE* in = zel::platform::OpenShareAwareForRead(path);
   if (in == nullptr) return general::kFileOpenFailed;
@@ -107,7 +110,7 @@ int32_t ZelSysStnInfo::Load(const char* path) {
     DeleteStations();
     std::memset(m_szProjectName, 0, sizeof m_szProjectName);
     int32_t count = 0;
-    result = RawLoad(in, table, &count);
+    result = RawLoad(in, table, &count, sink, context);
     if (result == 0) result = Pack(table, count);
     if (result == general::kFileOpenFailed) {
       std::memset(m_szProjectName, 0, sizeof m_szProjectName);  // a read error keeps nothing
@@ -123,6 +126,11 @@ int32_t ZelSysStnInfo::Load(const char* path) {
 }
 
 int32_t ZelSysStnInfo::Load(const char* computer, const char* folder) {
+  return LoadWithLines(computer, folder, nullptr, nullptr);
+}
+
+int32_t ZelSysStnInfo::LoadWithLines(const char* computer, const char* folder,
+                                     ZelRecordLineSink sink, void* context) {
   char localName[kMaxPathSize];
   // Probed before its first character is read.
   if (computer != nullptr && !zel::platform::IsReadableString(computer))
@@ -134,15 +142,16 @@ int32_t ZelSysStnInfo::Load(const char* computer, const char* folder) {
   }
   char path[kMaxPathSize];
   if (folder != nullptr && zel::platform::IsReadableString(folder) &&
-      ComposeRevisionPath(path, computer, folder) && Load(path) == 0) {
+      ComposeRevisionPath(path, computer, folder) && LoadWithLines(path, sink, context) == 0) {
     return 0;
   }
   // Whatever went wrong in the given folder, the default folder decides.
   if (!ComposeRevisionPath(path, computer, kDefaultFolder)) return general::kInvalidArgument;
-  return Load(path);
+  return LoadWithLines(path, sink, context);
 }
 
-int32_t ZelSysStnInfo::RawLoad(FILE* in, ZelSysStn** table, int32_t* count) {
+int32_t ZelSysStnInfo::RawLoad(FILE* in, ZelSysStn** table, int32_t* count,
+                               ZelRecordLineSink sink, void* context) {
   // Only the last station or project line decides: a bad line followed by a good one is
   // merely left out.
   int32_t result = 0;
@@ -157,12 +166,17 @@ int32_t ZelSysStnInfo::RawLoad(FILE* in, ZelSysStn** table, int32_t* count) {
       if (stn == nullptr) return general::kNoMemory;
       result = ParseStnInfLine(stn, line);
       if (result == 0) {
+        if (sink != nullptr) {
+          zel::SendRecordLine(sink, context, lines, "STNI", stn->m_wDomainNo, stn->m_wStnNo,
+                              *count);
+        }
         table[(*count)++] = stn;
       } else {
         delete stn;
       }
     } else if (IsProjectLine(line)) {
       result = ParseProjectName(line);
+      if (result == 0 && sink != nullptr) zel::SendRecordLine(sink, context, lines, "PJTN", 0, 0, 0);
     }
   }
   // A read error is no end of the file: the load fails, nothing read is kept.

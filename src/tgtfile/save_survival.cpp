@@ -1,6 +1,8 @@
 // The save survival of designations, for the warnings of a check.
 #include "tgtfile/save_survival.h"
 
+#include <utility>
+
 #include "model/model_numbers.h"
 
 namespace zel {
@@ -8,8 +10,7 @@ namespace {
 
 constexpr int kSharedBlockDistance = kFirstSharedHkuNo - 9;  // HKU0 to HKU3 share RIO2_1..4
 
-// Every element number; the unit elements (the bits of an HKU's own block).
-constexpr ElementBits kEveryElement{~uint64_t{0}, ~uint64_t{0}};
+// The unit elements (the bits of an HKU's own block).
 constexpr ElementBits kUnitElements{~uint64_t{0} << kFirstUnitElement, ~uint64_t{0}};
 
 // The unit that keeps its element bits in the same block as `hkuNo`, or -1.
@@ -60,6 +61,59 @@ ElementBits WrittenAndReadBack(const ZelTgtStn& stn, int hkuNo) {
   return valid;
 }
 
+// What Refresh works out for a unit, remembered for the station as a line finds it: the
+// result depends on the group, the sub-groups, the kind and side bits of the flags, the
+// DevMap and the HKU number alone, and the stations of a file repeat the same of these, line
+// for line. Two entries per hashed key, the newer first: plain data with nothing to release.
+struct SurvivalEntry {
+  uint64_t station;  // 0: unused; else the group, sub-groups, flags and HKU, and a set bit
+  uint32_t devMap;
+  bool readBack;
+  bool onStnLine;
+  ElementBits valid;
+  uint64_t lostKeywords[2];
+};
+static_assert(kKeywordCount <= 128, "a bit per keyword index in two words");
+
+// The keywords of the elements that `kept` lacks, a bit per keyword index.
+void SetLostKeywords(ElementBits kept, uint64_t (&lost)[2]) {
+  lost[0] = lost[1] = 0;
+  for (int32_t keyword = 0; keyword < kKeywordCount; ++keyword) {
+    const int32_t element = ElementNoOfKeyword(keyword);
+    if (element >= 0 && !kept.Has(static_cast<uint32_t>(element)))
+      lost[keyword / 64] |= uint64_t{1} << (keyword % 64);
+  }
+}
+constexpr size_t kSurvivalPairs = 256;
+thread_local SurvivalEntry t_survivals[kSurvivalPairs][2];
+
+uint64_t StationKey(const ZelTgtStn& stn, int hkuNo) {
+  return static_cast<uint64_t>(stn.m_wGroup) | static_cast<uint64_t>(stn.m_wSubGroup) << 16 |
+         static_cast<uint64_t>(stn.m_dwFlags >> 26) << 32 |
+         static_cast<uint64_t>(hkuNo) << 38 | uint64_t{1} << 48;
+}
+
+bool Holds(const SurvivalEntry& entry, uint64_t station, uint32_t devMap) {
+  return entry.station == station && entry.devMap == devMap;
+}
+
+// The entry of the key: found, or the newer one of its pair, the older one dropped, to be
+// worked out (its `station` 0).
+SurvivalEntry& SurvivalSlot(uint64_t station, uint32_t devMap) {
+  const uint64_t hash =
+      (station * 0x9E3779B97F4A7C15ull) ^ (static_cast<uint64_t>(devMap) * 0xC2B2AE3D27D4EB4Full);
+  static_assert(kSurvivalPairs == 256, "the hash gives 8 bits");
+  SurvivalEntry* pair = t_survivals[hash >> 56];
+  if (Holds(pair[0], station, devMap)) return pair[0];
+  if (Holds(pair[1], station, devMap)) {
+    std::swap(pair[0], pair[1]);
+  } else {
+    pair[1] = pair[0];
+    pair[0].station = 0;
+  }
+  return pair[0];
+}
+
 }  // namespace
 
 int ReadBackUnit(const ZelTgtStn& stn, int hkuNo) {
@@ -82,16 +136,30 @@ void UnitSurvival::Refresh() {
   if (!IsHkuNo(m_hku)) {
     // No unit to lose anything at: the parsers have reported the line's HKU already.
     m_readBack = false;
+    m_onStnLine = false;
     m_valid = ElementBits{0, 0};
-    m_kept = kEveryElement;
+    m_lostKeywords[0] = m_lostKeywords[1] = 0;
     return;
   }
-  m_valid = ValidElementBits(m_stn, m_hku);
-  m_readBack = ReadBackUnit(m_stn, m_hku) == m_hku;
-  m_kept = m_readBack ? m_valid : ElementBits{0, 0};
-  // A unit that shares the block may carry the same unit element through the save.
-  const int sibling = BlockSibling(m_hku);
-  if (sibling >= 0) m_kept = m_kept | (WrittenAndReadBack(m_stn, sibling) & kUnitElements);
+  const uint64_t station = StationKey(m_stn, m_hku);
+  SurvivalEntry& entry = SurvivalSlot(station, m_devMap);
+  if (!Holds(entry, station, m_devMap)) {
+    entry.station = station;
+    entry.devMap = m_devMap;
+    entry.valid = ValidElementBits(m_stn, m_hku);
+    entry.readBack = ReadBackUnit(m_stn, m_hku) == m_hku;
+    entry.onStnLine = ReadBackUnitLine(m_stn, m_hku, m_stn.QueryPrimaryHkuNo()) == kStnLine;
+    ElementBits kept = entry.readBack ? entry.valid : ElementBits{0, 0};
+    // A unit that shares the block may carry the same unit element through the save.
+    const int sibling = BlockSibling(m_hku);
+    if (sibling >= 0) kept = kept | (WrittenAndReadBack(m_stn, sibling) & kUnitElements);
+    SetLostKeywords(kept, entry.lostKeywords);
+  }
+  m_valid = entry.valid;
+  m_readBack = entry.readBack;
+  m_onStnLine = entry.onStnLine;
+  m_lostKeywords[0] = entry.lostKeywords[0];
+  m_lostKeywords[1] = entry.lostKeywords[1];
 }
 
 void UnitSurvival::WarnIfUnitNotKept(const TokenItem* at, const char* name) {
@@ -101,8 +169,7 @@ void UnitSurvival::WarnIfUnitNotKept(const TokenItem* at, const char* name) {
     // The STN line sets the unit's bit only for a unit element (a status element); a TBC
     // line for any element it accepts.
     ElementBits written = UnitElementBits(m_stn, m_hku) & m_valid;
-    if (ReadBackUnitLine(m_stn, m_hku, m_stn.QueryPrimaryHkuNo()) == kStnLine)
-      written = written & kUnitElements;
+    if (m_onStnLine) written = written & kUnitElements;
     kept = !written.Empty();
   }
   if (!kept) WarnUnitNotKept(at, name);

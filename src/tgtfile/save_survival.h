@@ -34,10 +34,10 @@ class UnitSurvival {
   // After the element keyword `at` was accepted for the unit: warns when Save would not
   // write it back. Inline: the parsers ask it for every element of a detailed check.
   ZEL_ALWAYS_INLINE void WarnIfElementNotSaved(const TokenItem* at) {
-    const int32_t element = ElementNoOfKeyword(at->m_lValue);
-    if (element < 0) return;
+    const uint32_t keyword = static_cast<uint32_t>(at->m_lValue);
+    if (keyword >= static_cast<uint32_t>(kKeywordCount)) return;
     if (!m_known || m_devMap != m_stn.m_dwDevMap) Refresh();
-    if (!m_kept.Has(static_cast<uint32_t>(element))) WarnNotSaved(at);
+    if (((m_lostKeywords[keyword / 64] >> (keyword % 64)) & 1u) != 0) WarnNotSaved(at);
   }
 
   // After the line gave the unit its bit of the DevMap: warns (at the field `at`, naming the
@@ -53,8 +53,11 @@ class UnitSurvival {
   bool m_known = false;
   uint32_t m_devMap = 0;     // the DevMap of the sets below
   bool m_readBack = false;   // a load files what Save writes for the unit under the unit
+  bool m_onStnLine = false;  // Save writes the unit's elements on the STN line
   ElementBits m_valid{0, 0};  // the elements Save writes on the unit's line
-  ElementBits m_kept{0, 0};   // the elements of the unit that Save writes back
+  // The element keywords (bit per keyword index) of the elements of the unit that Save does
+  // not write back: the elements of the lines are tested by their keywords.
+  uint64_t m_lostKeywords[2] = {0, 0};
 };
 
 }  // namespace zel

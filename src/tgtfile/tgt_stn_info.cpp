@@ -84,10 +84,11 @@ int32_t ZelTgtStnInfo::Enum(uint32_t index, ZelTgtStn** out) {
   return 0;
 }
 
+// An empty name writes no PROJECT line, and a file without one does not load.
 int32_t ZelTgtStnInfo::SetProjectName(const char* name) {
-  if (!zel::IsStorableText(name)) return zel::general::kInvalidArgument;
-  StrSafeCopy(m_szProjectName, name, sizeof m_szProjectName);
-  return 0;
+  if (zel::platform::IsReadableString(name) && name[0] == '\0')
+    return zel::general::kInvalidArgument;
+  return zel::StoreFieldText(m_szProjectName, name, zel::TextPlace::kLineRest);
 }
 
 const char* ZelTgtStnInfo::QueryProjectName() const { return m_szProjectName; }

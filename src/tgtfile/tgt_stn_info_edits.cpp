@@ -53,8 +53,8 @@ int32_t ZelTgtStnInfo::AddStn(const ZelTgtStn* stn) {
 }
 
 int32_t ZelTgtStnInfo::ReplaceStn(uint32_t index, const ZelTgtStn* stn) {
-  if (!zel::platform::IsReadable(stn, sizeof *stn)) return general::kInvalidArgument;
   if (!IsStationIndex(*this, index)) return general::kIndexOutOfRange;
+  if (!zel::platform::IsReadable(stn, sizeof *stn)) return general::kInvalidArgument;
   const int32_t code = CheckInConfiguration(*this, *stn, static_cast<int32_t>(index));
   if (code != parse::kOk) return code;
   m_pTgtStns[index] = *stn;   // a plain record: also right when `stn` is that very entry

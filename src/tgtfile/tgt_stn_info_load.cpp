@@ -10,6 +10,7 @@
 #include "frame/load_driver.h"
 #include "frame/load_warnings.h"
 #include "frame/parse_state.h"
+#include "frame/record_lines.h"
 #include "frame/reporter.h"
 #include "frame/result_codes.h"
 #include "frame/tokenizer.h"
@@ -342,6 +343,11 @@ int32_t zel::LoadTgtStnInfo(ZelTgtStnInfo* info, const char* path,
                             platform::FileIdentity* identity) {
   TgtStnInfoClient client(info);
   return DriveLoad(client, path, identity);
+}
+
+int32_t ZelTgtStnInfo::LoadWithLines(const char* path, ZelRecordLineSink sink, void* context) {
+  zel::TgtStnInfoClient client(this);
+  return zel::DriveLoadWithLines(client, path, sink, context);
 }
 
 int32_t ZelTgtStnInfo::Examine(const char* path, FILE* out) {

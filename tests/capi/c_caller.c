@@ -11,15 +11,7 @@
 #include "zelcfg_c.h"
 #include "zelcfg_version.h"
 
-static int failures = 0;
-
-#define CHECK(cond)                                                         \
-  do {                                                                      \
-    if (!(cond)) {                                                          \
-      fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #cond); \
-      ++failures;                                                           \
-    }                                                                       \
-  } while (0)
+#include "../support/c_check.h"
 
 static char path_buffer[1024];
 

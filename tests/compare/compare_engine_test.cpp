@@ -140,4 +140,59 @@ TEST(CompareElements, EqualStationsWriteNothing) {
   EXPECT_EQ("", CloseScratch(out, "same_elements.txt"));
 }
 
+// Every station header item alone makes the headers differ, and its line names it; the
+// texts count up to their field's end only.
+struct HeaderChange {
+  const char* item;  // the start of the item's line after the marker
+  void (*change)(ZelTgtStn& s);
+};
+
+const HeaderChange kHeaderChanges[] = {
+    {"Domain# ", [](ZelTgtStn& s) { s.m_wDomainNo = 7; }},
+    {"Station# ", [](ZelTgtStn& s) { s.m_wStnNo = 9; }},
+    {"Station Type ....", [](ZelTgtStn& s) { std::strcpy(s.m_szStnType, "OTHER"); }},
+    {"Ether Host Name ", [](ZelTgtStn& s) { std::strcpy(s.m_szEtherHostName, "OTHER"); }},
+    {"Ethernet IP Address ", [](ZelTgtStn& s) { std::strcpy(s.m_szEtherIpAddress, "1.2.3.4"); }},
+    {"Xnet Host Name ", [](ZelTgtStn& s) { std::strcpy(s.m_szXnetHostName, "OTHER"); }},
+    {"X-net IP Address ", [](ZelTgtStn& s) { std::strcpy(s.m_szXnetIpAddress, "1.2.3.4"); }},
+    {"Station Type ID ", [](ZelTgtStn& s) { s.m_wStnTypeId = 99; }},
+    {"Capability Group ", [](ZelTgtStn& s) { s.m_wGroup = s.m_wGroup == 3 ? 4 : 3; }},
+    {"ECC Monitoring ", [](ZelTgtStn& s) { s.m_wSubGroup ^= 1; }},
+    {"BUS Monitoring ", [](ZelTgtStn& s) { s.m_wSubGroup ^= 2; }},
+    {"CPU Monitoring ", [](ZelTgtStn& s) { s.m_wSubGroup ^= 4; }},
+    {"S.M.A.R.T. Monitoring ", [](ZelTgtStn& s) { s.m_wSubGroup ^= 8; }},
+    {"DISK Monitoring ", [](ZelTgtStn& s) { s.m_wSubGroup ^= 16; }},
+    {"MEMORY Monitoring ", [](ZelTgtStn& s) { s.m_wSubGroup ^= 32; }},
+    {"Station Attribute ", [](ZelTgtStn& s) { s.m_dwFlags ^= 0x80000000u | 0x40000000u; }},
+    {"Dual Station ", [](ZelTgtStn& s) { s.m_dwFlags ^= 0x04000000u; }},
+};
+
+// What CompareHeader writes of two stations, its result in `*result`.
+std::string HeaderReport(const ZelTgtStn& local, const ZelTgtStn& remote, int* result) {
+  FILE* out = OpenScratch("header.txt");
+  *result = local.CompareHeader(remote, out);
+  return CloseScratch(out, "header.txt");
+}
+
+TEST(CompareHeader, EachItemAloneDiffers) {
+  ZelTgtStnInfo info;
+  LoadOrFail(info, "base.cfg");
+  ZelTgtStn* station = nullptr;
+  ASSERT_EQ(0, info.Enum(0, &station));
+  ZelTgtStn other;
+  other = *station;
+  // Sub-group bits the report does not show make no difference.
+  other.m_wSubGroup ^= 0x40;
+  int result = 0;
+  EXPECT_EQ("", HeaderReport(*station, other, &result));
+  EXPECT_EQ(1, result);
+  for (const HeaderChange& c : kHeaderChanges) {
+    other = *station;
+    c.change(other);
+    const std::string text = HeaderReport(*station, other, &result);
+    EXPECT_EQ(0, result) << c.item;
+    EXPECT_NE(std::string::npos, text.find(std::string("!! ") + c.item)) << c.item << text;
+  }
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "fault_records.h"
 #include "support/test_files.h"
+#include "zelcfg.h"
 
 namespace {
 
@@ -57,6 +58,62 @@ TEST(EncodingWarnings, LeaveTheFaultReportAsItIs) {
     EXPECT_EQ(diagnostics_test::TextReportOf(records),
               diagnostics_test::ExamineText("target", FixturePath(name), &textResult));
     EXPECT_EQ(recordsResult, textResult);
+  }
+}
+
+// UTF-8 text is found wherever its first byte stands in the line, before it an ASCII text
+// of every length from none to longer than the blocks the line is searched in.
+TEST(EncodingWarnings, FindUtf8TextAtEveryColumn) {
+  const std::string utf8Name = "\xE6\x9D\xB1\xE5\x88\xB6";  // two kanji
+  for (size_t before = 0; before <= 72; ++before) {
+    SCOPED_TRACE(before);
+    const std::string name = std::string(before, 'N') + utf8Name;
+    const std::string file = "INFO,5\nPROJECT,P\n"
+                             "STN,1,1,T,46,GROUP_B,SG_ECC,SG_BUS,SG_CPU,SG_SMT,FCS,DUAL_R\n"
+                             "REMOTE," + name + "\n";
+    std::vector<Record> records;
+    ZelTgtStnInfo info;
+    info.ExamineBufferFaults("names.cfg", file.data(), static_cast<uint32_t>(file.size()),
+                             diagnostics_test::CollectRecord, &records);
+    int utf8Warnings = 0;
+    for (const Record& r : records) {
+      if (r.code != ZEL_WARN_UTF8_TEXT) continue;
+      ++utf8Warnings;
+      EXPECT_EQ(r.line, 4);
+      EXPECT_EQ(r.column, static_cast<int32_t>(std::string("REMOTE,").size() + before + 1));
+    }
+    EXPECT_EQ(utf8Warnings, 1);
+  }
+}
+
+// A file read in several blocks: the first UTF-8 text is found after ASCII lines that fill
+// more than a block, and where its bytes stand across the end of a block.
+TEST(EncodingWarnings, FindUtf8TextInLaterBlocks) {
+  const std::string utf8Name = "\xE6\x9D\xB1\xE5\x88\xB6";
+  const std::string head = "INFO,5\nPROJECT,P\n";                // 16 bytes
+  const std::string comment = "# " + std::string(60, 'c') + "\n";  // 63 bytes
+  struct Case {
+    size_t comments;  // lines before the UTF-8 line
+    size_t padding;   // ASCII bytes before the UTF-8 text in its line
+  };
+  // Its first byte at 37,829; at 32,766 (the block ends at 32,768); at 32,783.
+  for (const Case& c : {Case{600, 30}, Case{519, 46}, Case{520, 30}}) {
+    SCOPED_TRACE(c.comments);
+    std::string file = head;
+    for (size_t i = 0; i < c.comments; ++i) file += comment;
+    file += "REMOTE," + std::string(c.padding, 'N') + utf8Name + "\n";
+    const std::string path = zel_test::TempPath("later_block_utf8.cfg");
+    zel_test::WriteBytes(path, file);
+    int32_t result = 0;
+    const std::vector<Record> records = ExamineRecords("target", path, &result);
+    int utf8Warnings = 0;
+    for (const Record& r : records) {
+      if (r.code != ZEL_WARN_UTF8_TEXT) continue;
+      ++utf8Warnings;
+      EXPECT_EQ(r.line, static_cast<int32_t>(c.comments + 3));
+      EXPECT_EQ(r.column, static_cast<int32_t>(7 + c.padding + 1));
+    }
+    EXPECT_EQ(utf8Warnings, 1);
   }
 }
 

@@ -1,10 +1,9 @@
-"""Tests of the editor packages in editors/: the TextMate grammar on its sample files, the
-VS Code extension packed into a .vsix, and the grammar's keyword lists against the words
-the language server knows.
+"""Tests of the TextMate grammar in editors/vscode: on its sample files, and its keyword lists
+against the words the language server knows (the .vsix: packaging/build_vsix.py and
+vsix_check.py).
 
     editors_test.py install WORK   copy editors/vscode to WORK and run npm ci there
     editors_test.py grammar WORK   vscode-tmgrammar-test on editors/vscode/test/grammar
-    editors_test.py vsix WORK      vsce package, then unpack the .vsix and check its contents
     editors_test.py words WORK     every keyword the server completes is in the grammar
 
 ZELCFG_LSP_COMMAND names the server for the words test ("|"-separated, before "lsp")."""
@@ -16,7 +15,6 @@ import shutil
 import subprocess
 import sys
 import unittest
-import zipfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.normpath(os.path.join(HERE, "..", "..", "editors", "vscode"))
@@ -43,44 +41,6 @@ class Grammar(unittest.TestCase):
                          for n in os.listdir(os.path.join(SOURCE, "test", "grammar")))
         run([tool, "-g", os.path.join(SOURCE, "syntaxes", "zelcfg.tmLanguage.json")] + samples,
             WORK)
-
-
-class Vsix(unittest.TestCase):
-    def test_package(self):
-        vsix = os.path.join(WORK, "zelcfg.vsix")
-        if os.path.exists(vsix):
-            os.remove(vsix)
-        run(["npx", "--no", "@vscode/vsce", "package", "--skip-license",
-             "--allow-missing-repository", "--out", vsix], WORK)
-        with zipfile.ZipFile(vsix) as z:
-            names = set(z.namelist())
-            for required in ("extension.vsixmanifest", "[Content_Types].xml",
-                             "extension/package.json", "extension/extension.js",
-                             "extension/language-configuration.json",
-                             "extension/syntaxes/zelcfg.tmLanguage.json",
-                             "extension/README.md",
-                             "extension/node_modules/vscode-languageclient/package.json",
-                             "extension/node_modules/vscode-languageclient/node.js"):
-                self.assertIn(required, names)
-            # Only what the extension runs on: no tests, no development tools.
-            for name in names:
-                self.assertFalse(name.startswith("extension/test/"), name)
-                self.assertNotIn("node_modules/@vscode/vsce/", name)
-                self.assertNotIn("node_modules/vscode-tmgrammar-test/", name)
-            manifest = json.loads(z.read("extension/package.json"))
-            grammar = json.loads(z.read("extension/syntaxes/zelcfg.tmLanguage.json"))
-            xml = z.read("extension.vsixmanifest").decode("utf-8")
-        language = manifest["contributes"]["languages"][0]
-        self.assertEqual(language["id"], "zelcfg")
-        self.assertEqual(language["extensions"], [".cfg"])
-        first_line = re.compile(language["firstLine"])
-        for line in ("INFO,5,2003,6,4,5,14,7,9,45", "STN,FCSB,ZEL_STNTYPE_T046,GROUP_B",
-                     "  PROJECT,PJT1"):
-            self.assertTrue(first_line.search(line), line)
-        self.assertFalse(first_line.search("[section]"))
-        self.assertEqual(grammar["scopeName"], manifest["contributes"]["grammars"][0]["scopeName"])
-        self.assertIn('Id="zelcfg"', xml)
-        self.assertEqual(manifest["activationEvents"], ["onLanguage:zelcfg"])
 
 
 class GrammarWords(unittest.TestCase):
@@ -131,7 +91,7 @@ if __name__ == "__main__":
     if mode == "install":
         install(WORK)
         sys.exit(0)
-    suite = {"grammar": Grammar, "vsix": Vsix, "words": GrammarWords}[mode]
+    suite = {"grammar": Grammar, "words": GrammarWords}[mode]
     result = unittest.TextTestRunner(verbosity=2).run(
         unittest.defaultTestLoader.loadTestsFromTestCase(suite))
     sys.exit(0 if result.wasSuccessful() else 1)

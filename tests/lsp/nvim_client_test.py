@@ -84,6 +84,7 @@ class NeovimClient(unittest.TestCase):
             other = os.path.join(work, "other.cfg")
             with open(other, "w") as f:
                 f.write("# another program's settings\n[section]\nkey = 1\n")
+            # target_with_faults.cfg: 9 faults and a station without its STNI line.
             files = [os.path.join(root, "examples", "target_with_faults.cfg"),
                      os.path.join(FIXTURES, "plant_list.cfg"), other]
             out = os.path.join(work, "out.json")
@@ -99,7 +100,7 @@ class NeovimClient(unittest.TestCase):
                            check=True)
             with open(out) as f:
                 got = json.load(f)
-        self.assertEqual(got[:2], [{"filetype": "zelcfg", "diagnostics": 9},
+        self.assertEqual(got[:2], [{"filetype": "zelcfg", "diagnostics": 10},
                                    {"filetype": "zelcfg", "diagnostics": 0}])
         self.assertNotEqual(got[2]["filetype"], "zelcfg")
 

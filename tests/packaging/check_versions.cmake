@@ -14,6 +14,7 @@ get_filename_component(pc_dir "${pc}" DIRECTORY)
 execute_process(COMMAND ${PYTHON} ${SOURCE_DIR}/packaging/check_versions.py --expect ${VERSION}
     --tool ${TOOL} --library ${LIBRARY} --header ${prefix}/include/zelcfg_version.h
     --pkg-config ${pc_dir} --cmake-package ${prefix} --python ${SOURCE_DIR}/python
+    --vscode ${SOURCE_DIR}/editors/vscode/package.json
   RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the release numbers differ")

@@ -281,30 +281,44 @@ TEST(HostileText, LinesOfManyFields) {
 
 namespace {
 
-// A text with a line feed would end its line in the saved file, and the rest would come
-// back as a faulty line of its own: every setter of a file's text refuses it (-2 where the
-// setter returns a code) and keeps what it held. (A lone CR is an ordinary character.)
-TEST(HostileText, SettersRefuseTextsWithALineFeed) {
-  const char* const broken[] = {"a\nb", "ab\r\n", "\n"};
-  for (const char* text : broken) {
+// A text that Save would write as something a load reads differently is refused by every
+// setter of a file's text (-2 where the setter returns a code), which keeps what it held: a
+// line feed would end its line (the rest read back as a line of its own), a CR before the
+// line end belongs to the line end (so none is taken anywhere), a comma would end a field of
+// names, and the reader trims blanks at both ends of a value.
+struct RefusedText {
+  const char* text;
+  bool inLineRest;   // refused at the rest of a line too (not only in a comma field)
+};
+
+const RefusedText kRefusedTexts[] = {
+    {"a\nb", true}, {"ab\r\n", true}, {"\n", true}, {"a\rb", true}, {"ab\r", true},
+    {" ab", true},   {"ab\t", true},    {"H,6.6.6.6", false}, {",", false},
+};
+
+TEST(HostileText, SettersRefuseTextsThatDoNotReadBack) {
+  for (const RefusedText& c : kRefusedTexts) {
+    const char* text = c.text;
     SCOPED_TRACE(testing::PrintToString(std::string(text)));
+    const int32_t lineRest = c.inLineRest ? -2 : 0;
     ZelTgtStnInfo info;
     ASSERT_EQ(info.SetProjectName("P"), 0);
-    EXPECT_EQ(info.SetProjectName(text), -2);
-    EXPECT_STREQ(info.QueryProjectName(), "P");
+    EXPECT_EQ(info.SetProjectName(text), lineRest);
+    if (c.inLineRest) EXPECT_STREQ(info.QueryProjectName(), "P");
 
     ZelStnInfo list;
     ASSERT_EQ(list.SetProjectName("P"), 0);
     ASSERT_EQ(list.SetCmnt("comment"), 0);
-    EXPECT_EQ(list.SetProjectName(text), -2);
-    EXPECT_EQ(list.SetCmnt(text), -2);
-    EXPECT_STREQ(list.QueryProjectName(), "P");
-    EXPECT_STREQ(list.QueryCmnt(), "comment");
-
+    EXPECT_EQ(list.SetProjectName(text), lineRest);
+    EXPECT_EQ(list.SetCmnt(text), c.text[0] == ' ' || std::strchr(text, '\r') ||
+                                          std::strchr(text, '\n') ? -2 : 0);
     ZelStn stn;
     ASSERT_EQ(stn.SetLogPath("C:\\LOG"), 0);
-    EXPECT_EQ(stn.SetLogPath(text), -2);
-    EXPECT_STREQ(stn.QueryLogPath(), "C:\\LOG");
+    if (c.inLineRest && std::strcmp(text, "ab\t") != 0) {
+      // The comment and the log path lose trailing blanks as they are stored: no refusal.
+      EXPECT_EQ(stn.SetLogPath(text), -2);
+      EXPECT_STREQ(stn.QueryLogPath(), "C:\\LOG");
+    }
 
     ZelTgtStn& t = stn.m_TgtStn;
     void (ZelTgtStn::*const setters[])(const char*) = {
@@ -316,9 +330,19 @@ TEST(HostileText, SettersRefuseTextsWithALineFeed) {
     for (auto setter : setters) (t.*setter)(text);
     EXPECT_EQ(std::memcmp(&t, &before, sizeof t), 0);
   }
+}
+
+// The comment and a log path are as long as their line leaves room for: "CMNT," and
+// "LOG,255,255," before them, 2047 characters in all.
+TEST(HostileText, LongTextsStopWhereTheLoaderSplitsTheLine) {
   ZelStnInfo list;
-  EXPECT_EQ(list.SetCmnt("a\rb"), 0);
-  EXPECT_STREQ(list.QueryCmnt(), "a\rb");
+  EXPECT_EQ(list.SetCmnt(std::string(2042, 'c').c_str()), 0);
+  EXPECT_EQ(list.SetCmnt(std::string(2043, 'c').c_str()), -2);
+  EXPECT_EQ(std::strlen(list.QueryCmnt()), 2042u);
+  ZelStn stn;
+  EXPECT_EQ(stn.SetLogPath(std::string(2035, 'p').c_str()), 0);
+  EXPECT_EQ(stn.SetLogPath(std::string(2036, 'p').c_str()), -2);
+  EXPECT_EQ(std::strlen(stn.QueryLogPath()), 2035u);
 }
 
 }  // namespace

@@ -259,10 +259,11 @@ TEST(Container, SetProjectName) {
   ZelTgtStnInfo info;
   EXPECT_EQ(info.SetProjectName("ABCDEFGHIJ"), 0);
   EXPECT_STREQ(info.QueryProjectName(), "ABCDEFGH");
-  EXPECT_EQ(info.SetProjectName(" A "), 0);
-  EXPECT_STREQ(info.QueryProjectName(), " A ");
+  // The PROJECT line would give blanks at either end back trimmed: refused.
+  EXPECT_EQ(info.SetProjectName(" A "), -2);
+  EXPECT_STREQ(info.QueryProjectName(), "ABCDEFGH");
   EXPECT_EQ(info.SetProjectName(nullptr), -2);
-  EXPECT_STREQ(info.QueryProjectName(), " A ");
+  EXPECT_STREQ(info.QueryProjectName(), "ABCDEFGH");
 }
 
 TEST(Container, DbgDump) {

@@ -122,16 +122,16 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCase{"empty", "", ""}),
     [](const testing::TestParamInfo<HeaderCase>& info) { return std::string(info.param.name); });
 
-// The file a save of one station writes with `header`, to be saved again with itself as the
-// header: its leading comment and blank lines are its header.
+// A file of one station after `header`, to be saved again with itself as the header: its
+// leading comment and blank lines are its header. (Save itself refuses a header that is not
+// all comments; such a file is written by hand.)
 std::string SaveWithHeader(const std::string& name, const std::string& header) {
-  const std::string headerPath = ScratchPath(name + "_first_header.txt");
-  WriteBytes(headerPath, header);
   const std::string path = ScratchPath(name + ".cfg");
   fs::remove(path);
   ZelTgtStnInfo info;
   EXPECT_EQ(info.Load(ExamplePath("target_one_station.cfg").c_str()), 0);
-  EXPECT_EQ(info.Save(path.c_str(), headerPath.c_str()), 0);
+  EXPECT_EQ(info.Save(path.c_str(), nullptr), 0);
+  WriteBytes(path, header + ReadBytes(path));
   return path;
 }
 
@@ -171,13 +171,53 @@ INSTANTIATE_TEST_SUITE_P(
         SelfHeaderCase{"self_comments", "# plant north\n\n  # indented\n",
                        "# plant north\r\n\r\n  # indented\r\n"},
         SelfHeaderCase{"self_no_header", "", ""},
-        // A header that is not all comments ends where its first other line begins (the
-        // first save of this one does not load: it has two PROJECT lines).
+        // A header that is not all comments ends where its first other line begins (this
+        // file does not load: it has two PROJECT lines).
         SelfHeaderCase{"self_header_with_blank_line_then_text", "# one\n \t\nPROJECT,X\n",
                        "# one\r\n \t\r\n"}),
     [](const testing::TestParamInfo<SelfHeaderCase>& info) {
       return std::string(info.param.name);
     });
+
+// A header whose lines a load of the saved file would not all read as comments (a record
+// line: it would add a station; a line longer than the reader's line: its second piece is a
+// record line), or whose path would not stay within the comment line that names an unreadable
+// header, is refused (-2) and the old file stays as it was.
+TEST(Save, HeaderThatWouldNotLoadAsCommentsIsRefused) {
+  struct Case {
+    const char* name;
+    std::string header;
+  };
+  const Case cases[] = {
+      {"record_line", "# plant\nSTN,9,9,EVIL,0,GROUP_B,SG_ECC,SG_BUS,SG_CPU,SG_SMT,FCS,DUAL_R\n"},
+      {"long_line", "#" + std::string(2047, 'x') + "\n"},
+      {"long_last_line", "# a\n#" + std::string(3000, 'y')},
+  };
+  const std::string path = ScratchPath("refused_header.cfg");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string headerPath = ScratchPath(std::string(c.name) + "_header.txt");
+    WriteBytes(headerPath, c.header);
+    WriteBytes(path, "old\r\n");
+    ZelTgtStnInfo info;
+    ASSERT_EQ(info.Load(ExamplePath("target_one_station.cfg").c_str()), 0);
+    EXPECT_EQ(info.Save(path.c_str(), headerPath.c_str()), -2);
+    EXPECT_EQ(ReadBytes(path), "old\r\n");
+  }
+  // The longest comment line is taken, and the file loads.
+  const std::string headerPath = ScratchPath("longest_header.txt");
+  WriteBytes(headerPath, "#" + std::string(2046, 'x') + "\n");
+  ZelTgtStnInfo info;
+  ASSERT_EQ(info.Load(ExamplePath("target_one_station.cfg").c_str()), 0);
+  ASSERT_EQ(info.Save(path.c_str(), headerPath.c_str()), 0);
+  ZelTgtStnInfo back;
+  EXPECT_EQ(back.Load(path.c_str()), 0);
+  // A missing header is named in a comment line: a path with a line end would end it.
+  WriteBytes(path, "old\r\n");
+  EXPECT_EQ(info.Save(path.c_str(), "no_such\nSTN,9,9"), -2);
+  EXPECT_EQ(info.Save(path.c_str(), std::string(2030, 'h').c_str()), -2);
+  EXPECT_EQ(ReadBytes(path), "old\r\n");
+}
 
 // Only a regular file is read as a header: a folder (and, where the platform has them, a pipe
 // or a device) is noted as a header that cannot be opened, and the save goes on.
@@ -197,6 +237,8 @@ TEST(Save, BadPathAndUncreatableFile) {
   ZelTgtStnInfo info;
   info.SetProjectName("P");
   EXPECT_EQ(info.Save(nullptr, nullptr), -2);
+  EXPECT_EQ(info.m_lVersion, 0);
+  EXPECT_EQ(info.Save("", nullptr), -2);   // before anything is written
   EXPECT_EQ(info.m_lVersion, 0);
   EXPECT_EQ(info.Save("tgtfile_no_such_folder/x.cfg", nullptr), -4);
   EXPECT_EQ(info.m_lVersion, 0);  // nothing was written, the object is unchanged

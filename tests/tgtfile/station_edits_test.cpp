@@ -3,9 +3,12 @@
 // reject it with the very code the call gave: the calls and the load apply one set of tests.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 
+#include "model/model_numbers.h"
 #include "support/test_files.h"
 #include "tgtfile/tgtfile_test_util.h"
 #include "zelcfg.h"
@@ -74,10 +77,43 @@ const RefusalCase kRefusals[] = {
     {"kind_not_in_group",
      [](ZelTgtStn& s) { s.m_dwFlags = (s.m_dwFlags & ~ZEL_FLAG_FCS) | ZEL_FLAG_BCV; },
      ZEL_PARSE_BCV_NOT_IN_GROUP, true},
-    {"unit_not_in_group", [](ZelTgtStn& s) { s.m_dwDevMap |= 1u << ZEL_UNIT_HKU1; },
+    {"unit_not_in_group",
+     [](ZelTgtStn& s) {
+       s.m_dwDevMap |= 1u << ZEL_UNIT_HKU1;
+       s.m_wData[4 * zel::HkuBlock(ZEL_UNIT_HKU1)] = 1;  // an element: Save refuses an empty unit
+     },
      ZEL_PARSE_HKU_NAME_NOT_IN_GROUP, true},
     {"repeated_address", [](ZelTgtStn& s) { s.SetDomainNo(1); s.SetStnNo(1); },
      ZEL_PARSE_STN_REPEATED, false},
+    // The serial number is written with its sign and read as digits.
+    {"serial_minus_1", [](ZelTgtStn& s) { s.SetSriSerial(-1); }, ZEL_PARSE_NOT_DECIMAL, true},
+    {"serial_int_min", [](ZelTgtStn& s) { s.SetSriSerial(INT32_MIN); }, ZEL_PARSE_NOT_DECIMAL,
+     true},
+    // A group without units has no primary unit to file the STN line's elements under.
+    {"group_z",
+     [](ZelTgtStn& s) {
+       s.SetGroup(ZEL_GROUP_Z);
+       s.m_wSubGroup = 0;
+       s.m_dwDevMap = 0;
+       std::memset(s.m_wData, 0, sizeof s.m_wData);
+     },
+     ZEL_PARSE_INVALID_HKU_NO, true},
+    // TBC lines address stations on the bus only.
+    {"off_bus_with_a_unit",
+     [](ZelTgtStn& s) { s.SetDomainNo(255); s.SetStnNo(255); s.SetStnTypeId(79); },
+     ZEL_PARSE_INVALID_DOMAIN_NO, true},
+    // Texts that would not read back from their fields (put in past the setters, which
+    // refuse them): the load gives no fault but other values, so the calls say -2.
+    {"comma_in_a_host", [](ZelTgtStn& s) { std::strcpy(s.m_szEtherHostName, "H,6.6.6.6"); },
+     ZEL_RESULT_INVALID_ARGUMENT, false},
+    {"line_feed_in_the_type", [](ZelTgtStn& s) { std::strcpy(s.m_szStnType, "T\nSTN"); },
+     ZEL_RESULT_INVALID_ARGUMENT, false},
+    {"cr_ending_the_last_field", [](ZelTgtStn& s) { std::strcpy(s.m_szXnetIpAddress, "1.2\r"); },
+     ZEL_RESULT_INVALID_ARGUMENT, false},
+    {"blank_ending_a_name", [](ZelTgtStn& s) { std::strcpy(s.m_szStnName, "NAME "); },
+     ZEL_RESULT_INVALID_ARGUMENT, false},
+    {"name_without_terminator", [](ZelTgtStn& s) { std::memset(s.m_szStnName, 'N', 9); },
+     ZEL_RESULT_INVALID_ARGUMENT, false},
 };
 
 class RefusedStationTest : public testing::TestWithParam<RefusalCase> {};
@@ -131,6 +167,9 @@ TEST(StationEditsTest, ReplaceKeepsTheOrderAndMayKeepTheStationsOwnAddress) {
   EXPECT_EQ(cfg.ReplaceStn(static_cast<uint32_t>(cfg.m_lNumStn), &stn),
             ZEL_RESULT_INDEX_OUT_OF_RANGE);
   EXPECT_EQ(cfg.ReplaceStn(0, nullptr), ZEL_RESULT_INVALID_ARGUMENT);
+  // The index is tested first.
+  EXPECT_EQ(cfg.ReplaceStn(static_cast<uint32_t>(cfg.m_lNumStn), nullptr),
+            ZEL_RESULT_INDEX_OUT_OF_RANGE);
   EXPECT_EQ(cfg.AddStn(nullptr), ZEL_RESULT_INVALID_ARGUMENT);
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/lint_rules.h"
 #include "frame/warning_messages.h"
 #include "support/test_files.h"
 #include "zelcfg.h"
@@ -48,6 +49,10 @@ TEST(WarningTextsTest, BothEncodingsSayTheSame) {
   for (int32_t f = 0; f <= static_cast<int32_t>(zel::TextField::kInfoText); ++f) {
     const zel::TextField field = static_cast<zel::TextField>(f);
     EXPECT_EQ(Cp932ToUtf8(zel::TextFieldName(field, false)), zel::TextFieldName(field, true));
+  }
+  for (const zel::LintRule* rule = zel::LintRulesBegin(); rule != zel::LintRulesEnd(); ++rule) {
+    SCOPED_TRACE(rule->m_lCode);
+    EXPECT_EQ(Cp932ToUtf8(rule->m_pszJapanese), rule->m_pszJapaneseUtf8);
   }
 }
 

@@ -146,6 +146,24 @@ TEST_F(ReplaceTest, KeepsLeftoversOfRunningProcessesOnly) {
   EXPECT_EQ(Entries(), (std::set<std::string>{"stations.cfg", running}));
 }
 
+// A process that has ended but is not yet collected by its parent (a zombie) still answers
+// kill(pid, 0): it is no running save, and its leftovers go.
+TEST_F(ReplaceTest, LeftoversOfAZombieAreRemoved) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) _exit(0);
+  // Not collected yet: wait until it has ended.
+  ASSERT_EQ(waitid(P_PID, static_cast<id_t>(child), nullptr, WEXITED | WNOWAIT), 0);
+  ASSERT_EQ(kill(child, 0), 0);
+  const std::string target = PathOf("zombie.cfg");
+  WriteBytes(target, "old\r\n");
+  const std::string left = "zombie.cfg." + std::to_string(child) + "-0.tmp";
+  WriteBytes(PathOf(left), "left");
+  ASSERT_EQ(Replace(target, "new\n"), 0);
+  EXPECT_EQ(Entries(), (std::set<std::string>{"zombie.cfg"}));
+  ASSERT_EQ(waitpid(child, nullptr, 0), child);
+}
+
 // The temporary never has wider permissions than the old file, not even for the instant
 // after it is created: a watcher that looks at every temporary while saves run never sees
 // one that others may read.

@@ -113,7 +113,9 @@ TEST(SavePosix, FileAsItsOwnHeaderThroughOtherNames) {
 // is left.
 TEST(SavePosix, HeaderThatDoesNotFitFailsTheSave) {
   const std::string header = ScratchPath("huge_header.txt");
-  WriteBytes(header, std::string(1 << 20, '#'));
+  std::string lines;
+  while (lines.size() < (1u << 20)) lines += "# a comment line of the header\n";
+  WriteBytes(header, lines);
   const std::string path = ScratchPath("full_disk.cfg");
   WriteBytes(path, "old\r\n");
   ZelTgtStnInfo info;

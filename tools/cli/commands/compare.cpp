@@ -30,10 +30,7 @@ struct CompareInput {
 // Both files must be target station files that can be read; a faulty one is still compared
 // (the report lists its faults).
 static CompareInput CheckCompareInput(const std::string& path) {
-  InputFile file = OpenInput(path, std::string());
-  if (file.kind != FileKind::kTarget)
-    throw FileError(path, std::string("is a ") + FileKindTitle(file.kind) +
-                              ", not a target station file");
+  InputFile file = OpenTargetInput(path);
   CompareInput input;
   input.file = file;
   input.path = path;

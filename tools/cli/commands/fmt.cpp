@@ -16,9 +16,10 @@
 #include "zelcfg_toolkit/files/tool_error.h"
 #include "zelcfg_toolkit/format/fmt_core.h"
 #include "zelcfg_toolkit/format/from_utf8.h"
-#include "zelcfg_toolkit/format/line_ends.h"
-#include "zelcfg_toolkit/text/text_encoding.h"
 #include "zelcfg_toolkit/format/line_diff.h"
+#include "zelcfg_toolkit/format/line_ends.h"
+#include "zelcfg_toolkit/format/losses_text.h"
+#include "zelcfg_toolkit/text/text_encoding.h"
 
 namespace zelcfg_tool {
 
@@ -61,14 +62,7 @@ LineEndChoice ParseLineEnds(const std::string& word) {
 
 // Names every loss on standard error: "PATH(LINE): MESSAGE: FIELD".
 void ReportLosses(const FormattedFile& f, const FormatResult& result) {
-  for (const FormatLoss& loss : result.losses)
-    std::fprintf(stderr, "%s(%d): %s: %s\n", f.file.path.c_str(), static_cast<int>(loss.line),
-                 loss.message.c_str(), loss.field.c_str());
-  unsigned long n = static_cast<unsigned long>(result.losses.size());
-  std::fprintf(stderr,
-               "%s: formatting would lose what %lu warning%s name%s; nothing written "
-               "(--allow-loss formats it anyway)\n",
-               f.file.path.c_str(), n, n == 1 ? "" : "s", n == 1 ? "s" : "");
+  std::fputs(LossesText(f.file.path, result.losses).c_str(), stderr);
 }
 
 void ReportProblem(const ToolError& e) {

@@ -37,7 +37,7 @@ template <class Info>
 int32_t Examine(const InputFile& file, std::vector<FaultRecord>* records) {
   Info info;
   if (!file.fromStdin) return info.ExamineFaults(file.path.c_str(), KeepRecord, records);
-  return info.ExamineBufferFaults(kStdinName, file.content.data(),
+  return info.ExamineBufferFaults(file.path.c_str(), file.content.data(),
                                   static_cast<uint32_t>(file.content.size()), KeepRecord,
                                   records);
 }

@@ -7,13 +7,27 @@
 
 namespace zelcfg_tool {
 
+// The kind that --kind names, kUnknown for none. Throws ToolError for an unknown word.
+static FileKind ForcedKind(const std::string& kindWord) {
+  if (kindWord.empty()) return FileKind::kUnknown;
+  FileKind forced = ParseFileKind(kindWord);
+  if (forced == FileKind::kUnknown)
+    throw ToolError("--kind: \"" + kindWord + "\" is none of target, stations, types");
+  return forced;
+}
+
+InputFile InputFromBytes(const std::string& name, const std::string& content,
+                         const std::string& kindWord) {
+  InputFile file;
+  file.path = name;
+  file.fromStdin = true;
+  file.content = content;
+  file.kind = ResolveFileKind(name, content, ForcedKind(kindWord));
+  return file;
+}
+
 InputFile OpenInput(const std::string& path, const std::string& kindWord) {
-  FileKind forced = FileKind::kUnknown;
-  if (!kindWord.empty()) {
-    forced = ParseFileKind(kindWord);
-    if (forced == FileKind::kUnknown)
-      throw ToolError("--kind: \"" + kindWord + "\" is none of target, stations, types");
-  }
+  const FileKind forced = ForcedKind(kindWord);
   InputFile file;
   file.path = path;
   file.kind = forced;
@@ -34,6 +48,14 @@ InputFile OpenInput(const std::string& path, const std::string& kindWord) {
     return !scanner.Decided();
   });
   if (forced == FileKind::kUnknown) file.kind = RequireKnownKind(path, scanner.Finish());
+  return file;
+}
+
+InputFile OpenTargetInput(const std::string& path) {
+  InputFile file = OpenInput(path, std::string());
+  if (file.kind != FileKind::kTarget)
+    throw FileError(path, std::string("is a ") + FileKindTitle(file.kind) +
+                              ", not a target station file");
   return file;
 }
 

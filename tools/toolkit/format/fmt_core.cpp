@@ -35,8 +35,11 @@ std::string WrittenBytes(const std::function<void(FILE*)>& write) {
 // Every warning of the library names something of the file that a load keeps only in part
 // (a text cut to its field, an element or unit the writer does not write back, ignored
 // fields, a changed number, a replaced value, a split line): the canonical form, written
-// from what was loaded, no longer holds it.
-bool IsLoss(const ZELFAULT* fault) { return fault->lSeverity == ZEL_SEVERITY_WARNING; }
+// from what was loaded, no longer holds it. The lint rules name nothing lost.
+bool IsLoss(const ZELFAULT* fault) {
+  return fault->lSeverity == ZEL_SEVERITY_WARNING &&
+         fault->lCode < ZEL_WARN_DUPLICATE_STATION_NAME;
+}
 
 void CollectWarning(const ZELFAULT* fault, void* context) {
   if (!IsLoss(fault)) return;

@@ -3,6 +3,7 @@
 #define ZELCFG_TOOL_LOAD_FAILURE_H_
 
 #include <cstdint>
+#include <cstdio>
 
 #include "zelcfg_toolkit/files/config_files.h"
 
@@ -13,6 +14,10 @@ namespace zelcfg_tool {
 // check) to standard error and returns true (the caller ends with exit status 1). False
 // when `result` is 0.
 bool ReportLoadFailure(const InputFile& file, int32_t result);
+
+// The fault report of a load that found `result` (> 0) faults, and the line that says nothing
+// was done, on `stream`.
+void WriteLoadFailure(const InputFile& file, int32_t result, FILE* stream, bool colour);
 
 }  // namespace zelcfg_tool
 

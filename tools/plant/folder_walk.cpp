@@ -1,0 +1,48 @@
+// Walking a folder.
+#include "folder_walk.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace zelplant {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool AnyMatches(const std::vector<std::string>& patterns, const std::string& relative) {
+  return std::any_of(patterns.begin(), patterns.end(),
+                     [&](const std::string& p) { return MatchesPattern(p, relative); });
+}
+
+}  // namespace
+
+bool WalkFolder(const std::string& folder, const ProjectConfig& config,
+                std::vector<std::string>* files, std::string* error) {
+  std::error_code ec;
+  const fs::path start = fs::u8path(folder);
+  const fs::path root = config.root.empty() ? fs::absolute(start, ec) : fs::u8path(config.root);
+  const std::vector<std::string> include =
+      config.include.empty() ? std::vector<std::string>{"**/*.cfg"} : config.include;
+  fs::recursive_directory_iterator it(start, fs::directory_options::none, ec), end;
+  if (ec) {
+    *error = folder + ": " + ec.message();
+    return false;
+  }
+  std::vector<std::string> found;
+  for (; it != end; it.increment(ec)) {
+    if (ec) {
+      *error = folder + ": " + ec.message();
+      return false;
+    }
+    if (!it->is_regular_file(ec)) continue;
+    const std::string relative =
+        fs::relative(fs::absolute(it->path(), ec), root, ec).generic_u8string();
+    if (ec || !AnyMatches(include, relative) || AnyMatches(config.exclude, relative)) continue;
+    found.push_back(it->path().generic_u8string());
+  }
+  std::sort(found.begin(), found.end());
+  *files = found;
+  return true;
+}
+
+}  // namespace zelplant
