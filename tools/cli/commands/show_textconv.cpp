@@ -27,13 +27,20 @@ std::string ReasonWithoutPath(const std::string& message, const std::string& pat
   return message.compare(0, prefix.size(), prefix) == 0 ? message.substr(prefix.size()) : message;
 }
 
-// "(REASON: its lines as they stand)" and the file's bytes as they are.
-void PrintOwnLines(const std::string& reason, const std::string& bytes) {
+// "(REASON: its own lines follow)" and the file's lines: those of a configuration file, whose
+// texts are Shift-JIS, in the output's character set as `show` prints them; those of a file of
+// another kind as they are.
+void PrintOwnLines(const std::string& reason, const std::string& bytes, bool configuration) {
   std::fflush(stdout);
   WriteShown(stdout, "(" + reason + ": its own lines follow)\n");
   std::fflush(stdout);
-  WriteStdoutBytes(bytes);
-  if (!bytes.empty() && bytes.back() != '\n') WriteStdoutBytes("\n");
+  const std::string ended = !bytes.empty() && bytes.back() != '\n' ? bytes + "\n" : bytes;
+  if (configuration) {
+    WriteShown(stdout, Shown(stdout, ended));
+    std::fflush(stdout);
+  } else {
+    WriteStdoutBytes(ended);
+  }
 }
 
 // The lines that start with "#", in file order, after the listing: comments have no place
@@ -69,14 +76,14 @@ int RunShowTextconv(const ShowOptions& options) {
   try {
     file = OpenInput(options.file, options.kind);
   } catch (const ToolError& e) {
-    PrintOwnLines(ReasonWithoutPath(e.what(), options.file), bytes);
+    PrintOwnLines(ReasonWithoutPath(e.what(), options.file), bytes, false);
     return kExitClean;
   }
   const FileCheck check = CheckFile(file);
   if (!check.failure.empty()) {
-    PrintOwnLines(check.failure, bytes);
+    PrintOwnLines(check.failure, bytes, false);
   } else if (check.faults > 0) {
-    PrintOwnLines(FaultsReason(check), bytes);
+    PrintOwnLines(FaultsReason(check), bytes, true);
   } else {
     ShowOptions plain = options;
     plain.textconv = false;
