@@ -73,7 +73,9 @@ FileCheck CheckFile(const InputFile& file) {
   return check;
 }
 
-std::string CodeId(const FaultRecord& record) { return RuleId(record.warning, record.code); }
+std::string CodeId(bool warning, int code) { return RuleId(warning, code); }
+
+std::string CodeId(const FaultRecord& record) { return CodeId(record.warning, record.code); }
 
 std::string SuggestionList(const std::vector<std::string>& words) {
   std::string out;

@@ -49,6 +49,7 @@ struct FileCheck {
 FileCheck CheckFile(const InputFile& file);
 
 // "ZC003": the identifier of a record's code in every output format (RuleId).
+std::string CodeId(bool warning, int code);
 std::string CodeId(const FaultRecord& record);
 
 // The suggestions as words of a sentence: "FAN_D1", "FAN_D1 or FAN_D2", "A, B or C".
