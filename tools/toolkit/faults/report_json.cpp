@@ -51,6 +51,7 @@ json RecordJson(const FaultRecord& r) {
   if (r.limit > 0) {
     record["limit"] = r.limit;
     record["kept"] = Utf8FromLibrary(r.kept);
+    if (CutSplitsCharacter(r)) record["keptWhole"] = Utf8FromLibrary(r.keptWhole);
   }
   return record;
 }
