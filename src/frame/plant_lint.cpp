@@ -20,6 +20,7 @@
 #include "frame/reporter.h"
 #include "frame/suggestions.h"
 #include "frame/tokenizer.h"
+#include "platform/platform.h"
 
 namespace zel {
 namespace {
@@ -226,6 +227,8 @@ struct PlantLint::State {
   // of the stations still without one.
   size_t lastKeptStation = SIZE_MAX;
 
+  // Forgets the file before, for a check of a file of kind `fileOfCheck`.
+  void Clear(LintFile fileOfCheck);
   void TypeLine(const TokenItem* tokens);
   void StationLine(ParseState& ps, const TokenItem* tokens, Address station, bool enabled);
   void ListStationLine(ParseState& ps, const TokenItem* tokens);
@@ -395,8 +398,45 @@ void PlantLint::State::TypeLine(const TokenItem* tokens) {
   }
 }
 
-PlantLint::PlantLint(LintFile file) : m_pState(new State) { m_pState->file = file; }
-PlantLint::~PlantLint() = default;
+namespace {
+
+// The state of the thread's last check, kept with its tables and stores for the next one:
+// those of a plant's file take about a megabyte, which the C library would map afresh for
+// every check (a page fault per page) and give back at its end. Released with the thread by
+// the platform layer; a plain pointer, so that nothing touches it while the thread's storage
+// goes.
+thread_local void* t_spareState;
+
+}  // namespace
+
+void PlantLint::State::Clear(LintFile fileOfCheck) {
+  file = fileOfCheck;
+  for (FirstUseTable& table : names) table.Clear();
+  for (FirstUseTable& table : addresses) table.Clear();
+  typeNames.Clear();
+  stationIndexes.Clear();
+  stations.clear();
+  monitors.clear();
+  kept.clear();
+  lastKeptStation = SIZE_MAX;
+}
+
+PlantLint::PlantLint(LintFile file) {
+  State* spare = static_cast<State*>(t_spareState);
+  t_spareState = nullptr;
+  m_pState.reset(spare != nullptr ? spare : new State);
+  m_pState->Clear(file);
+}
+
+// The state becomes the thread's spare, unless a check that began earlier on this thread (one
+// whose sink checks another file) ended first and left its own.
+PlantLint::~PlantLint() {
+  if (t_spareState != nullptr || platform::IsThreadEnding()) return;
+  State* state = m_pState.release();
+  t_spareState = state;
+  platform::ReleaseAtThreadEnd(platform::kLintStateBlock, state,
+                               [](void* spare) { delete static_cast<State*>(spare); });
+}
 
 void PlantLint::Line(ParseState& ps, const TokenItem* tokens, int32_t code) {
   if (tokens[0].m_lKind != kTokKeyword) return;
