@@ -226,6 +226,11 @@ struct PlantLint::State {
   // line, which mostly follows, gives that room back, so that the store holds only the lines
   // of the stations still without one.
   size_t lastKeptStation = SIZE_MAX;
+  // The stamp of the line each keyword was last met on, and warned of as repeated on; the
+  // stamp of the current line (0 before the first).
+  uint8_t metOnLine[kKeywordCount] = {};
+  uint8_t warnedOnLine[kKeywordCount] = {};
+  uint8_t lineStamp = 0;
 
   // Forgets the file before, for a check of a file of kind `fileOfCheck`.
   void Clear(LintFile fileOfCheck);
@@ -305,28 +310,30 @@ const TokenItem* FirstKeywordToken(const TokenItem* tokens, int32_t keyword) {
 
 }  // namespace
 
-// An element keyword met before on the line, warned at its first repeat only. Every keyword
-// of the line is noted as a bit of two words kept in registers (a word in memory would make
-// each token wait for the store of the one before); only a repeat asks whether it names an
-// element, and looks for the column of its first.
+// An element keyword met before on the line, warned at its first repeat only. Each keyword
+// notes the stamp of the line it was last met on, so that nothing is cleared for a line and
+// a token costs a load and a store; only a repeat asks whether the keyword names an element,
+// and looks for the column of its first.
 void PlantLint::State::RepeatedElements(const TokenItem* tokens) {
   static const ElementKeywords kElements;
-  uint64_t low = 0, high = 0;  // keywords 0 to 63, 64 to 127 met on the line
-  uint64_t warned[2] = {};
+  if (++lineStamp == 0) {
+    std::memset(metOnLine, 0, sizeof metOnLine);
+    std::memset(warnedOnLine, 0, sizeof warnedOnLine);
+    lineStamp = 1;
+  }
+  const uint8_t stamp = lineStamp;
   for (const TokenItem* t = tokens + 1; t->m_lKind != kTokEnd; ++t) {
     const uint32_t k = static_cast<uint32_t>(t->m_lValue);
     if (t->m_lKind != kTokKeyword || k >= static_cast<uint32_t>(kKeywordCount)) continue;
-    const uint64_t bit = uint64_t{1} << (k & 63);
-    const bool isLow = k < 64;
-    const uint64_t met = (isLow ? low : high) & bit;
-    low |= isLow ? bit : 0;
-    high |= isLow ? 0 : bit;
-    if (met == 0) continue;
+    if (metOnLine[k] != stamp) {
+      metOnLine[k] = stamp;
+      continue;
+    }
     const int32_t keyword = static_cast<int32_t>(k);
-    if ((warned[k >> 6] & bit) != 0 || keyword == 0 || !kElements.Has(keyword)) continue;
+    if (warnedOnLine[k] == stamp || keyword == 0 || !kElements.Has(keyword)) continue;
     const int32_t first = TokenColumn(FirstKeywordToken(tokens, keyword)) + 1;
     SendAt(ZEL_WARN_REPEATED_ELEMENT, t, LintArgs{t->m_pszText, first, 0, 0});
-    warned[k >> 6] |= bit;
+    warnedOnLine[k] = stamp;
   }
 }
 
