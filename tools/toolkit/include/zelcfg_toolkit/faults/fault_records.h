@@ -49,6 +49,7 @@ FileCheck CheckFile(const InputFile& file);
 
 // "ZC003": the identifier of a record's code in every output format (errors ZC and the
 // negated parse code; warnings ZC and 100 plus their code).
+std::string CodeId(bool warning, int code);
 std::string CodeId(const FaultRecord& record);
 
 // The suggestions as words of a sentence: "FAN_D1", "FAN_D1 or FAN_D2", "A, B or C".
