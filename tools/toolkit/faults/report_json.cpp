@@ -76,7 +76,7 @@ class JsonReport : public CheckReport {
                 {"tool", {{"name", "zelcfg"}, {"version", ToolVersion()}}},
                 {"files", files_}};
     std::string text = doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
-    std::fwrite(text.data(), 1, text.size(), stdout);
+    WriteUtf8Document(stdout, text);
     std::fflush(stdout);
   }
 
