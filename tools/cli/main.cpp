@@ -28,12 +28,16 @@ int Main(int argc, char** argv) {
   ShowOptions show;
   FmtOptions fmt;
   ElementsOptions elements;
+  AuditOptions audit;
+  InitOptions init;
   std::function<int()> run;
   AddCheck(app, check, &run);
   AddCompare(app, compare, &run);
   AddShow(app, show, &run);
   AddFmt(app, fmt, &run);
   AddElements(app, elements, &run);
+  AddAudit(app, audit, &run);
+  AddInit(app, init, &run);
   AddLsp(app, &run);
   GlobalOptions global;
   AddGlobalOptions(app, global);

@@ -36,6 +36,10 @@ const char* RelatedKindWord(int32_t kind) {
 json RecordJson(const FaultRecord& r) {
   json related = nullptr;
   if (r.relatedLine > 0) related = {{"line", r.relatedLine}, {"kind", RelatedKindWord(r.relatedKind)}};
+  if (r.relatedLine > 0 && !r.relatedFile.empty()) {
+    related["file"] = Utf8FromUser(r.relatedFile);
+    related["note"] = Utf8FromLibrary(r.relatedText);
+  }
   json record = {{"severity", r.warning ? "warning" : "error"},
               {"code", r.code},
               {"id", CodeId(r)},
@@ -48,6 +52,7 @@ json RecordJson(const FaultRecord& r) {
               {"lineText", Utf8FromLibrary(r.lineText)},
               {"suggestions", Utf8List(r.suggestions)},
               {"related", related}};
+  if (!r.fix.empty()) record["fix"] = Utf8FromLibrary(r.fix);
   if (r.limit > 0) {
     record["limit"] = r.limit;
     record["kept"] = Utf8FromLibrary(r.kept);

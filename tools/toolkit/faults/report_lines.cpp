@@ -108,9 +108,13 @@ class LineReport : public CheckReport {
     if (format_->ShowsLine() && r.line > 0 && !r.lineText.empty())
       text += QuotedLine(stdout, r, colour);
     const std::string hint = SuggestionNote(r);
-    if (!hint.empty()) text += Note(place, hint);
+    if (!hint.empty()) text += Note(place, Shown(stdout, hint));
     const std::string related = RelatedNote(r);
-    if (!related.empty()) text += Note(format_->Place(file, r.relatedLine, 1), related);
+    const std::string relatedFile =
+        r.relatedFile.empty() ? file : ShownUserText(stdout, r.relatedFile);
+    if (!related.empty())
+      text += Note(format_->Place(relatedFile, r.relatedLine, r.relatedFile.empty() ? 1 : 0),
+                   related);
     return text;
   }
 

@@ -9,6 +9,7 @@
 
 #include "faults/report_formats.h"
 #include "zelcfg.h"
+#include "zelcfg_toolkit/faults/rule_codes.h"
 #include "zelcfg_toolkit/text/text_encoding.h"
 #include "zelcfg_toolkit/version.h"
 
@@ -89,6 +90,20 @@ json Fixes(const FaultRecord& r, const json& artifact) {
   return fixes;
 }
 
+// A rule of the driver: its short description and help from the code table, the record's
+// message for a code without a row.
+json RuleJson(const FaultRecord& r, const std::string& id) {
+  const ZELCODEINFO* row =
+      RuleInfo(r.warning ? ZEL_SEVERITY_WARNING : ZEL_SEVERITY_ERROR, r.code);
+  json rule = {{"id", id}};
+  if (row != nullptr) rule["name"] = row->pszName;
+  rule["shortDescription"] = {
+      {"text", row != nullptr ? std::string(row->pszSummary) : Utf8FromLibrary(r.message)}};
+  if (row != nullptr && row->pszHelp[0] != '\0') rule["help"] = {{"text", row->pszHelp}};
+  rule["defaultConfiguration"] = {{"level", r.warning ? "warning" : "error"}};
+  return rule;
+}
+
 class SarifReport : public CheckReport {
  public:
   void Add(const FileCheck& check) override {
@@ -124,10 +139,7 @@ class SarifReport : public CheckReport {
     const std::string id = CodeId(r);
     auto found = ruleIndex_.find(id);
     if (found != ruleIndex_.end()) return found->second;
-    const char* text = r.warning ? nullptr : ZelParseMsgUtf8(r.code);
-    rules_.push_back({{"id", id},
-                      {"shortDescription", {{"text", text != nullptr ? text : Utf8FromLibrary(r.message)}}},
-                      {"defaultConfiguration", {{"level", r.warning ? "warning" : "error"}}}});
+    rules_.push_back(RuleJson(r, id));
     ruleIndex_[id] = rules_.size() - 1;
     return rules_.size() - 1;
   }
@@ -142,12 +154,15 @@ class SarifReport : public CheckReport {
                                      artifact, r.line > 0 ? Region(r, r.line, hasField)
                                                           : json(nullptr))})}};
     if (r.relatedLine > 0) {
-      json related = Location(artifact, Region(r, r.relatedLine, false));
+      const json relatedArtifact =
+          r.relatedFile.empty() ? artifact : json{{"uri", PathUri(r.relatedFile)}};
+      json related = Location(relatedArtifact, Region(r, r.relatedLine, false));
       related["id"] = 1;
       related["message"] = {{"text", RelatedNote(r)}};
       result["relatedLocations"] = json::array({related});
     }
     if (!r.suggestions.empty() && hasField) result["fixes"] = Fixes(r, artifact);
+    if (!r.fix.empty()) result["properties"] = {{"fix", Utf8FromLibrary(r.fix)}};
     return result;
   }
 

@@ -35,11 +35,23 @@ std::string NotePlace(FILE* out, const FaultRecord& r) {
   return place + ": ";
 }
 
+// The related line of another file and the fix of a record of the tool's own, as notes.
+std::string OtherFileNotes(FILE* out, const FaultRecord& r, bool colour) {
+  std::string text;
+  if (!r.relatedFile.empty() && r.relatedLine > 0)
+    text += "\n" + ShownUserText(out, r.relatedFile) + ":" + std::to_string(r.relatedLine) +
+            ": " + Paint(colour, "1;36", "note:") + " " + Shown(out, RelatedNote(r));
+  if (!r.fix.empty())
+    text += "\n" + NotePlace(out, r) + Paint(colour, "1;36", "note:") + " " + Shown(out, SuggestionNote(r));
+  return text;
+}
+
 // A warning, or the suggestion of a fault; nothing for a fault without one.
 void PrintNote(const FaultRecord& r, FILE* out, bool colour) {
   std::string text;
   if (r.warning) {
     text = NotePlace(out, r) + Paint(colour, "1;35", "warning:") + " " + Shown(out, r.message);
+    text += OtherFileNotes(out, r, colour);
   } else {
     const std::string hint = SuggestionNote(r);
     if (hint.empty()) return;
@@ -83,6 +95,7 @@ size_t ColumnsBefore(const std::string& lineText, int32_t column) {
 
 std::string RelatedNote(const FaultRecord& record) {
   if (record.relatedLine <= 0) return std::string();
+  if (!record.relatedText.empty()) return record.relatedText;
   switch (record.relatedKind) {
     case ZEL_RELATED_FIRST_DEFINITION:
       return "first defined here";
@@ -94,7 +107,7 @@ std::string RelatedNote(const FaultRecord& record) {
 }
 
 std::string SuggestionNote(const FaultRecord& record) {
-  if (record.suggestions.empty()) return std::string();
+  if (record.suggestions.empty()) return record.fix.empty() ? std::string() : "fix: " + record.fix;
   return "did you mean " + SuggestionList(record.suggestions) + "?";
 }
 

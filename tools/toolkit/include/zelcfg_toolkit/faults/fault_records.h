@@ -30,6 +30,11 @@ struct FaultRecord {
   std::vector<std::string> suggestions;
   int32_t limit = 0;         // a text cut to its field: the field's size
   std::string kept;          // and the text kept
+  // A record of the tool's own (an audit's finding) may relate to a line of another file and
+  // say in words what that line is, and carry a fix in words where no field can be replaced.
+  std::string relatedFile;   // empty: the record's own file
+  std::string relatedText;   // empty: the note of relatedKind
+  std::string fix;           // "write \"10.0.1.2\""; empty: none
 };
 
 // One file named to `check` and what came of it.

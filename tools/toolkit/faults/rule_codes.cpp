@@ -1,8 +1,10 @@
-// The table of the audit rules.
-#include "audit_rules.h"
+// The table of the audit rules, and the one lookup of every code's row.
+#include "zelcfg_toolkit/faults/rule_codes.h"
 
-namespace zelplant {
+namespace zelcfg_tool {
 namespace {
+
+using namespace audit_code;
 
 const ZELCODEINFO kAuditRules[] = {
     {ZEL_SEVERITY_WARNING, kNotMonitored, "ZC150", "station-not-monitored",
@@ -69,4 +71,10 @@ const ZELCODEINFO* AuditRules(int32_t* count) {
   return kAuditRules;
 }
 
-}  // namespace zelplant
+const ZELCODEINFO* RuleInfo(int32_t severity, int32_t code) {
+  const ZELCODEINFO* row = ZelCodeInfo(severity, code);
+  if (row == nullptr && severity == ZEL_SEVERITY_WARNING) row = AuditRule(code);
+  return row;
+}
+
+}  // namespace zelcfg_tool
