@@ -24,6 +24,8 @@ struct CheckOptions {
   std::string kind;    // "target", "stations", "types" or empty: recognise each file
   std::string format;  // text, gnu, msvc, json, sarif (empty: text)
   bool quiet = false;  // no summary lines
+  bool warningsAsErrors = false;
+  std::vector<std::string> enable, disable;  // rule codes ("ZC123")
 };
 
 struct CompareOptions {

@@ -2,11 +2,13 @@
 // files are not, and what formatting would change.
 #include <CLI/CLI.hpp>
 #include <functional>
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "commands.h"
+#include "folder_walk.h"
 #include "zelcfg.h"
 #include "zelcfg_toolkit/faults/load_failure.h"
 #include "zelcfg_toolkit/files/binary_stdout.h"
@@ -31,12 +33,13 @@ struct FormattedFile {
 
 bool WritesFiles(const FmtOptions& o) { return !o.check && !o.diff; }
 
-void CheckCall(const FmtOptions& o) {
+// `files`: how many files the paths named stand for (a folder, those it holds).
+void CheckCall(const FmtOptions& o, size_t files) {
   if (o.inPlace && (o.check || o.diff))
     throw ToolError("fmt: -i cannot be combined with --check or --diff");
   if (!o.out.empty() && (o.inPlace || o.check || o.diff))
     throw ToolError("fmt: -o cannot be combined with -i, --check or --diff");
-  if (o.files.size() > 1 && WritesFiles(o) && !o.inPlace)
+  if (files > 1 && WritesFiles(o) && !o.inPlace)
     throw ToolError("fmt: several files need -i, --check or --diff");
 }
 
@@ -110,11 +113,14 @@ int Write(const std::vector<FormattedFile>& files, const FmtOptions& o) {
 }  // namespace
 
 int RunFmt(const FmtOptions& options) {
-  CheckCall(options);
+  std::vector<std::string> paths;
+  std::string error;
+  if (!zelplant::ExpandFolders(options.files, &paths, &error)) throw ToolError(error);
+  CheckCall(options, std::max(paths.size(), options.files.size()));
   if (!options.out.empty()) CheckOutputPath(options.out);
   std::vector<FormattedFile> files;
   bool anyFailed = false;
-  for (const std::string& path : options.files) {
+  for (const std::string& path : paths) {
     files.push_back(FormatOne(path, options));
     anyFailed = anyFailed || !files.back().usable;
   }
@@ -133,7 +139,9 @@ void AddFmt(CLI::App& app, FmtOptions& o, std::function<int()>* run) {
       "A file with faults, or one that formatting would lose parts of (texts cut to their "
       "fields, designations the writer drops, ignored fields, replaced values: the library's "
       "warnings, each named), is refused: exit status 1 and nothing written.");
-  cmd->add_option("FILE", o.files, "The configuration files")->required();
+  cmd->add_option("FILE", o.files,
+                  "The configuration files, or folders (the files their walk takes)")
+      ->required();
   cmd->add_option("-o,--output", o.out,
                   "Write to this file (replaced) instead of standard output");
   cmd->add_flag("-i,--in-place", o.inPlace,

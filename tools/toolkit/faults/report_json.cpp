@@ -40,7 +40,7 @@ json RecordJson(const FaultRecord& r) {
     related["file"] = Utf8FromUser(r.relatedFile);
     related["note"] = Utf8FromLibrary(r.relatedText);
   }
-  json record = {{"severity", r.warning ? "warning" : "error"},
+  json record = {{"severity", SeverityWord(r)},
               {"code", r.code},
               {"id", CodeId(r)},
               {"message", Utf8FromLibrary(r.message)},

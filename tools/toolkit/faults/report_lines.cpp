@@ -45,8 +45,8 @@ class GnuFormat : public LineFormat {
     return file + ":" + std::to_string(line) + ":" + std::to_string(column);
   }
   std::string Severity(const FaultRecord& r, bool colour) const override {
-    return ": " + Paint(colour, r.warning ? kWarningSgr : kErrorSgr,
-                        r.warning ? "warning:" : "error:") + " ";
+    const std::string word = SeverityWord(r);
+    return ": " + Paint(colour, word == "warning" ? kWarningSgr : kErrorSgr, word + ":") + " ";
   }
   std::string Tail(const FaultRecord& r) const override { return " [" + CodeId(r) + "]"; }
   bool ShowsLine() const override { return true; }
@@ -60,8 +60,9 @@ class MsvcFormat : public LineFormat {
     return file + "(" + std::to_string(line) + "," + std::to_string(column) + ")";
   }
   std::string Severity(const FaultRecord& r, bool colour) const override {
-    return ": " + Paint(colour, r.warning ? kWarningSgr : kErrorSgr,
-                        std::string(r.warning ? "warning " : "error ") + CodeId(r)) + ": ";
+    const std::string word = SeverityWord(r);
+    return ": " + Paint(colour, word == "warning" ? kWarningSgr : kErrorSgr,
+                        word + " " + CodeId(r)) + ": ";
   }
   std::string Tail(const FaultRecord&) const override { return std::string(); }
   bool ShowsLine() const override { return false; }

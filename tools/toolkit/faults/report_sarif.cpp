@@ -148,7 +148,7 @@ class SarifReport : public CheckReport {
     const bool hasField = r.line > 0 && !r.lineText.empty();
     json result = {{"ruleId", CodeId(r)},
                    {"ruleIndex", RuleIndex(r)},
-                   {"level", r.warning ? "warning" : "error"},
+                   {"level", SeverityWord(r)},
                    {"message", {{"text", Utf8FromLibrary(r.message)}}},
                    {"locations", json::array({Location(
                                      artifact, r.line > 0 ? Region(r, r.line, hasField)

@@ -50,7 +50,9 @@ std::string OtherFileNotes(FILE* out, const FaultRecord& r, bool colour) {
 void PrintNote(const FaultRecord& r, FILE* out, bool colour) {
   std::string text;
   if (r.warning) {
-    text = NotePlace(out, r) + Paint(colour, "1;35", "warning:") + " " + Shown(out, r.message);
+    const std::string word = SeverityWord(r);
+    text = NotePlace(out, r) + Paint(colour, r.raised ? "1;31" : "1;35", word + ":") + " " +
+           Shown(out, r.message);
     text += OtherFileNotes(out, r, colour);
   } else {
     const std::string hint = SuggestionNote(r);

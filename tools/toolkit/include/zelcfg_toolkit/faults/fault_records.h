@@ -34,6 +34,7 @@ struct FaultRecord {
   // say in words what that line is, and carry a fix in words where no field can be replaced.
   std::string relatedFile;   // empty: the record's own file
   std::string relatedText;   // empty: the note of relatedKind
+  bool raised = false;       // a warning that the project file or the call makes an error
   std::string fix;           // "write \"10.0.1.2\""; empty: none
 };
 
@@ -46,6 +47,7 @@ struct FileCheck {
   std::vector<FaultRecord> records;
 
   int32_t warnings() const;
+  int32_t raisedWarnings() const;  // the warnings among them made errors
 };
 
 // Checks `file` with the library, keeping every record. A negative result of the library
@@ -55,6 +57,9 @@ FileCheck CheckFile(const InputFile& file);
 // "ZC003": the identifier of a record's code in every output format (errors ZC and the
 // negated parse code; warnings ZC and 100 plus their code).
 std::string CodeId(const FaultRecord& record);
+
+// "error" for a fault or a raised warning, else "warning": the severity the formats print.
+const char* SeverityWord(const FaultRecord& record);
 
 // The suggestions as words of a sentence: "FAN_D1", "FAN_D1 or FAN_D2", "A, B or C".
 std::string SuggestionList(const std::vector<std::string>& words);
