@@ -50,7 +50,7 @@ zelcfg_tool_case(check_folder_plain 0 ARGS check ${pa} STDOUT ${plant_golden}/ch
 zelcfg_tool_case(fmt_check_folder 1 ARGS fmt --check @WORK@/project_tree COPY ${pl}/project_tree
   STDOUT ${plant_golden}/fmt_check_folder.out)
 zelcfg_tool_case(bad_project_file 2 ARGS check @WORK@/bad_project COPY ${pl}/bad_project
-  STDERR ${plant_golden}/bad_project_file.err)
+  STDERR_MATCH "bad_project[/\\\\].zelcfg.toml:2:9: a rule is \"off\", \"warning\" or \"error\"\n$")
 zelcfg_tool_case(bad_rule_code 2 ARGS check --disable ZC12 ${pa}/target.cfg
   STDERR ${plant_golden}/bad_rule_code.err)
 

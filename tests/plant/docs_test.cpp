@@ -18,6 +18,7 @@
 #include "support/test_files.h"
 #include "zelcfg.h"
 #include "zelcfg_toolkit/faults/check_report.h"
+#include "zelcfg_toolkit/text/text_encoding.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ const std::string kDocs = std::string(ZELCFG_EXAMPLES_DIR) + "/../docs";
 // What `zelcfg audit --format gnu` prints for `input`: its findings through the check's
 // gnu format.
 std::string AuditGnu(const zelplant::AuditInput& input) {
+  zelcfg_tool::ChooseOutputCharset("utf-8");  // the guide's text, on every platform
   zelcfg_tool::ReportOptions options;
   options.quiet = true;
   testing::internal::CaptureStdout();
@@ -123,8 +125,6 @@ TEST(DocsTest, GuideExamplesAreWhatTheChecksPrint) {
   input.sysrev = plant + "/SystemRevisionInf.txt";
   input.types = plant + "/types.cfg";
   std::string audit = Relative(AuditGnu(input), plant);
-  // The one Shift-JIS name of the plant, shown as the terminal of a Japanese user shows it.
-  zel_test::ReplaceAll(audit, "\x83|\x83\x93\x83v", "ポンプ");
   Block(&doc, "audit-plant-a", &audit);
 
   zelplant::ProjectConfig config;
