@@ -35,6 +35,25 @@ std::string UnusableReason(int32_t result) {
 
 }  // namespace
 
+bool CheckAuditInput(const AuditInput& input, std::string* error) {
+  if (!input.sysrev.empty() && (!input.computer.empty() || !input.folder.empty())) {
+    *error = "audit: --sysrev cannot be combined with --computer and --folder";
+    return false;
+  }
+  if (input.computer.empty() != input.folder.empty()) {
+    *error = "audit: --computer and --folder go together";
+    return false;
+  }
+  const int given = !input.target.empty() + !input.list.empty() +
+                    !SystemRevisionName(input).empty() + !input.types.empty();
+  if (given < 2) {
+    *error = "audit: give two or more of --target, --list, --sysrev (or --computer and "
+             "--folder), --types";
+    return false;
+  }
+  return true;
+}
+
 std::string SystemRevisionName(const AuditInput& input) {
   if (!input.sysrev.empty()) return input.sysrev;
   if (input.computer.empty()) return std::string();

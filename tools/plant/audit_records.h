@@ -20,6 +20,10 @@ zelcfg_tool::FaultRecord FindingRecord(const Finding& finding);
 std::vector<zelcfg_tool::FileCheck> AuditChecks(const AuditInput& input,
                                                 const AuditReport& report);
 
+// Whether `input` can be audited: two or more files, a system revision file named once. False
+// with `*error`, the line the tool prints for it.
+bool CheckAuditInput(const AuditInput& input, std::string* error);
+
 // The place of the system revision file of `input`: its path, or "\\computer\folder".
 std::string SystemRevisionName(const AuditInput& input);
 

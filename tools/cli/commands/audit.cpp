@@ -16,18 +16,6 @@ namespace zelcfg_tool {
 
 namespace {
 
-void CheckCall(const AuditOptions& o) {
-  if (!o.sysrev.empty() && (!o.computer.empty() || !o.folder.empty()))
-    throw ToolError("audit: --sysrev cannot be combined with --computer and --folder");
-  if (o.computer.empty() != o.folder.empty())
-    throw ToolError("audit: --computer and --folder go together");
-  const int given = !o.target.empty() + !o.list.empty() +
-                    (!o.sysrev.empty() || !o.computer.empty()) + !o.types.empty();
-  if (given < 2)
-    throw ToolError("audit: give two or more of --target, --list, --sysrev (or --computer "
-                    "and --folder), --types");
-}
-
 zelplant::AuditInput InputOf(const AuditOptions& o) {
   zelplant::AuditInput input;
   input.target = o.target;
@@ -48,8 +36,9 @@ void PrintUnusable(const FileCheck& check) {
 }  // namespace
 
 int RunAudit(const AuditOptions& options) {
-  CheckCall(options);
   const zelplant::AuditInput input = InputOf(options);
+  std::string error;
+  if (!zelplant::CheckAuditInput(input, &error)) throw ToolError(error);
   const zelplant::AuditReport audit = zelplant::Audit(input);
   ReportOptions reportOptions;
   reportOptions.quiet = true;

@@ -73,14 +73,18 @@ json FileJson(const FileCheck& check) {
               {"diagnostics", records}};
 }
 
+std::string DocumentText(const json& files) {
+  json doc = {{"version", kJsonFormatVersion},
+              {"tool", {{"name", "zelcfg"}, {"version", ToolVersion()}}},
+              {"files", files}};
+  return doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+}
+
 class JsonReport : public CheckReport {
  public:
   void Add(const FileCheck& check) override { files_.push_back(FileJson(check)); }
   void Finish() override {
-    json doc = {{"version", kJsonFormatVersion},
-                {"tool", {{"name", "zelcfg"}, {"version", ToolVersion()}}},
-                {"files", files_}};
-    std::string text = doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+    const std::string text = DocumentText(files_);
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fflush(stdout);
   }
@@ -90,6 +94,12 @@ class JsonReport : public CheckReport {
 };
 
 }  // namespace
+
+std::string ChecksJson(const std::vector<FileCheck>& checks) {
+  json files = json::array();
+  for (const FileCheck& check : checks) files.push_back(FileJson(check));
+  return DocumentText(files);
+}
 
 std::unique_ptr<CheckReport> NewJsonReport(const ReportOptions&) {
   return std::unique_ptr<CheckReport>(new JsonReport);
