@@ -47,7 +47,7 @@ CTEST_FLAGS := --output-on-failure -j $(JOBS)
 # `make check-packages` (part of `make test`) finds the owner of every file the builds used.
 PACKAGES := cmake g++ make pkg-config python3 libgtest-dev libgmock-dev googletest \
   libbenchmark-dev clang-14 libfuzzer-14-dev libclang-rt-14-dev llvm-14 nlohmann-json3-dev \
-  libcli11-dev g++-mingw-w64-i686 mingw-w64 wine wine32:i386 chromium git neovim nodejs \
+  rapidjson-dev libcli11-dev g++-mingw-w64-i686 mingw-w64 wine wine32:i386 chromium git neovim nodejs \
   vim-nox python3-jsonschema lld-14 doxygen python3-pytest python3-venv python3-setuptools \
   python3-wheel python3-pip strace help2man zsh fish pre-commit libtomlplusplus-dev
 # npm for the editor packages' tests: Debian's package only where no npm is installed yet (a

@@ -358,6 +358,22 @@ ZEL_CAPI int32_t ZEL_STDCALL ZelcStnTypeGetNumber(ZelcStnTypes* types, uint32_t 
                                                   int32_t field, int32_t* value);
 ZEL_CAPI int32_t ZEL_STDCALL ZelcStnTypeGetText(ZelcStnTypes* types, uint32_t index,
                                                 int32_t field, char* buffer, uint32_t size);
+/** The index of the first type named `name`, compared as ZelStnTypeInfo::Find compares
+ * (without regard to ASCII case), in `*index`. Returns 0; -10 when no type has that name
+ * (also for an empty catalogue); -2 for an unreadable name or an unwritable `index`. */
+ZEL_CAPI int32_t ZEL_STDCALL ZelcStnTypesFind(ZelcStnTypes* types, const char* name,
+                                              uint32_t* index);
+
+/** The built-in station type id table, which gives a type's designation its id (the
+ * ZELC_FIELD_STN_TYPE_ID of a type or station; ids run from 1 without a gap).
+ * ZelcStnTypeIdFromName puts the id of designation `name` in `*id` (the whole name compared
+ * without regard to ASCII case, as ZelStnTypeIdValueFromName does; 0 when no row has that
+ * name) and returns 0, or -2 for an unreadable name or an unwritable `id`.
+ * ZelcStnTypeIdName copies the designation of id `id` ("ZEL_STNTYPE_T001" for 1) and returns
+ * 0 or -12; ZEL_RESULT_TARGET_NOT_FOUND (-10) for an id that names none (the buffer then
+ * holds ""). */
+ZEL_CAPI int32_t ZEL_STDCALL ZelcStnTypeIdFromName(const char* name, int32_t* id);
+ZEL_CAPI int32_t ZEL_STDCALL ZelcStnTypeIdName(int32_t id, char* buffer, uint32_t size);
 
 /** @} */
 

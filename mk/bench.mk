@@ -5,7 +5,8 @@
 #      run, then both tables side by side;
 #   3. `zelcfg check` of the largest file against Python's csv module;
 #   4. the comparison views of `zelcfg compare` against the library's report;
-#   5. the language server's diagnostics after a change of the largest files (aim: 200 ms);
+#   5. the language server's diagnostics after a change of the largest files against the
+#      library's check of the same bytes, both builds (bench-lsp; aim: 1.5x);
 #   6. what recognising a file's kind costs `zelcfg check` (time against --kind, memory on
 #      one long line).
 #   BENCH_FLAGS   flags of zelcfg_bench (default: 5 repetitions, medians only)
@@ -15,7 +16,7 @@ BENCH_WIN32_DIR := build/bench-win32
 BENCH_FLAGS ?= --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 RATIO_FLAGS ?= --rounds=11
 
-.PHONY: bench bench-ratios
+.PHONY: bench bench-ratios bench-lsp
 
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DZELCFG_BUILD_BENCH=ON \
@@ -27,8 +28,7 @@ bench: deps
 	  --bench $(BENCH_DIR)/bench/zelcfg_bench
 	bench/compare_views.py --zelcfg $(BENCH_DIR)/tools/zelcfg/zelcfg \
 	  --bench $(BENCH_DIR)/bench/zelcfg_bench
-	/usr/bin/python3 bench/lsp_latency.py --zelcfg $(BENCH_DIR)/tools/zelcfg/zelcfg \
-	  --bench $(BENCH_DIR)/bench/zelcfg_bench
+	$(MAKE) --no-print-directory bench-lsp
 	bench/kind_detection.py --zelcfg $(BENCH_DIR)/tools/zelcfg/zelcfg \
 	  --bench $(BENCH_DIR)/bench/zelcfg_bench
 
@@ -47,3 +47,18 @@ bench-ratios: deps
 	$(BENCH_WIN32_DIR)/wine-run.sh --stop; exit $$status
 	@echo; echo "Both builds side by side (each ratio measured in one run, work and floor alternating):"
 	@bench/side_by_side.py $(BENCH_DIR)/ratios.tsv $(BENCH_WIN32_DIR)/ratios.tsv
+
+# The language server's change against the library's check, native and the Release exe
+# under Wine (the Windows build with its tool: bench-ratios builds it without).
+bench-lsp: deps
+	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DZELCFG_BUILD_BENCH=ON \
+	  -DZELCFG_BUILD_TESTS=OFF
+	cmake --build $(BENCH_DIR) --target zelcfg_bench zelcfg_check_clock zelcfg_tool -j $(JOBS)
+	cmake -S . -B $(BENCH_WIN32_DIR) -DCMAKE_BUILD_TYPE=Release -DZELCFG_BUILD_BENCH=ON \
+	  -DZELCFG_BUILD_TESTS=OFF -DZELCFG_BUILD_TOOLS=ON \
+	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-i686.cmake
+	cmake --build $(BENCH_WIN32_DIR) --target zelcfg_check_clock zelcfg_tool -j $(JOBS)
+	status=0; /usr/bin/python3 bench/lsp_latency.py --zelcfg $(BENCH_DIR)/tools/zelcfg/zelcfg \
+	  --clock $(BENCH_DIR)/bench/zelcfg_check_clock --win32 $(BENCH_WIN32_DIR) \
+	  --bench $(BENCH_DIR)/bench/zelcfg_bench || status=$$?; \
+	$(BENCH_WIN32_DIR)/wine-run.sh --stop; exit $$status

@@ -26,6 +26,7 @@ ENUMS = [
     ("ZelcTgtFileText", "TargetText", "IntEnum"),
     ("ZelcStnListText", "ListText", "IntEnum"),
     ("ZelcSysField", "SysField", "IntEnum"),
+    ("ZelcTextScope", "TextScope", "IntEnum"),
 ]
 
 # Groups of #define constants -> Python class, by the prefix (or prefixes) of their names.
@@ -34,6 +35,7 @@ DEFINES = [
     ("ZEL_SEVERITY_", "Severity", "IntEnum"),
     ("ZEL_RELATED_", "Related", "IntEnum"),
     ("ZEL_WARN_", "WarningCode", "IntEnum"),
+    ("ZELC_RESULT_", "TextResult", "IntEnum"),
     (("ZEL_MAX_SUGGESTIONS", "ZELC_TEXT_MAX"), "Limit", "IntEnum"),
 ]
 
@@ -41,7 +43,8 @@ HEADERS = ["zelcfg_constants.h", "zelcfg_faults.h", "zelcfg_c.h"]
 
 ENUM_RE = re.compile(r"enum\s+(\w+)\s*\{(.*?)\}\s*;", re.S)
 MEMBER_RE = re.compile(r"(\w+)\s*=\s*(-?(?:0x[0-9A-Fa-f]+|\d+))")
-DEFINE_RE = re.compile(r"^#define\s+(\w+)\s+(-?(?:0x[0-9A-Fa-f]+|\d+))u?\b", re.M)
+# A value may stand in parentheses: "#define ZELC_RESULT_NOT_UTF8 (-100)".
+DEFINE_RE = re.compile(r"^#define\s+(\w+)\s+\(?(-?(?:0x[0-9A-Fa-f]+|\d+))u?\b", re.M)
 COMMENT_RE = re.compile(r"/\*.*?\*/|//[^\n]*", re.S)
 
 

@@ -97,7 +97,9 @@ def test_a_text_longer_than_its_field_is_refused_whole(japanese, attribute, valu
     assert getattr(stn, attribute + "_bytes") == before
 
 
-@pytest.mark.parametrize("character", ["𠀋", "😀", "é", "\udc83"])
+# Beside characters outside the code page, the look-alikes that Python's own cp932 codec
+# writes as another character's bytes (〜 U+301C as those of ～ U+FF5E, − U+2212, ¢, ‖).
+@pytest.mark.parametrize("character", ["𠀋", "😀", "é", "\udc83", "〜", "−", "¢", "‖"])
 def test_characters_outside_code_page_932_are_refused(japanese, character):
     plant = zelcfg.TargetFile("plant_ja.cfg")
     stn = plant.station(1, 1)
@@ -108,6 +110,35 @@ def test_characters_outside_code_page_932_are_refused(japanese, character):
         assert raised.value.field == attribute and raised.value.limit is None
         assert "932" in str(raised.value)
         assert getattr(owner, attribute) == before
+
+
+def test_str_texts_are_written_and_read_as_the_library_writes_and_reads_them(japanese):
+    plant = zelcfg.TargetFile("plant_ja.cfg")
+    stn = plant.station(1, 1)
+    # ⅰⅱ, of the IBM extensions: the library writes them in row FA, not as the duplicates
+    # of row EE that Python's codec would write.
+    for text, raw in (("ⅰⅱ", b"\xfa\x40\xfa\x41"), ("～－", b"\x81\x60\x81\x7c"),
+                      ("\\~", b"\\~")):
+        stn.name = text
+        assert (stn.name, stn.name_bytes) == (text, raw)
+    with pytest.raises(zelcfg.FieldError) as raised:
+        plant.check_text("x.cfg", PLANT.replace("北制御室", "北〜"))
+    assert (raised.value.field, raised.value.problem) == ("data", zelcfg.Problem.ENCODING)
+
+
+def test_every_code_page_character_reads_as_the_library_reads_it():
+    import ctypes
+    from zelcfg import _lib, _texts
+    buffer = ctypes.create_string_buffer(32)
+    singles = [bytes([b]) for b in range(1, 256)]
+    pairs = [bytes([lead, trail]) for lead in range(0x81, 0x100) for trail in range(0x40, 0x100)]
+    for raw in singles + pairs:
+        code = _lib.lib.ZelcTextToUtf8(raw, buffer, len(buffer))
+        if code == 0:
+            assert _texts.text_str(raw) == buffer.value.decode("utf-8"), raw
+        else:
+            assert code == zelcfg.TextResult.NOT_CP932
+            assert "\ufffd" in _texts.text_str(raw), raw
 
 
 def test_the_bytes_twin_writes_the_field_as_given(japanese):
@@ -143,6 +174,25 @@ FAULTY = ("INFO,5,2004,3,1,15,9,30,0,0\r\nPROJECT,北工場\r\n"
           "BUS,CPU\r\n"
           "STNI,101,1,1,A南制御装置,FCSA01,ETH0101,10.0.1.1,CTL0101,10.1.1.1\r\n"
           "STN,1,2,FCSA01,46,GROUP_Q,SG_NNN,SG_BUS,SG_CPU,SG_NNN,SG_NNN,SG_NNN,FCS,SINGLE_R\r\n")
+
+# A text cut to its field: when the cut splits a character, the fix is the text cut at
+# the last whole one; a keyword fault's fixes are its suggestions.
+CUTS = [
+    ("A南制御装置", "A南制御\ufffd", "A南制御"),     # 8 bytes end in the first byte of 装
+    ("南制御装置", "南制御装", "南制御装"),           # the cut falls between characters
+]
+
+
+@pytest.mark.parametrize("name, kept, whole", CUTS)
+def test_a_cut_name_offers_its_last_whole_character_as_the_fix(name, kept, whole):
+    faults = zelcfg.TargetFile().check_text("cut.cfg", FAULTY.replace("A南制御装置", name))
+    cut, keyword = faults
+    assert (cut.code, cut.kept, cut.kept_whole) == (zelcfg.WarningCode.TEXT_CUT, kept, whole)
+    assert cut.kept_whole_bytes == whole.encode("cp932") and cut.limit == 8
+    assert cut.fixes == [whole]
+    assert keyword.is_error and keyword.kept_whole == ""
+    assert keyword.fixes == keyword.suggestions and "GROUP_A" in keyword.fixes
+
 
 LANGUAGES = [
     ("C", "Wrong Keyword.", "Invalid argument.", "the field holds at most 8 bytes"),

@@ -31,7 +31,7 @@ def test_station_types_read_each_type():
         assert [t.name for t in types.types] == ["FCSA01", "HISD05"]
         his = types["hisd05"]
         assert his == zelcfg.StationType(
-            name="HISD05", type_id=50, group=zelcfg.Group.D,
+            name_bytes=b"HISD05", type_id=50, group=zelcfg.Group.D,
             sub_groups=(zelcfg.SubGroup.ECC | zelcfg.SubGroup.CPU | zelcfg.SubGroup.SMT
                         | zelcfg.SubGroup.DSK | zelcfg.SubGroup.MEM),
             kind=zelcfg.Kind.HIS, redundancy=zelcfg.Redundancy.SINGLE)

@@ -16,11 +16,11 @@ stations' calls, so threads may share an object.
 """
 from ._constants import (Element, Encoding, Field, Flag, Group, Kind, Limit, ListText,
                          MessageTable, Parse, Redundancy, Related, Result, Severity, SubGroup,
-                         SysField, TargetText, Unit, WarningCode)
+                         SysField, TargetText, TextResult, TextScope, Unit, WarningCode)
 from ._errors import FaultsFound, FieldError, Problem, ZelcfgError, message
 from ._faults import Fault
 from ._files import ListStation, Station, StationList, TargetFile, compare
-from ._plant import StationType, StationTypes, SystemRevision, SystemStation
+from ._readers import StationType, StationTypes, SystemRevision, SystemStation
 from ._toolkit import Refused, differences, format_bytes, format_file
 from ._toolkit import Finding, audit
 from ._version import __version__
@@ -30,8 +30,8 @@ __all__ = [
     "Element", "Encoding", "Fault", "FaultsFound", "Field", "Flag", "Group", "Kind", "Limit",
     "ListStation", "ListText", "MessageTable", "Parse", "Redundancy", "Related", "Result",
     "Severity", "Station", "StationList", "StationType", "StationTypes", "SubGroup", "SysField",
-    "SystemRevision", "SystemStation", "TargetFile", "TargetText", "Unit", "WarningCode",
-    "ZelcfgError", "compare", "message",
+    "SystemRevision", "SystemStation", "TargetFile", "TargetText",
+    "TextResult", "TextScope", "Unit", "WarningCode", "ZelcfgError", "compare", "message",
     "Refused", "differences", "format_bytes", "format_file",
     "Finding", "audit",
 ]

@@ -252,6 +252,14 @@ class SysField(enum.IntEnum):
     XNET_IP = 15
 
 
+class TextScope(enum.IntEnum):
+    STATION = 0
+    TGT_FILE = 1
+    STN_LIST = 2
+    SYS_STATION = 3
+    SYS_PROJECT = 4
+
+
 class Flag(enum.IntFlag):
     ICS = 2147483648
     FCS = 1073741824
@@ -295,6 +303,12 @@ class WarningCode(enum.IntEnum):
     DISABLED_MONITOR = 28
     DUPLICATE_TYPE_NAME = 29
     NO_ADDRESSES = 30
+
+
+class TextResult(enum.IntEnum):
+    NOT_UTF8 = -100
+    NOT_CP932 = -101
+    TEXT_TOO_LONG = -102
 
 
 class Limit(enum.IntEnum):

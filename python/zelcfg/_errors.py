@@ -21,9 +21,18 @@ def message(code, parse=False, utf8=True):
     return buffer.value.decode(_MESSAGE_ENCODING, errors="replace") if utf8 else buffer.value
 
 
+# Single bytes that code page 932 leaves unassigned and that Python's codec reads as
+# characters of their own (U+0080, U+F8F0 to U+F8F3): the library reads them as none.
+_UNASSIGNED = str.maketrans(dict.fromkeys("\x80\uf8f0\uf8f1\uf8f2\uf8f3", "\ufffd"))
+
+
 def library_text(raw):
-    """Bytes of a message or fault record of the library as str."""
-    return raw.decode(_MESSAGE_ENCODING, errors="replace") if raw else ""
+    """Bytes of the library (a message, a fault record, a field of a file) as str, read as
+    code page 932 reads them; a byte that starts no character there (a file of another
+    encoding, a text the library cut inside a character) reads as U+FFFD."""
+    if not raw:
+        return ""
+    return raw.decode(_MESSAGE_ENCODING, errors="replace").translate(_UNASSIGNED)
 
 
 def is_japanese():
@@ -72,10 +81,10 @@ class FieldError(ZelcfgError, ValueError):
     """A value for a field was refused, and nothing was changed. `field` names the field
     (the attribute or argument), `value` is the value refused.
 
-    Refused by the package's own checks, before the library sees the value: `problem` says
-    why (a Problem: a number outside the C type it is passed as, a NUL character, a character
-    that code page 932 cannot hold, a text longer than its field) and `code` is
-    Result.INVALID_ARGUMENT. For a text too long, `limit` is the field's limit in bytes and
+    Refused as a value the field cannot carry: `problem` says why (a Problem: a number
+    outside the C type it is passed as, a NUL character, a character that code page 932
+    cannot hold or a text longer than its field, as the library's text conversion and its
+    limits of the fields find) and `code` is Result.INVALID_ARGUMENT. For a text too long, `limit` is the field's limit in bytes and
     `fitting` the longest start of the text that fits, cut after a whole character (None
     for bytes).
 
@@ -88,7 +97,7 @@ class FieldError(ZelcfgError, ValueError):
         self.problem = problem
         self.value = value
         self.limit = details.get("limit")
-        self.fitting = _fitting(value, self.limit) if problem == Problem.LENGTH else None
+        self.fitting = details.get("fitting")
         if problem is None:
             ZelcfgError.__init__(self, code, parse=parse, what=field)
             return
@@ -98,14 +107,6 @@ class FieldError(ZelcfgError, ValueError):
             details["point"] = ord(details["character"])
         template = _PROBLEM_TEXTS[problem][1 if is_japanese() else 0]
         Exception.__init__(self, "%s: %s" % (field, template.format(value=value, **details)))
-
-
-def _fitting(value, limit):
-    if not isinstance(value, str):
-        return None
-    while len(value.encode(_MESSAGE_ENCODING)) > limit:
-        value = value[:-1]
-    return value
 
 
 class FaultsFound(ZelcfgError):

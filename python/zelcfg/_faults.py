@@ -13,9 +13,14 @@ from ._values import path_str
 class Fault:
     """One fault or warning of a check. `code` is a Parse code for an error and a
     WarningCode for a warning. The texts are str: the message in the user's language, the
-    line, field, suggestions and kept text read from the file's code page 932 (a byte that is
-    no character there reads as U+FFFD). Columns are 1-based bytes of the line, whose bytes
-    `line_bytes` holds."""
+    line, field, suggestions and kept texts read from the file's code page 932 (a byte that
+    is no character there reads as U+FFFD). Columns are 1-based bytes of the line, whose
+    bytes `line_bytes` holds.
+
+    For a text cut to its field (WarningCode.TEXT_CUT), `kept` is what the load keeps and
+    `kept_whole` the same text cut at its last whole character: when the cut splits a
+    double-byte character, `kept` ends in that character's first byte (U+FFFD in the str)
+    and `kept_whole` goes without it (`kept_whole_bytes` holds its bytes)."""
     severity: Severity
     code: int
     line: int
@@ -32,10 +37,21 @@ class Fault:
     limit: int
     kept: str
     line_bytes: bytes = b""
+    kept_whole: str = ""
+    kept_whole_bytes: bytes = b""
 
     @property
     def is_error(self):
         return self.severity == Severity.ERROR
+
+    @property
+    def fixes(self):
+        """The texts that may replace the faulty field, best first: for a text cut to its
+        field, the kept text cut at its last whole character (so that the field holds no half
+        a character); else the nearest valid keywords (`suggestions`)."""
+        if self.code == WarningCode.TEXT_CUT and not self.is_error:
+            return [self.kept_whole]
+        return list(self.suggestions)
 
     def __str__(self):
         kind = "Error" if self.is_error else "Warning"
@@ -50,7 +66,8 @@ def _fault_of(record):
                  record.lCaretColumn, record.lRelatedLine, named(Related, record.lRelatedKind),
                  path_str(record.pszFile or b""), _text(record.pszLineText),
                  _text(record.pszField), _text(record.pszMessage), suggestions, record.lLimit,
-                 _text(record.pszKept), record.pszLineText or b"")
+                 _text(record.pszKept), record.pszLineText or b"",
+                 _text(record.pszKeptWhole), record.pszKeptWhole or b"")
 
 
 def collect(run):

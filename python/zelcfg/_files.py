@@ -13,76 +13,14 @@ Several threads may share one object; their calls run one after another. Differe
 do not share a lock. Holding the object's `lock` makes several calls one step."""
 import ctypes
 import datetime
-import functools
-import threading
 
-from ._constants import (Element, Field, Group, Kind, Limit, ListText, Redundancy, Result,
-                         SubGroup, TargetText, Unit)
-from ._errors import (EDIT_GENERAL, SETTER_GENERAL, FaultsFound, ZelcfgError, check,
-                      check_setter)
-from ._faults import collect
+from ._constants import (Element, Field, Group, Kind, ListText, Redundancy, Result,
+                         SubGroup, TargetText, TextScope, Unit)
+from ._errors import EDIT_GENERAL, SETTER_GENERAL, ZelcfgError, check, check_setter
+from ._fields import number_property, read_only, text_fields
+from ._handles import CheckedFile, serialized, text_out
 from ._lib import ZELC_TIME, lib
-from ._values import (UINT16, UINT32, contents_bytes, number, path_bytes, path_str,
-                      text_bytes, text_str)
-
-
-def _serialized(method):
-    """The method run under its object's lock (a station's is its file's)."""
-    @functools.wraps(method)
-    def run(self, *args, **kwargs):
-        with self._lock:
-            return method(self, *args, **kwargs)
-    return run
-
-
-def _text_out(call, *args):
-    """Calls a Get...Text function with a buffer that grows until the text fits; the bytes."""
-    size = int(Limit.ZELC_TEXT_MAX)
-    while True:
-        buffer = ctypes.create_string_buffer(size)
-        code = call(*args, buffer, size)
-        if code != Result.BUFFER_TOO_SMALL:
-            check(code)
-            return buffer.value
-        size *= 4
-
-
-def _raw_only(label, value):
-    if not isinstance(value, (bytes, bytearray, memoryview)):
-        raise TypeError("%s: bytes are needed, not %s" % (label, type(value).__name__))
-    return value
-
-
-def _text_fields(fields):
-    """Adds to a class, for each (attribute, field number, limit in bytes or None), the str
-    property `attribute` and the bytes property `attribute_bytes`. The class reads a field
-    with `_text(field)` and writes its bytes with `_set_text(attribute, field, raw)`."""
-    def add(cls):
-        for attribute, field, limit in fields:
-            setattr(cls, attribute, _text_property(attribute, field, limit, str))
-            setattr(cls, attribute + "_bytes", _text_property(attribute, field, limit, bytes))
-        return cls
-    return add
-
-
-def _text_property(attribute, field, limit, kind):
-    bound = "at most %d bytes" % limit if limit is not None else "no limit of its own"
-    if kind is str:
-        def get(self):
-            return text_str(self._text(field))
-
-        def put(self, value):
-            self._set_text(attribute, field, text_bytes(attribute, value, limit))
-        doc = "str through code page 932 (%s; `%s_bytes` for the bytes)." % (bound, attribute)
-    else:
-        def get(self):
-            return self._text(field)
-
-        def put(self, value):
-            self._set_text(attribute, field,
-                           text_bytes(attribute, _raw_only(attribute, value), limit))
-        doc = "The bytes of `%s` as the file holds them (%s)." % (attribute, bound)
-    return property(_serialized(get), _serialized(put), doc=doc)
+from ._values import UINT16, UINT32, number, path_bytes, path_str
 
 
 def _time(t):
@@ -90,79 +28,6 @@ def _time(t):
         return None
     return datetime.datetime(t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond,
                              t.wMilliseconds * 1000)
-
-
-class _Handle:
-    """Owns one handle of the C interface; `_kind` names its functions (Zelc<kind>...).
-    `_lock` serializes every call on the handle."""
-    _kind = None
-
-    def __init__(self):
-        self._lock = threading.RLock()
-        handle = ctypes.c_void_p()
-        check(self._fn("Create")(ctypes.byref(handle)), "create")
-        self._h = handle
-
-    def _fn(self, name):
-        return getattr(lib, "Zelc%s%s" % (self._kind, name))
-
-    @property
-    def lock(self):
-        """The object's lock (a threading.RLock), which every call of the object and of its
-        stations holds: hold it to make several calls one step for other threads."""
-        return self._lock
-
-    @_serialized
-    def close(self):
-        if getattr(self, "_h", None):
-            self._fn("Destroy")(self._h)
-            self._h = None
-
-    def __del__(self):
-        if hasattr(self, "_lock"):
-            self.close()
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *exc):
-        self.close()
-
-    @_serialized
-    def check_file(self, path):
-        """The faults and warnings of the file at `path` (a list of Fault); the object is
-        empty afterwards. Raises ZelcfgError when the file cannot be read."""
-        raw = path_bytes(path)
-        result, faults = collect(
-            lambda sink, ctx: self._fn("Examine")(self._h, raw, sink, ctx))
-        check(result, path_str(raw))
-        return faults
-
-    @_serialized
-    def check_text(self, name, data):
-        """The same for `data` (bytes, or str written in code page 932), read as the contents
-        of a file named `name`."""
-        raw = contents_bytes(data)
-        result, faults = collect(lambda sink, ctx: self._fn("ExamineBuffer")(
-            self._h, path_bytes(name), raw, len(raw), sink, ctx))
-        check(result, name)
-        return faults
-
-    @_serialized
-    def load(self, path):
-        """Loads the file at `path`. Raises FaultsFound (with the fault records) when it has
-        faulty lines, ZelcfgError when it cannot be read."""
-        raw = path_bytes(path)
-        result = self._fn("Load")(self._h, raw)
-        if result > 0:
-            raise FaultsFound(path_str(raw), self.check_file(path))
-        check(result, path_str(raw))
-
-    @_serialized
-    def __len__(self):
-        count = ctypes.c_uint32()
-        check(self._fn("Count")(self._h, ctypes.byref(count)))
-        return count.value
 
 
 # The fields whose setters refuse a value of the group with a general code.
@@ -189,13 +54,13 @@ class _StationBase:
     def _fn(self, name):
         return getattr(lib, self._prefix + name)
 
-    @_serialized
+    @serialized
     def _number(self, field):
         value = ctypes.c_int32()
         check(self._fn("GetNumber")(self._owner._h, self._index(), field, ctypes.byref(value)))
         return value.value
 
-    @_serialized
+    @serialized
     def _set_number(self, attribute, field, value):
         value = number(attribute, value)
         general = SETTER_GENERAL if field in _SETTER_FIELDS else EDIT_GENERAL
@@ -206,21 +71,25 @@ class _StationBase:
         elif field == Field.STN_NO:
             self._address = (self._address[0], value)
 
-    @_serialized
+    @serialized
     def _text(self, field):
-        return _text_out(self._fn("GetText"), self._owner._h, self._index(), field)
+        return text_out(self._fn("GetText"), self._owner._h, self._index(), field)
 
-    @_serialized
+    @serialized
     def _set_text(self, attribute, field, raw):
         check_setter(self._fn("SetText")(self._owner._h, self._index(), field, raw),
                      attribute, EDIT_GENERAL)
+
+    @serialized
+    def _set_text_utf8(self, field, utf8):
+        return self._fn("SetTextUtf8")(self._owner._h, self._index(), field, utf8)
 
     @property
     def address(self):
         """(domain number, station number)."""
         return self._address
 
-    @_serialized
+    @serialized
     def units(self):
         """The units in use, in rising number."""
         hku = ctypes.c_int32(-1)
@@ -229,7 +98,7 @@ class _StationBase:
             found.append(Unit(hku.value))
         return found
 
-    @_serialized
+    @serialized
     def elements(self):
         """The set elements as (Unit, Element) pairs, unit by unit."""
         hku = ctypes.c_int32(-1)
@@ -240,7 +109,7 @@ class _StationBase:
             found.append((Unit(hku.value), Element(element.value)))
         return found
 
-    @_serialized
+    @serialized
     def element(self, unit, element):
         """Whether the element is set at the unit; ZelcfgError (ELEMENT_INVALID) when it
         may not be designated there."""
@@ -249,7 +118,7 @@ class _StationBase:
                                      number("element", element, UINT32), ctypes.byref(value)))
         return bool(value.value)
 
-    @_serialized
+    @serialized
     def set_element(self, unit, element, on=True):
         """Sets or clears the element at the unit under the designation rules."""
         hku, element_no = number("unit", unit), number("element", element, UINT32)
@@ -257,14 +126,14 @@ class _StationBase:
                                      1 if on else 0), "%s at %s" % (
                                          _name(Element, element_no), _name(Unit, hku)))
 
-    @_serialized
+    @serialized
     def add_unit(self, unit):
         """Takes the unit into use (no element yet); ZelcfgError when the group refuses it."""
         hku = number("unit", unit)
         check(self._fn("AddUnit")(self._owner._h, self._index(), hku), _name(Unit, hku),
               _UNIT_GENERAL)
 
-    @_serialized
+    @serialized
     def remove_unit(self, unit):
         """Takes the unit out of use and clears its elements."""
         hku = number("unit", unit)
@@ -286,40 +155,31 @@ def _name(enumeration, value):
         return str(value)
 
 
-def _number_property(attribute, field, kind=int, doc=""):
-    return property(lambda self: kind(self._number(field)),
-                    lambda self, value: self._set_number(attribute, field, value), doc=doc)
-
-
-def _read_only(field, kind=int, doc=""):
-    return property(lambda self: kind(self._number(field)), doc=doc)
-
-
-# The text fields of every station: attribute, field, limit in bytes.
+# The text fields of every station: attribute, field.
 _STATION_TEXTS = [
-    ("type", Field.STN_TYPE, 8),
-    ("name", Field.STN_NAME, 8),
-    ("ether_host", Field.ETHER_HOST, 15),
-    ("ether_ip", Field.ETHER_IP, 15),
-    ("xnet_host", Field.XNET_HOST, 15),
-    ("xnet_ip", Field.XNET_IP, 15),
+    ("type", Field.STN_TYPE),
+    ("name", Field.STN_NAME),
+    ("ether_host", Field.ETHER_HOST),
+    ("ether_ip", Field.ETHER_IP),
+    ("xnet_host", Field.XNET_HOST),
+    ("xnet_ip", Field.XNET_IP),
 ]
 
 
 def _add_station_fields(cls):
-    cls.domain = _number_property("domain", Field.DOMAIN_NO,
+    cls.domain = number_property("domain", Field.DOMAIN_NO,
                                   doc="Domain number (1 to 64, or 255).")
-    cls.station = _number_property("station", Field.STN_NO,
+    cls.station = number_property("station", Field.STN_NO,
                                    doc="Station number (1 to 64, or 255).")
-    cls.type_id = _number_property("type_id", Field.STN_TYPE_ID)
-    cls.group = _number_property("group", Field.GROUP, Group)
-    cls.sub_groups = _number_property("sub_groups", Field.SUB_GROUPS, SubGroup)
-    cls.kind = _number_property("kind", Field.KIND, Kind)
-    cls.redundancy = _number_property("redundancy", Field.REDUNDANCY, Redundancy)
-    cls.serial = _number_property("serial", Field.SRI_SERIAL)
-    cls.devmap = _read_only(Field.DEVMAP)
-    cls.flags = _read_only(Field.FLAGS, lambda v: v & 0xFFFFFFFF)
-    return _text_fields(_STATION_TEXTS)(cls)
+    cls.type_id = number_property("type_id", Field.STN_TYPE_ID)
+    cls.group = number_property("group", Field.GROUP, Group)
+    cls.sub_groups = number_property("sub_groups", Field.SUB_GROUPS, SubGroup)
+    cls.kind = number_property("kind", Field.KIND, Kind)
+    cls.redundancy = number_property("redundancy", Field.REDUNDANCY, Redundancy)
+    cls.serial = number_property("serial", Field.SRI_SERIAL)
+    cls.devmap = read_only(Field.DEVMAP)
+    cls.flags = read_only(Field.FLAGS, lambda v: v & 0xFFFFFFFF)
+    return text_fields(TextScope.STATION, _STATION_TEXTS)(cls)
 
 
 @_add_station_fields
@@ -329,22 +189,22 @@ class Station(_StationBase):
     _prefix = "ZelcTgtStn"
 
 
-@_text_fields([("computer_name", Field.COMPUTER_NAME, 15),
-               ("log_path", Field.LOG_PATH, None),
-               ("remote", Field.REMOTE, 79)])
+@text_fields(TextScope.STATION, [("computer_name", Field.COMPUTER_NAME),
+                                 ("log_path", Field.LOG_PATH),
+                                 ("remote", Field.REMOTE)])
 @_add_station_fields
 class ListStation(_StationBase):
     """A station of a StationList, with its monitoring attributes."""
     _prefix = "ZelcListStn"
 
-    monitor_domain = _number_property("monitor_domain", Field.MONITOR_DOMAIN_NO)
-    monitor_station = _number_property("monitor_station", Field.MONITOR_STN_NO)
+    monitor_domain = number_property("monitor_domain", Field.MONITOR_DOMAIN_NO)
+    monitor_station = number_property("monitor_station", Field.MONITOR_STN_NO)
     disabled = property(lambda self: bool(self._number(Field.DISABLE)),
                         lambda self, v: self._set_number("disabled", Field.DISABLE,
                                                          1 if v else 0))
 
 
-class _StationFile(_Handle):
+class _StationFile(CheckedFile):
     """A file of stations: `_station` is its station class, whose functions name the
     stations' calls."""
     _station = None
@@ -358,24 +218,28 @@ class _StationFile(_Handle):
         return domain, value.value
 
     @property
-    @_serialized
+    @serialized
     def stations(self):
         """The stations in the file's order."""
         return [self._station(self, *self._address_at(i)) for i in range(len(self))]
 
-    @_serialized
+    @serialized
     def station(self, domain, stn):
         """The station with this bus address; KeyError when there is none."""
         self._index_of(domain, stn)
         return self._station(self, domain, stn)
 
-    @_serialized
+    @serialized
     def _text(self, which):
-        return _text_out(self._fn("GetText"), self._h, which)
+        return text_out(self._fn("GetText"), self._h, which)
 
-    @_serialized
+    @serialized
     def _set_text(self, attribute, which, raw):
         check_setter(self._fn("SetText")(self._h, which, raw), attribute, EDIT_GENERAL)
+
+    @serialized
+    def _set_text_utf8(self, which, utf8):
+        return self._fn("SetTextUtf8")(self._h, which, utf8)
 
 
 def _bus_address(domain, stn):
@@ -387,9 +251,9 @@ def _bus_address(domain, stn):
         return None
 
 
-@_text_fields([("project", TargetText.PROJECT, 8),
-               ("log_path", TargetText.LOG, 259),
-               ("remote", TargetText.REMOTE, 79)])
+@text_fields(TextScope.TGT_FILE, [("project", TargetText.PROJECT),
+                                  ("log_path", TargetText.LOG),
+                                  ("remote", TargetText.REMOTE)])
 class TargetFile(_StationFile):
     """A target station file: its header and its stations in file order. Its calls and its
     stations' calls are serialized by its lock, so threads may share it."""
@@ -401,7 +265,7 @@ class TargetFile(_StationFile):
         if path is not None:
             self.load(path)
 
-    @_serialized
+    @serialized
     def save(self, path, header=None):
         """Writes the file to `path`, with the header file `header` copied first."""
         raw = path_bytes(path)
@@ -409,7 +273,7 @@ class TargetFile(_StationFile):
                                   path_bytes(header) if header is not None else None),
               path_str(raw))
 
-    @_serialized
+    @serialized
     def report(self, path, report_path):
         """Checks the file at `path` and writes the library's text fault report to
         `report_path`. Returns the number of faulty lines."""
@@ -426,7 +290,7 @@ class TargetFile(_StationFile):
         check(code)
         return index.value
 
-    @_serialized
+    @serialized
     def add_station(self, domain, stn, group, kind, redundancy):
         """Appends a station without sub-groups, units, elements and texts and returns it.
         Raises ZelcfgError (with a parse code) when a load would refuse it."""
@@ -436,11 +300,11 @@ class TargetFile(_StationFile):
                                     None), "%d/%d" % (domain, stn), SETTER_GENERAL)
         return Station(self, domain, stn)
 
-    @_serialized
+    @serialized
     def remove_station(self, station):
         check(lib.ZelcTgtFileRemoveStn(self._h, self._index_of(*station.address)))
 
-    @_serialized
+    @serialized
     def _info(self):
         """The format version and the creation time of the INFO line (the C call takes both
         outputs)."""
@@ -454,9 +318,9 @@ class TargetFile(_StationFile):
                        doc="The creation time of the INFO line (None when it has none).")
 
 
-@_text_fields([("project", ListText.PROJECT, 8),
-               ("comment", ListText.COMMENT, None),
-               ("info_text", ListText.INFO, 259)])
+@text_fields(TextScope.STN_LIST, [("project", ListText.PROJECT),
+                                  ("comment", ListText.COMMENT),
+                                  ("info_text", ListText.INFO)])
 class StationList(_StationFile):
     """A monitoring station list: its header and its stations in the station order. Its
     calls and its stations' calls are serialized by its lock, so threads may share it."""
@@ -469,7 +333,7 @@ class StationList(_StationFile):
         if path is not None:
             self.load(path)
 
-    @_serialized
+    @serialized
     def save(self, path):
         raw = path_bytes(path)
         check(lib.ZelcStnListSave(self._h, raw), path_str(raw))

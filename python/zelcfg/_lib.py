@@ -31,6 +31,7 @@ class ZELFAULT(ctypes.Structure):
         ("apszSuggestions", ctypes.c_char_p * Limit.ZEL_MAX_SUGGESTIONS),
         ("lLimit", ctypes.c_int32),
         ("pszKept", ctypes.c_char_p),
+        ("pszKeptWhole", ctypes.c_char_p),
     ]
 
 
@@ -59,6 +60,12 @@ _PROTOTYPES = {
     "ZelcElementName": [_U, _BUF, _U],
     "ZelcUnitName": [_I, _I, _BUF, _U],
     "ZelcCompareFiles": [_S, _S, _S, _PI],
+    "ZelcTextLimit": [_I, _I, _PU],
+    "ZelcTextToUtf8": [_S, _BUF, _U],
+    "ZelcTextFromUtf8": [_S, _BUF, _U],
+    "ZelcStnTypesFind": [_H, _S, _PU],
+    "ZelcStnTypeIdFromName": [_S, _PI],
+    "ZelcStnTypeIdName": [_I, _BUF, _U],
 }
 for _kind in ("TgtFile", "StnList", "StnTypes"):
     _PROTOTYPES.update({
@@ -76,6 +83,7 @@ for _prefix in ("ZelcTgtStn", "ZelcListStn"):
         _prefix + "GetText": [_H, _U, _I, _BUF, _U],
         _prefix + "SetNumber": [_H, _U, _I, _I],
         _prefix + "SetText": [_H, _U, _I, _S],
+        _prefix + "SetTextUtf8": [_H, _U, _I, _S],
         _prefix + "GetElement": [_H, _U, _I, _U, _PI],
         _prefix + "SetElement": [_H, _U, _I, _U, _I],
         _prefix + "NextElement": [_H, _U, _PI, _PU],
@@ -89,6 +97,7 @@ _PROTOTYPES.update({
     "ZelcTgtFileInfo": [_H, _PI, _PT],
     "ZelcTgtFileGetText": [_H, _I, _BUF, _U],
     "ZelcTgtFileSetText": [_H, _I, _S],
+    "ZelcTgtFileSetTextUtf8": [_H, _I, _S],
     "ZelcTgtFileFindStn": [_H, _U16, _U16, _PU],
     "ZelcTgtFileAddStn": [_H, _U16, _U16, _U16, _I, _I, _PU],
     "ZelcTgtFileRemoveStn": [_H, _U],
@@ -97,6 +106,7 @@ _PROTOTYPES.update({
     "ZelcStnListInfo": [_H, _PI, _PT, _PT],
     "ZelcStnListGetText": [_H, _I, _BUF, _U],
     "ZelcStnListSetText": [_H, _I, _S],
+    "ZelcStnListSetTextUtf8": [_H, _I, _S],
     "ZelcStnTypeGetNumber": [_H, _U, _I, _PI],
     "ZelcStnTypeGetText": [_H, _U, _I, _BUF, _U],
     "ZelcSysRevCreate": [_PH],

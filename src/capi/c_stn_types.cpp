@@ -86,3 +86,28 @@ int32_t ZEL_STDCALL ZelcStnTypeGetText(ZelcStnTypes* types, uint32_t index, int3
   if (field != ZELC_FIELD_STN_TYPE) return general::kInvalidArgument;
   return zel::capi::CopyOut(type->m_szStnType, buffer, size);
 }
+
+int32_t ZEL_STDCALL ZelcStnTypesFind(ZelcStnTypes* types, const char* name, uint32_t* index) {
+  if (!IsLive(types) || !zel::capi::IsInText(name) ||
+      !zel::platform::IsWritable(index, sizeof *index))
+    return general::kInvalidArgument;
+  const ZelStnType* found = types->info.Find(name);
+  if (found == nullptr) return general::kTargetNotFound;
+  *index = static_cast<uint32_t>(found - types->info.m_pStnTypes);
+  return general::kOk;
+}
+
+int32_t ZEL_STDCALL ZelcStnTypeIdFromName(const char* name, int32_t* id) {
+  if (!zel::capi::IsInText(name) || !zel::platform::IsWritable(id, sizeof *id))
+    return general::kInvalidArgument;
+  *id = ZelStnTypeIdValueFromName(name);
+  return general::kOk;
+}
+
+int32_t ZEL_STDCALL ZelcStnTypeIdName(int32_t id, char* buffer, uint32_t size) {
+  const char* name =
+      id > 0 && id <= UINT16_MAX ? ZelStnTypeIdNameFromValue(static_cast<uint16_t>(id)) : nullptr;
+  const int32_t copied = zel::capi::CopyOut(name, buffer, size);
+  if (copied == general::kInvalidArgument) return copied;
+  return name == nullptr ? general::kTargetNotFound : copied;
+}

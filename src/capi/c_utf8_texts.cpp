@@ -84,11 +84,10 @@ int32_t CopyOutUtf8(const std::string& text, char* buffer, uint32_t size) {
 // a byte starts no character (it then stands as \xNN).
 int32_t DecodeOut(const char* bytes, char* buffer, uint32_t size) {
   std::string utf8;
-  zel::AppendAsUtf8(bytes, utf8);
+  const bool whole = zel::AppendAsUtf8(bytes, utf8);
   const int32_t copied = CopyOutUtf8(utf8, buffer, size);
   if (copied == general::kInvalidArgument) return copied;
-  if (!zel::IsCp932Text(bytes, std::strlen(bytes))) return ZELC_RESULT_NOT_CP932;
-  return copied;
+  return whole ? copied : ZELC_RESULT_NOT_CP932;
 }
 
 template <typename Get>

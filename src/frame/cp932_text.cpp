@@ -22,17 +22,21 @@ void AppendEscape(unsigned char c, std::string& out) {
 }
 
 // Decodes one character at a time: the slow path for a text that is not all code page 932.
-void AppendEachCharacter(const unsigned char* p, size_t size, std::string& out) {
+// Returns whether every character was decoded (no byte written as an escape).
+bool AppendEachCharacter(const unsigned char* p, size_t size, std::string& out) {
+  bool whole = true;
   size_t i = 0;
   while (i < size) {
     const size_t n = Cp932CharLength(p + i, size - i);
     if (n == 0 || !platform::Cp932ToUtf8(reinterpret_cast<const char*>(p + i), n, out)) {
       AppendEscape(p[i], out);
+      whole = false;
       ++i;
       continue;
     }
     i += n;
   }
+  return whole;
 }
 
 // Whether every character of the text starts where Cp932CharLength says (so the platform
@@ -91,11 +95,11 @@ size_t WholeCharacterLength(const char* text, size_t length) {
   return i;
 }
 
-void AppendAsUtf8(const char* text, std::string& out) {
+bool AppendAsUtf8(const char* text, std::string& out) {
   const size_t size = std::strlen(text);
   const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
-  if (IsWellFormedCp932(p, size) && platform::Cp932ToUtf8(text, size, out)) return;
-  AppendEachCharacter(p, size, out);
+  if (IsWellFormedCp932(p, size) && platform::Cp932ToUtf8(text, size, out)) return true;
+  return AppendEachCharacter(p, size, out);
 }
 
 void CopyUtf8Whole(const char* utf8, char* buffer, size_t size) {

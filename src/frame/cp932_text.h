@@ -27,8 +27,9 @@ bool IsCp932Text(const char* text, size_t size);
 size_t WholeCharacterLength(const char* text, size_t length);
 
 // Appends `text` (NUL-terminated) as UTF-8 to `out` for showing: each character of code
-// page 932 decoded, each byte that starts none written as \xNN.
-void AppendAsUtf8(const char* text, std::string& out);
+// page 932 decoded, each byte that starts none written as \xNN (also a lead byte whose pair
+// is no character of the code page). Returns whether no byte had to be written so.
+bool AppendAsUtf8(const char* text, std::string& out);
 // The same into `buffer` of `size` bytes (at least 1), always terminated, cut at a whole
 // UTF-8 character when it does not fit.
 void CopyAsUtf8(const char* text, char* buffer, size_t size);

@@ -117,10 +117,21 @@ TEST(Utf8Texts, GettersCutAtAWholeCharacterAndShowStrayBytes) {
             ZEL_RESULT_BUFFER_TOO_SMALL);
   EXPECT_STREQ(text, "東制");
   // A byte setter may store what is no Shift-JIS: the UTF-8 getter shows it and says so.
-  ASSERT_EQ(ZelcTgtStnSetText(file.get(), 0, ZELC_FIELD_STN_NAME, "\x93\x8C\x80"), 0);
-  int32_t code = 0;
-  EXPECT_EQ(StnText(file.get(), ZELC_FIELD_STN_NAME, true, &code), "東\\x80");
-  EXPECT_EQ(code, ZELC_RESULT_NOT_CP932);
+  // A lead byte before a byte that makes no character with it (0x81 0xAD, unassigned) is
+  // such a byte too.
+  const struct {
+    const char* bytes;
+    const char* shown;
+  } strays[] = {{"\x93\x8C\x80", "東\\x80"}, {"A\x81\xAD", "A\\x81ｭ"}};
+  for (const auto& stray : strays) {
+    ASSERT_EQ(ZelcTgtStnSetText(file.get(), 0, ZELC_FIELD_STN_NAME, stray.bytes), 0);
+    int32_t code = 0;
+    EXPECT_EQ(StnText(file.get(), ZELC_FIELD_STN_NAME, true, &code), stray.shown);
+    EXPECT_EQ(code, ZELC_RESULT_NOT_CP932) << stray.shown;
+    char shown[ZELC_TEXT_MAX];
+    EXPECT_EQ(ZelcTextToUtf8(stray.bytes, shown, sizeof shown), ZELC_RESULT_NOT_CP932);
+    EXPECT_STREQ(shown, stray.shown);
+  }
 }
 
 TEST(Utf8Texts, StationListFieldsWithoutLimitTakeLongTexts) {

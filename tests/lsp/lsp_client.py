@@ -11,10 +11,10 @@ import queue
 class LspClient:
     """Talks to one server process. `command` is the argument list that starts it."""
 
-    def __init__(self, command, env=None):
+    def __init__(self, command, env=None, **popen):
         self.proc = subprocess.Popen(
             command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-            env=env)
+            env=env, **popen)
         self.messages = queue.Queue()
         self.next_id = 1
         self.reader = threading.Thread(target=self._read_all, daemon=True)
@@ -78,9 +78,11 @@ class LspClient:
                           and m["params"]["uri"] == uri, timeout)
         return m["params"]["diagnostics"]
 
-    def initialize(self):
-        response = self.request("initialize", {"processId": os.getpid(), "rootUri": None,
-                                               "capabilities": {}})
+    def initialize(self, capabilities=None, options=None):
+        params = {"processId": os.getpid(), "rootUri": None, "capabilities": capabilities or {}}
+        if options is not None:
+            params["initializationOptions"] = options
+        response = self.request("initialize", params)
         self.notify("initialized")
         return response
 

@@ -20,13 +20,13 @@ from protocol_test import FIXTURES, TOOL, check_golden, inside, line_end  # noqa
 NVIM = os.environ.get("ZELCFG_NVIM", "nvim")
 
 
-def run_neovim(path, requests):
+def run_neovim(path, requests, **plan_items):
     """Runs the Lua driver on the file and returns what it wrote."""
     with tempfile.TemporaryDirectory() as work:
         plan = os.path.join(work, "plan.json")
         out = os.path.join(work, "out.json")
         with open(plan, "w") as f:
-            json.dump({"command": TOOL + ["lsp"], "file": path, "requests": requests}, f)
+            json.dump(dict(plan_items, command=TOOL + ["lsp"], file=path, requests=requests), f)
         env = dict(os.environ, ZELCFG_NVIM_PLAN=plan, ZELCFG_NVIM_OUT=out, HOME=work,
                    XDG_CONFIG_HOME=work, XDG_DATA_HOME=work, XDG_STATE_HOME=work,
                    XDG_CACHE_HOME=work)
@@ -69,12 +69,84 @@ class NeovimClient(unittest.TestCase):
         self.assertNotIn("CPU", labels)  # already on the line
         self.assertNotIn("FAN_D1", labels)  # not on an HIS station of group D
 
+    def test_stations(self):
+        # The station list's Japanese names stand before the bus addresses: the client maps
+        # the server's UTF-16 columns to the bytes of its buffer.
+        path = os.path.join(FIXTURES, "stations_list.cfg")
+        with open(path, encoding="utf-8") as f:
+            before = f.read().split("\n")
+        monitor = len("STN,制御02,PC02,ETH0102,ENABLE,")  # the monitoring station field
+        requests = [
+            {"method": "textDocument/definition", "line": 7, "character": 0},
+            {"method": "textDocument/references", "line": 6, "character": monitor,
+             "params": {"context": {"includeDeclaration": True}}},
+            {"method": "textDocument/foldingRange", "line": 0, "character": 0},
+            {"method": "textDocument/semanticTokens/full", "line": 0, "character": 0},
+            {"method": "textDocument/rename", "line": 5, "character": 0,
+             "params": {"newName": "2/7"}, "apply": True},
+        ]
+        got = run_neovim(path, requests)
+        self.assertNotIn("error", got, got.get("error"))
+        definition, references, folds, tokens, rename = got["responses"]
+        address = len("STN,制御02,PC02,ETH0102,ENABLE,1,1,")
+        self.assertEqual(definition["result"]["range"]["start"], {"line": 6, "character": address})
+        self.assertEqual([r["range"]["start"]["line"] for r in references["result"]],
+                         [3, 4, 5, 6, 10])
+        self.assertEqual([(r["startLine"], r["endLine"]) for r in folds["result"]],
+                         [(3, 5), (6, 9), (10, 11)])
+        self.assertEqual(len(tokens["result"]["data"]) % 5, 0)
+        after = rename["lines"]
+        changed = {i: row for i, row in enumerate(after) if row != before[i]}
+        self.assertEqual(sorted(changed), [3, 4, 5, 6, 10])
+        self.assertTrue(changed[3].startswith("STN,操作01,PC01,ETH0101,ENABLE,0,0,2,7,HISD01,"))
+        self.assertTrue(changed[6].startswith("STN,制御02,PC02,ETH0102,ENABLE,2,7,1,2,FCSB02,"))
+        self.assertEqual(changed[5], "LOG,2,7,D:\\LOGS\\操作01")
+
     def test_japanese_file(self):
         # The buffer is UTF-8: the client turns the server's UTF-16 columns into its bytes.
         got = run_neovim(os.path.join(FIXTURES, "japanese_names.cfg"), [])
         self.assertNotIn("error", got, got.get("error"))
         diagnostics = sorted(got["diagnostics"], key=lambda d: (d["lnum"], d["col"]))
         check_golden(self, "nvim_japanese_diagnostics.json", diagnostics)
+
+    def test_edits_give_the_diagnostics_of_the_edited_text(self):
+        # Neovim sends each edit as the range it computes (incremental sync, UTF-16 columns);
+        # the diagnostics after the edits are those of the edited text opened anew (stored as
+        # Shift-JIS, so that its bytes show no encoding mistake either).
+        with open(os.path.join(FIXTURES, "faulty_target.cfg"), encoding="utf-8") as f:
+            lines = f.read().split("\n")
+        edits = [
+            # (row, byte column, end row, end byte column, the new lines)
+            (2, 8, 2, 8, ["北工場制御所"]),           # a Japanese name typed in
+            (4, len(lines[4]), 5, 0, [""]),          # two lines joined
+            (3, 0, 3, 0, ["# 計器室", ""]),          # a line inserted above
+            (2, 8, 2, 8 + len("北工".encode()), ["南"]),  # characters replaced
+        ]
+        text = lines
+        for row, col, end_row, end_col, new in edits:
+            head = text[row].encode()[:col].decode()
+            tail = text[end_row].encode()[end_col:].decode()
+            new = list(new)
+            new[0] = head + new[0]
+            new[-1] += tail
+            text = text[:row] + new + text[end_row + 1:]
+        with tempfile.TemporaryDirectory() as work:
+            edited = os.path.join(work, "edited.cfg")
+            fresh = os.path.join(work, "fresh.cfg")
+            with open(edited, "w", encoding="utf-8") as f:
+                f.write("\n".join(lines))
+            with open(fresh, "wb") as f:
+                f.write("\n".join(text).encode("cp932"))
+            got = run_neovim(edited, [], edits=[
+                {"row": r, "col": c, "end_row": er, "end_col": ec, "lines": n}
+                for r, c, er, ec, n in edits])
+            expected = run_neovim(fresh, [], fileencodings="cp932")
+        self.assertNotIn("error", got, got.get("error"))
+        self.assertNotIn("error", expected, expected.get("error"))
+        key = lambda d: (d["lnum"], d["col"], d["message"])  # noqa: E731
+        self.assertEqual(sorted(got["diagnostics"], key=key),
+                         sorted(expected["diagnostics"], key=key))
+        self.assertTrue(got["diagnostics"])
 
     def test_setup_file_of_the_docs(self):
         # editors/neovim/zelcfg.lua as a user loads it: zelcfg on the PATH, files opened by

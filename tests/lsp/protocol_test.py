@@ -75,7 +75,8 @@ class Lifecycle(unittest.TestCase):
     def test_shutdown_then_exit(self):
         c = start()
         caps = c.initialize()["result"]["capabilities"]
-        self.assertEqual(caps["textDocumentSync"]["change"], 1)
+        self.assertEqual(caps["textDocumentSync"]["change"], 2)  # incremental
+        self.assertEqual(caps["positionEncoding"], "utf-16")  # columns in UTF-16 code units
         for provider in ("hoverProvider", "completionProvider", "documentFormattingProvider",
                          "documentSymbolProvider", "codeActionProvider"):
             self.assertIn(provider, caps)

@@ -310,7 +310,9 @@ def compare(runs, options, runner, only):
     # gave two answers, which is a fault of its own to look into (a Wine server that went
     # away is not one: Runner.run makes such a run again).
     unsteady = [name for name in differing if rerun(runner, name, options.quick, expected)]
-    missing = [name for name in expected if name not in actual and only.search(name)]
+    # A manifest of a fuller run (--subset) holds more runs than this one makes.
+    missing = [name for name in expected
+               if name not in actual and only.search(name) and not options.subset]
     for name in differing:
         result, done = actual[name]
         print("%s %s\n  expected %s\n  actual   %s" % (
@@ -332,6 +334,8 @@ def main():
     parser.add_argument("--manifest", required=True)
     parser.add_argument("--record", action="store_true")
     parser.add_argument("--only", default="", help="run only the cases this regex finds")
+    parser.add_argument("--subset", action="store_true",
+                        help="the manifest is of a fuller run: hold only the runs made")
     parser.add_argument("--quick", action="store_true",
                         help="fewer inputs: the examples and the tool's fixtures")
     options = parser.parse_args()

@@ -2,6 +2,10 @@
 #include "zelcfg_lsp/serve.h"
 
 #include "handlers/handlers.h"
+#include "handlers/project_rules.h"
+#include "handlers/station_handlers.h"
+#include "handlers/stored_encoding.h"
+#include "protocol/json_reader.h"
 #include "protocol/transport.h"
 #include "zelcfg_toolkit/version.h"
 
@@ -10,7 +14,7 @@ namespace zelcfg_tool {
 
 namespace {
 
-constexpr int kFullSync = 1;
+constexpr int kIncrementalSync = 2;
 constexpr int kLogInfo = 3;
 
 struct RequestHandler {
@@ -31,6 +35,12 @@ const RequestHandler kRequests[] = {
     {"textDocument/documentSymbol", &LspServer::Symbols},
     {"textDocument/formatting", &LspServer::Formatting},
     {"textDocument/codeAction", &LspServer::CodeActions},
+    {"textDocument/definition", &LspServer::Definition},
+    {"textDocument/references", &LspServer::References},
+    {"textDocument/prepareRename", &LspServer::PrepareRename},
+    {"textDocument/rename", &LspServer::Rename},
+    {"textDocument/foldingRange", &LspServer::FoldingRanges},
+    {"textDocument/semanticTokens/full", &LspServer::SemanticTokens},
 };
 
 const NotificationHandler kNotifications[] = {
@@ -45,12 +55,17 @@ const NotificationHandler kNotifications[] = {
 json Capabilities() {
   return {{"positionEncoding", "utf-16"},
           {"textDocumentSync",
-           {{"openClose", true}, {"change", kFullSync}, {"save", {{"includeText", true}}}}},
+           {{"openClose", true}, {"change", kIncrementalSync}, {"save", {{"includeText", true}}}}},
           {"hoverProvider", true},
           {"completionProvider", {{"triggerCharacters", {","}}, {"resolveProvider", false}}},
           {"documentFormattingProvider", true},
           {"documentSymbolProvider", true},
-          {"codeActionProvider", {{"codeActionKinds", {"quickfix"}}}}};
+          {"codeActionProvider", {{"codeActionKinds", {"quickfix"}}}},
+          {"definitionProvider", true},
+          {"referencesProvider", true},
+          {"renameProvider", {{"prepareProvider", true}}},
+          {"foldingRangeProvider", true},
+          {"semanticTokensProvider", {{"legend", SemanticTokensLegend()}, {"full", true}}}};
 }
 
 bool IsValidId(const json& id) { return id.is_number_integer() || id.is_string(); }
@@ -79,9 +94,15 @@ void LspServer::HandleBadHeader(const std::string& reason) {
 }
 
 bool LspServer::HandleMessage(const std::string& body) {
-  json message = json::parse(body, nullptr, false);
-  if (message.is_discarded()) {
+  json message;
+  JsonReadStatus read = ReadJson(body, &message);
+  if (read == JsonReadStatus::kInvalid) {
     SendError(nullptr, kParseError, "the message is not valid JSON");
+    return true;
+  }
+  if (read == JsonReadStatus::kTooDeep) {
+    SendError(nullptr, kInvalidRequest,
+              "the message nests deeper than " + std::to_string(kMaxJsonDepth) + " levels");
     return true;
   }
   if (!message.is_object()) {
@@ -148,9 +169,29 @@ void LspServer::HandleNotification(const json& message) {
   }
 }
 
-json LspServer::Initialize(const json&) {
+namespace {
+
+// The folder of the rules' pages that initializationOptions.ruleDocs gives (a URI ending in
+// "/"), for clients that show a diagnostic's codeDescription; "" when there is none.
+std::string RuleDocsOf(const json& params) {
+  const json* supported = &params;
+  for (const char* name : {"capabilities", "textDocument", "publishDiagnostics",
+                           "codeDescriptionSupport"}) {
+    if (!supported->is_object() || !supported->contains(name)) return "";
+    supported = &(*supported)[name];
+  }
+  auto options = params.find("initializationOptions");
+  if (*supported != true || options == params.end() || !options->is_object()) return "";
+  auto docs = options->find("ruleDocs");
+  return docs != options->end() && docs->is_string() ? docs->get<std::string>() : "";
+}
+
+}  // namespace
+
+json LspServer::Initialize(const json& params) {
   if (state_ != State::kNew) throw RpcError(kInvalidRequest, "initialize was already received");
   state_ = State::kRunning;
+  ruleDocs_ = RuleDocsOf(params);
   return {{"capabilities", Capabilities()},
           {"serverInfo", {{"name", "zelcfg"}, {"version", ToolVersion()}}}};
 }
@@ -177,7 +218,10 @@ LspServer::OpenDocument& LspServer::DocumentOf(const json& params) {
 
 void LspServer::Publish(OpenDocument& open) {
   open.faults = ExamineDocument(open.doc);
-  PublishText(open.doc.uri(), DiagnosticsText(open.doc, open.faults));
+  for (Fault& f : NotAmong(open.stored, open.faults)) open.faults.push_back(std::move(f));
+  const std::string projectError = ApplyProjectRules(open.doc, &open.faults);
+  if (!projectError.empty()) Log("project file ignored: " + projectError);
+  PublishText(open.doc.uri(), DiagnosticsText(open.doc, open.faults, ruleDocs_));
 }
 
 void LspServer::PublishText(const std::string& uri, const std::string& diagnostics) {
@@ -191,18 +235,40 @@ void LspServer::DidOpen(const json& params) {
   std::string uri = StringMember(item, "uri");
   std::string text = StringMember(item, "text");
   docs_.erase(uri);
-  auto it = docs_.emplace(uri, OpenDocument{Document(uri, text), {}}).first;
+  auto it = docs_.emplace(uri, OpenDocument{Document(uri, text), {}, {}}).first;
+  it->second.stored = StoredEncodingWarnings(it->second.doc);
   Publish(it->second);
 }
+
+namespace {
+
+// One change of textDocument/didChange: a range and its new text, or the whole new text.
+void ApplyChange(Document* doc, const json& change) {
+  const std::string text = StringMember(change, "text");
+  auto range = change.find("range");
+  if (range == change.end()) return doc->Replace(text);
+  const json& start = ObjectMember(*range, "start");
+  const json& end = ObjectMember(*range, "end");
+  auto number = [](const json& p, const char* name) {
+    return Member(p, name, json::value_t::number_unsigned).get<unsigned long long>();
+  };
+  const unsigned long long fromLine = number(start, "line"), fromColumn = number(start, "character");
+  const unsigned long long toLine = number(end, "line"), toColumn = number(end, "character");
+  const unsigned long long kMaxColumn = 0xFFFFFFFFu;
+  if (fromColumn > kMaxColumn || toColumn > kMaxColumn ||
+      !doc->Change(fromLine, static_cast<uint32_t>(fromColumn), toLine,
+                   static_cast<uint32_t>(toColumn), text))
+    throw RpcError(kInvalidParams, "a change's range is not in the document");
+}
+
+}  // namespace
 
 void LspServer::DidChange(const json& params) {
   OpenDocument& open = DocumentOf(params);
   const json& changes = Member(params, "contentChanges", json::value_t::array);
   if (changes.empty()) return;
-  const json& last = changes.back();
-  // The server asked for full-document synchronisation: each change is the whole text.
-  if (last.contains("range")) throw RpcError(kInvalidParams, "only full-document changes are taken");
-  open.doc.Replace(StringMember(last, "text"));
+  // The changes apply one after the other, each to the text the one before left.
+  for (const json& change : changes) ApplyChange(&open.doc, change);
   Publish(open);
 }
 
@@ -210,6 +276,7 @@ void LspServer::DidSave(const json& params) {
   OpenDocument& open = DocumentOf(params);
   auto text = params.find("text");
   if (text != params.end() && text->is_string()) open.doc.Replace(text->get<std::string>());
+  open.stored = StoredEncodingWarnings(open.doc);
   Publish(open);
 }
 
@@ -243,6 +310,35 @@ json LspServer::CodeActions(const json& params) {
     Member(p, "character", json::value_t::number_unsigned);
   }
   return CodeActionsResult(open.doc, open.faults, range);
+}
+
+json LspServer::Definition(const json& params) {
+  const Document& doc = DocumentOf(params).doc;
+  return DefinitionResult(doc, ReadPosition(doc, params));
+}
+
+json LspServer::References(const json& params) {
+  const Document& doc = DocumentOf(params).doc;
+  auto context = params.find("context");
+  bool declaration = context == params.end() || !context->is_object() ||
+                     context->value("includeDeclaration", true);
+  return ReferencesResult(doc, ReadPosition(doc, params), declaration);
+}
+
+json LspServer::PrepareRename(const json& params) {
+  const Document& doc = DocumentOf(params).doc;
+  return PrepareRenameResult(doc, ReadPosition(doc, params));
+}
+
+json LspServer::Rename(const json& params) {
+  const Document& doc = DocumentOf(params).doc;
+  return RenameResult(doc, ReadPosition(doc, params), StringMember(params, "newName"));
+}
+
+json LspServer::FoldingRanges(const json& params) { return FoldingRangesResult(DocumentOf(params).doc); }
+
+json LspServer::SemanticTokens(const json& params) {
+  return SemanticTokensResult(DocumentOf(params).doc);
 }
 
 int ServeLsp(FILE* in, FILE* out) {

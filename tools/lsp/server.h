@@ -39,6 +39,12 @@ class LspServer {
   json Symbols(const json& params);
   json Formatting(const json& params);
   json CodeActions(const json& params);
+  json Definition(const json& params);
+  json References(const json& params);
+  json PrepareRename(const json& params);
+  json Rename(const json& params);
+  json FoldingRanges(const json& params);
+  json SemanticTokens(const json& params);
   void Initialized(const json& params);
   void DidOpen(const json& params);
   void DidChange(const json& params);
@@ -52,6 +58,7 @@ class LspServer {
   struct OpenDocument {
     Document doc;
     std::vector<Fault> faults;  // of the latest check, for code actions
+    std::vector<Fault> stored;  // the stored file's encoding warnings, as of its opening or saving
   };
 
   void Send(const json& message);
@@ -69,6 +76,7 @@ class LspServer {
   FILE* out_;
   State state_ = State::kNew;
   int exitStatus_ = 1;
+  std::string ruleDocs_;  // where the rules' pages are, for codeDescription; "" for none
   std::map<std::string, OpenDocument> docs_;
 };
 

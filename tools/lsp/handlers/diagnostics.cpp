@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "zelcfg.h"
+#include "zelcfg_toolkit/faults/fault_records.h"
 #include "zelcfg_toolkit/files/config_files.h"
 #include "zelcfg_toolkit/text/text_encoding.h"
 
@@ -26,28 +27,22 @@ std::string MessageText(const ZELFAULT& f) {
 void ZEL_STDCALL CollectFault(const ZELFAULT* f, void* context) {
   auto* faults = static_cast<std::vector<Fault>*>(context);
   Fault copy{f->lSeverity, f->lCode, f->lLine, f->lColumn, f->lEndColumn, f->lRelatedLine,
-             f->lRelatedKind, MessageText(*f), {}};
+             f->lRelatedKind, MessageText(*f), {}, 0, "", ""};
   for (uint32_t i = 0; i < f->dwSuggestionCount && i < ZEL_MAX_SUGGESTIONS; ++i)
     if (f->apszSuggestions[i] != nullptr) copy.suggestions.emplace_back(f->apszSuggestions[i]);
+  if (f->lSeverity == ZEL_SEVERITY_WARNING && f->lCode == ZEL_WARN_TEXT_CUT) {
+    copy.limit = f->lLimit;
+    copy.kept = f->pszKept != nullptr ? f->pszKept : "";
+    copy.keptWhole = f->pszKeptWhole != nullptr ? f->pszKeptWhole : "";
+  }
   faults->push_back(std::move(copy));
 }
 
 template <class Info>
-int32_t ExamineWith(const Document& doc, std::vector<Fault>* faults) {
+int32_t ExamineWith(const std::string& name, const std::string& bytes, std::vector<Fault>* faults) {
   Info info;
-  const std::string& bytes = doc.libraryBytes();
-  return info.ExamineBufferFaults(doc.uri().c_str(), bytes.data(),
-                                  static_cast<uint32_t>(bytes.size()), CollectFault, faults);
-}
-
-int32_t ExamineByKind(const Document& doc, std::vector<Fault>* faults) {
-  switch (doc.kind()) {
-    case FileKind::kTarget: return ExamineWith<ZelTgtStnInfo>(doc, faults);
-    case FileKind::kStations: return ExamineWith<ZelStnInfo>(doc, faults);
-    case FileKind::kTypes: return ExamineWith<ZelStnTypeInfo>(doc, faults);
-    case FileKind::kUnknown: break;
-  }
-  return 0;
+  return info.ExamineBufferFaults(name.c_str(), bytes.data(), static_cast<uint32_t>(bytes.size()),
+                                  CollectFault, faults);
 }
 
 // Writes diagnostics as JSON text directly: a file in which every line has a fault gives
@@ -55,14 +50,21 @@ int32_t ExamineByKind(const Document& doc, std::vector<Fault>* faults) {
 // check itself.
 class DiagnosticWriter {
  public:
-  DiagnosticWriter(const Document& doc) : doc_(doc), uri_(Quoted(doc.uri())) {}
+  DiagnosticWriter(const Document& doc, const std::string& ruleDocs)
+      : doc_(doc), uri_(Quoted(doc.uri())), ruleDocs_(ruleDocs) {}
 
   void Write(const Fault& f, std::string* out) {
     *out += "{\"range\":";
     AppendRange(FaultRange(doc_, f), out);
     *out += ",\"severity\":";
-    *out += std::to_string(f.severity == ZEL_SEVERITY_WARNING ? kLspWarning : kLspError);
-    *out += ",\"code\":" + std::to_string(f.code) + ",\"source\":\"zelcfg\",\"message\":";
+    const bool shownAsWarning = f.severity == ZEL_SEVERITY_WARNING && !f.raised;
+    *out += std::to_string(shownAsWarning ? kLspWarning : kLspError);
+    const std::string id = CodeId(f.severity == ZEL_SEVERITY_WARNING, f.code);
+    *out += ",\"code\":\"" + id + "\"";
+    // The rules' pages are those of the warnings; a fault's message is its description.
+    if (!ruleDocs_.empty() && f.severity == ZEL_SEVERITY_WARNING)
+      *out += ",\"codeDescription\":{\"href\":" + Quoted(ruleDocs_ + id + ".md") + "}";
+    *out += ",\"source\":\"zelcfg\",\"message\":";
     *out += Cached(f.message);
     AppendRelated(f, out);
     if (!f.suggestions.empty()) {
@@ -97,8 +99,8 @@ class DiagnosticWriter {
 
   // The related line: where the first definition or the rejected station line stands.
   void AppendRelated(const Fault& f, std::string* out) {
-    size_t line = static_cast<size_t>(f.relatedLine - 1);
-    if (f.relatedLine <= 0 || line >= doc_.lines().size()) return;
+    if (f.relatedLine <= 0 || static_cast<size_t>(f.relatedLine) > doc_.LibraryLineCount()) return;
+    const size_t line = doc_.PlaceOfLibraryColumn(static_cast<size_t>(f.relatedLine), 0).line;
     const char* what = f.relatedKind == ZEL_RELATED_REJECTED_STATION
                            ? "the rejected STN line of this station"
                            : "the first definition";
@@ -109,35 +111,51 @@ class DiagnosticWriter {
 
   const Document& doc_;
   std::string uri_;
+  std::string ruleDocs_;
   std::unordered_map<std::string, std::string> quoted_;
 };
 
 }  // namespace
 
+int32_t ExamineBytes(FileKind kind, const std::string& name, const std::string& bytes,
+                     std::vector<Fault>* faults) {
+  switch (kind) {
+    case FileKind::kTarget: return ExamineWith<ZelTgtStnInfo>(name, bytes, faults);
+    case FileKind::kStations: return ExamineWith<ZelStnInfo>(name, bytes, faults);
+    case FileKind::kTypes: return ExamineWith<ZelStnTypeInfo>(name, bytes, faults);
+    case FileKind::kUnknown: break;
+  }
+  return 0;
+}
+
 std::vector<Fault> ExamineDocument(const Document& doc) {
   std::vector<Fault> faults;
-  int32_t result = ExamineByKind(doc, &faults);
+  int32_t result = ExamineBytes(doc.kind(), doc.uri(), doc.libraryBytes(), &faults);
   if (result < 0 && faults.empty())
     faults.push_back(Fault{ZEL_SEVERITY_ERROR, result, 0, 1, 1, 0, ZEL_RELATED_NONE,
-                           Utf8FromLibrary(ResultText(result)), {}});
+                           Utf8FromLibrary(ResultText(result)), {}, 0, "", ""});
   return faults;
 }
 
 LspRange FaultRange(const Document& doc, const Fault& f) {
   // A fault of the whole document (a line missing at its end) stands at the end.
-  if (f.line <= 0 || static_cast<size_t>(f.line) > doc.lines().size()) {
+  if (f.line <= 0 || static_cast<size_t>(f.line) > doc.LibraryLineCount()) {
     const size_t last = doc.lines().size() - 1;
     const uint32_t end = doc.lines()[last].Utf16Length();
     return LspRange{last, end, last, end};
   }
-  const size_t line = static_cast<size_t>(f.line - 1);
+  const size_t line = static_cast<size_t>(f.line);
   const size_t begin = f.column > 0 ? static_cast<size_t>(f.column - 1) : 0;
   const size_t end = f.endColumn > f.column ? static_cast<size_t>(f.endColumn - 1) : begin;
-  return ByteRange(doc, line, begin, end);
+  const DocPlace from = doc.PlaceOfLibraryColumn(line, begin);
+  const DocPlace to = doc.PlaceOfLibraryColumn(line, end);
+  return LspRange{from.line, doc.lines()[from.line].Utf16Column(from.byte), to.line,
+                  doc.lines()[to.line].Utf16Column(to.byte)};
 }
 
-std::string DiagnosticsText(const Document& doc, const std::vector<Fault>& faults) {
-  DiagnosticWriter writer(doc);
+std::string DiagnosticsText(const Document& doc, const std::vector<Fault>& faults,
+                            const std::string& ruleDocs) {
+  DiagnosticWriter writer(doc, ruleDocs);
   std::string out = "[";
   for (size_t i = 0; i < faults.size(); ++i) {
     if (i > 0) out += ',';
@@ -148,7 +166,7 @@ std::string DiagnosticsText(const Document& doc, const std::vector<Fault>& fault
 }
 
 json DiagnosticJson(const Document& doc, const Fault& fault) {
-  return json::parse(DiagnosticsText(doc, {fault}))[0];
+  return json::parse(DiagnosticsText(doc, {fault}, ""))[0];
 }
 
 }  // namespace zelcfg_tool

@@ -4,6 +4,7 @@
 
 #include "handlers/handlers.h"
 #include "zelcfg_toolkit/files/config_files.h"
+#include "zelcfg_toolkit/files/tool_error.h"
 #include "zelcfg_toolkit/format/fmt_core.h"
 #include "zelcfg_toolkit/text/text_encoding.h"
 
@@ -46,7 +47,14 @@ json FormattingResult(const Document& doc) {
   if (doc.kind() == FileKind::kUnknown)
     throw RpcError(kRequestFailed,
                    "not formatted: not recognised as a target station file or a station list file");
-  FormatResult result = FormatConfig(doc.uri(), doc.libraryBytes(), doc.kind());
+  FormatResult result;
+  try {
+    result = FormatConfig(doc.uri(), doc.libraryBytes(), doc.kind());
+  } catch (const ToolError& e) {
+    // The formatter could not write its records out (a full temporary folder): no edit,
+    // which would replace the document with what little was written.
+    throw RpcError(kRequestFailed, std::string("not formatted: ") + e.what());
+  }
   std::string reason = RefusalReason(result);
   if (!reason.empty()) throw RpcError(kRequestFailed, "not formatted: " + reason);
   const size_t last = doc.lines().size() - 1;

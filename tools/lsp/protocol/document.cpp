@@ -1,6 +1,9 @@
 #include "protocol/document.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstring>
+#include <iterator>
 
 #include "zelcfg_toolkit/text/text_encoding.h"
 
@@ -48,17 +51,98 @@ DocLine ConvertLine(const std::string& utf8) {
   return line;
 }
 
+// The text of a line end.
+const char* LineEndText(LineEnd end) {
+  switch (end) {
+    case LineEnd::kLf: return "\n";
+    case LineEnd::kCrLf: return "\r\n";
+    case LineEnd::kCr: return "\r";
+    case LineEnd::kNone: break;
+  }
+  return "";
+}
+
+// Splits UTF-8 text at the protocol's line ends and converts each line. There is always a
+// line: the one after the last line end, empty when the text ends with one.
+std::vector<DocLine> ConvertText(const std::string& utf8) {
+  std::vector<DocLine> lines;
+  size_t start = 0;
+  for (;;) {
+    size_t stop = utf8.find_first_of("\r\n", start);
+    if (stop == std::string::npos) {
+      lines.push_back(ConvertLine(utf8.substr(start)));
+      return lines;
+    }
+    lines.push_back(ConvertLine(utf8.substr(start, stop - start)));
+    if (utf8[stop] == '\n') {
+      lines.back().end = LineEnd::kLf;
+      start = stop + 1;
+    } else if (stop + 1 < utf8.size() && utf8[stop + 1] == '\n') {
+      lines.back().end = LineEnd::kCrLf;
+      start = stop + 2;
+    } else {
+      lines.back().end = LineEnd::kCr;
+      start = stop + 1;
+    }
+  }
+}
+
+// The UTF-16 column of every byte of the line and of its end.
+std::vector<uint32_t> ColumnsOf(const DocLine& line) {
+  if (!line.utf16.empty()) return line.utf16;
+  std::vector<uint32_t> columns(line.bytes.size() + 1);
+  for (size_t b = 0; b < columns.size(); ++b) columns[b] = static_cast<uint32_t>(b);
+  return columns;
+}
+
+// The first `byte` bytes of a line, without a line end.
+DocLine Prefix(const DocLine& line, size_t byte) {
+  DocLine head;
+  head.bytes = line.bytes.substr(0, byte);
+  if (!line.utf16.empty()) head.utf16.assign(line.utf16.begin(), line.utf16.begin() + byte + 1);
+  return head;
+}
+
+// Appends the bytes of `from` from byte `byte` on to `to`, their columns following on.
+void AppendFrom(DocLine* to, const DocLine& from, size_t byte) {
+  if (to->utf16.empty() && from.utf16.empty()) {
+    to->bytes.append(from.bytes, byte, std::string::npos);
+    return;
+  }
+  std::vector<uint32_t> columns = ColumnsOf(*to);
+  const std::vector<uint32_t> added = ColumnsOf(from);
+  const uint32_t base = columns.back() - added[byte];
+  columns.pop_back();
+  for (size_t b = byte; b < added.size(); ++b) columns.push_back(added[b] + base);
+  to->bytes.append(from.bytes, byte, std::string::npos);
+  to->utf16 = std::move(columns);
+}
+
+// Makes line `i` end with CR LF when it ends with a lone CR and the next line is nothing but
+// an LF: the two were one line end in the text.
+void JoinCrLf(std::vector<DocLine>* lines, size_t i) {
+  if (i + 1 >= lines->size()) return;
+  DocLine& line = (*lines)[i];
+  const DocLine& next = (*lines)[i + 1];
+  if (line.end != LineEnd::kCr || !next.bytes.empty() || next.end != LineEnd::kLf) return;
+  line.end = LineEnd::kCrLf;
+  lines->erase(lines->begin() + static_cast<std::ptrdiff_t>(i) + 1);
+}
+
 // The first byte at or after `i` that is no blank or tab (the line's end when none is).
 size_t SkipBlanks(const std::string& s, size_t i) {
   while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
   return i;
 }
 
+// A letter in upper case, as keywords are compared (the locale plays no part).
+char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
 // True when the line's first field is `word` (upper case), in any case.
 bool FirstFieldIs(const std::string& line, const char* word) {
   size_t i = SkipBlanks(line, 0);
   for (; *word != '\0'; ++word, ++i)
-    if (i >= line.size() || std::toupper(static_cast<unsigned char>(line[i])) != *word)
+    if (i >= line.size() || AsciiUpper(line[i]) != *word)
       return false;
   i = SkipBlanks(line, i);
   return i == line.size() || line[i] == ',';
@@ -74,20 +158,41 @@ bool IsUnitOrInfoLine(const std::string& line) {
 // answer is the same, and a change of a large document does not pay for scanning them all.
 FileKind KindOfLines(const std::vector<DocLine>& lines, bool hasNul) {
   if (hasNul) return FileKind::kUnknown;
-  std::string cues;
+  KindScanner scanner;
   bool unitLineSeen = false;
   for (const DocLine& l : lines) {
     if (IsUnitOrInfoLine(l.bytes)) {
       if (unitLineSeen) continue;
       unitLineSeen = true;
     }
-    cues += l.bytes;
-    cues += '\n';
+    scanner.Feed(l.bytes.data(), l.bytes.size());
+    scanner.Feed("\n", 1);
+    if (scanner.Decided()) break;
   }
-  return DetectFileKind(cues);
+  return scanner.Finish();
 }
 
 }  // namespace
+
+std::vector<size_t> LibraryLineStarts(const std::string& bytes) {
+  constexpr size_t kPiece = 2047;  // characters of a line the library reads at once
+  std::vector<size_t> starts;
+  size_t start = 0;
+  while (start < bytes.size()) {
+    const void* lf = std::memchr(bytes.data() + start, '\n', bytes.size() - start);
+    const size_t next = lf == nullptr ? bytes.size()
+                                      : static_cast<size_t>(static_cast<const char*>(lf) - bytes.data()) + 1;
+    // The characters of the line, its CR LF counting as one.
+    size_t characters = next - start;
+    if (lf != nullptr && next - start >= 2 && bytes[next - 2] == '\r') --characters;
+    for (size_t piece = 0; piece * kPiece < characters; ++piece) starts.push_back(start + piece * kPiece);
+    start = next;
+  }
+  if (starts.empty()) starts.push_back(0);
+  return starts;
+}
+
+std::string LibraryBytesOfUtf8(const std::string& utf8) { return ConvertLine(utf8).bytes; }
 
 uint32_t DocLine::Utf16Length() const {
   return utf16.empty() ? static_cast<uint32_t>(bytes.size()) : utf16.back();
@@ -154,26 +259,98 @@ Document::Document(const std::string& uri, const std::string& utf8Text) : uri_(u
 }
 
 void Document::Replace(const std::string& utf8Text) {
-  utf8_ = utf8Text;
-  lines_.clear();
-  bytes_.clear();
-  size_t start = 0;
-  for (;;) {
-    size_t nl = utf8_.find('\n', start);
-    size_t stop = nl == std::string::npos ? utf8_.size() : nl;
-    size_t end = stop > start && utf8_[stop - 1] == '\r' ? stop - 1 : stop;
-    lines_.push_back(ConvertLine(utf8_.substr(start, end - start)));
-    if (lines_.size() > 1) bytes_ += '\n';
-    bytes_ += lines_.back().bytes;
-    if (nl == std::string::npos) break;
-    start = nl + 1;
-  }
-  kind_ = KindOfLines(lines_, bytes_.find('\0') != std::string::npos);
-  IndexStations();
+  lines_ = ConvertText(utf8Text);
+  Refresh();
 }
 
-void Document::IndexStations() {
+bool Document::Change(size_t fromLine, uint32_t fromColumn, size_t toLine, uint32_t toColumn,
+                      const std::string& utf8Text) {
+  if (toLine >= lines_.size() || fromLine > toLine) return false;
+  const DocLine& first = lines_[fromLine];
+  const DocLine& last = lines_[toLine];
+  if (fromColumn > first.Utf16Length() || toColumn > last.Utf16Length()) return false;
+  const size_t fromByte = first.ByteColumn(fromColumn);
+  const size_t toByte = last.ByteColumn(toColumn);
+  if (fromLine == toLine && fromByte > toByte) return false;
+  std::vector<DocLine> middle = ConvertText(utf8Text);
+  DocLine head = Prefix(first, fromByte);
+  AppendFrom(&head, middle.front(), 0);
+  head.end = middle.front().end;
+  middle.front() = std::move(head);
+  DocLine& tail = middle.back();
+  AppendFrom(&tail, last, toByte);
+  tail.end = last.end;
+  const size_t count = middle.size();
+  // The bytes of the lines replaced, and those of the new ones in their place; the CR LF
+  // joins below change no byte.
+  const size_t byteFrom = lineStarts_[fromLine];
+  const size_t byteTo = lineStarts_[toLine] + last.bytes.size() + std::strlen(LineEndText(last.end));
+  std::string replacement;
+  for (const DocLine& l : middle) {
+    replacement += l.bytes;
+    replacement += LineEndText(l.end);
+  }
+  bytes_.replace(byteFrom, byteTo - byteFrom, replacement);
+  lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(fromLine),
+               lines_.begin() + static_cast<std::ptrdiff_t>(toLine) + 1);
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(fromLine),
+                std::make_move_iterator(middle.begin()), std::make_move_iterator(middle.end()));
+  // A CR that now stands before an LF makes one line end with it: at the line before the
+  // change, or where the new text's lines meet.
+  for (size_t i = fromLine + count; i-- > (fromLine > 0 ? fromLine - 1 : 0);) JoinCrLf(&lines_, i);
+  Reindex();
+  return true;
+}
+
+void Document::Refresh() {
+  size_t size = 0;
+  for (const DocLine& l : lines_) size += l.bytes.size() + 2;
+  bytes_.clear();
+  bytes_.reserve(size);
+  for (const DocLine& l : lines_) {
+    bytes_ += l.bytes;
+    bytes_ += LineEndText(l.end);
+  }
+  Reindex();
+}
+
+void Document::Reindex() {
+  lineStarts_.resize(lines_.size());
+  size_t start = 0;
+  for (size_t i = 0; i < lines_.size(); ++i) {
+    lineStarts_[i] = start;
+    start += lines_[i].bytes.size() + std::strlen(LineEndText(lines_[i].end));
+  }
+  libraryLines_ = LibraryLineStarts(bytes_);
+  // Both lists of starts ascend: one walk finds each library line's editor line.
+  libraryDocLines_.resize(libraryLines_.size());
+  size_t docLine = 0;
+  for (size_t i = 0; i < libraryLines_.size(); ++i) {
+    while (docLine + 1 < lineStarts_.size() && lineStarts_[docLine + 1] <= libraryLines_[i]) ++docLine;
+    libraryDocLines_[i] = docLine;
+  }
+  kind_ = KindOfLines(lines_, bytes_.find('\0') != std::string::npos);
+  stationsIndexed_ = false;  // indexed again when asked: most changes are never asked
+}
+
+DocPlace Document::PlaceOfLibraryColumn(size_t line, size_t column) const {
+  if (line == 0 || line > libraryLines_.size()) {
+    const size_t lastLine = lines_.size() - 1;
+    return DocPlace{lastLine, lines_[lastLine].bytes.size()};
+  }
+  const size_t lineEnd = line < libraryLines_.size() ? libraryLines_[line] : bytes_.size();
+  const size_t offset = std::min(libraryLines_[line - 1] + column, lineEnd);
+  // The editor's line that holds the offset: the last one starting at or before it, from
+  // the one where the library's line starts (further only after lone CRs).
+  size_t docLine = libraryDocLines_[line - 1];
+  while (docLine + 1 < lineStarts_.size() && lineStarts_[docLine + 1] <= offset) ++docLine;
+  const size_t byte = std::min(offset - lineStarts_[docLine], lines_[docLine].bytes.size());
+  return DocPlace{docLine, byte};
+}
+
+void Document::IndexStations() const {
   stationLines_.clear();
+  stationsIndexed_ = true;
   const size_t d = StnDomainField(kind_);
   if (d == 0) return;
   for (size_t i = 0; i < lines_.size(); ++i) {
@@ -190,6 +367,7 @@ void Document::IndexStations() {
 }
 
 int Document::StationLine(uint32_t domain, uint32_t station) const {
+  if (!stationsIndexed_) IndexStations();
   auto it = stationLines_.find((domain << 16) | (station & 0xFFFF));
   return it == stationLines_.end() ? -1 : it->second;
 }

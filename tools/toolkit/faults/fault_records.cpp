@@ -83,12 +83,13 @@ FileCheck CheckFile(const InputFile& file) {
   return check;
 }
 
-std::string CodeId(const FaultRecord& record) {
+std::string CodeId(bool warning, int code) {
   char id[16];
-  std::snprintf(id, sizeof id, "ZC%03d",
-                static_cast<int>(record.warning ? 100 + record.code : -record.code));
+  std::snprintf(id, sizeof id, "ZC%03d", warning ? 100 + code : -code);
   return id;
 }
+
+std::string CodeId(const FaultRecord& record) { return CodeId(record.warning, record.code); }
 
 std::string SuggestionList(const std::vector<std::string>& words) {
   std::string out;

@@ -56,6 +56,7 @@ FileCheck CheckFile(const InputFile& file);
 
 // "ZC003": the identifier of a record's code in every output format (errors ZC and the
 // negated parse code; warnings ZC and 100 plus their code).
+std::string CodeId(bool warning, int code);
 std::string CodeId(const FaultRecord& record);
 
 // "error" for a fault or a raised warning, else "warning": the severity the formats print.
