@@ -64,3 +64,14 @@ set_tests_properties(tool_init_then_audit PROPERTIES
 if(ZELCFG_WINE_RUN)
   set_tests_properties(tool_init_then_audit PROPERTIES FIXTURES_REQUIRED wine_prefix)
 endif()
+
+# The audit's SARIF log against the schema.
+add_test(NAME tool_audit_sarif_schema
+  COMMAND ${ZELCFG_PYTHON} ${PROJECT_SOURCE_DIR}/tests/plant/audit_sarif_schema.py
+    --tool $<TARGET_FILE:zelcfg_tool> "--emulator=${CMAKE_CROSSCOMPILING_EMULATOR}"
+    --schema ${PROJECT_SOURCE_DIR}/tests/tool/data/sarif-schema-2.1.0.json
+  WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+set_tests_properties(tool_audit_sarif_schema PROPERTIES TIMEOUT 120 LABELS tool)
+if(ZELCFG_WINE_RUN)
+  set_tests_properties(tool_audit_sarif_schema PROPERTIES FIXTURES_REQUIRED wine_prefix)
+endif()
