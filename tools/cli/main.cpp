@@ -11,12 +11,15 @@
 #include "zelcfg_toolkit/faults/check_report.h"
 #include "zelcfg_toolkit/files/std_output.h"
 #include "zelcfg_toolkit/files/tool_error.h"
+#include "zelcfg_toolkit/platform.h"
 #include "zelcfg_toolkit/text/text_encoding.h"
 #include "zelcfg_toolkit/version.h"
 
 namespace zelcfg_tool {
 
 int Main(int argc, char** argv) {
+  platform::TreatBrokenPipeAsWriteError();
+  platform::BufferStandardOutput();
   CLI::App app{"Check, show, format and compare ZelCfg configuration files.", "zelcfg"};
   app.set_version_flag("--version", std::string("zelcfg ") + ToolVersion());
   app.require_subcommand(1);

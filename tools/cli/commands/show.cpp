@@ -32,7 +32,7 @@ std::string Plural(long n, const char* word) {
 // Texts of the files are Shift-JIS (Japanese names); they are decoded to UTF-8.
 void PrintJson(const json& doc) {
   std::string text = LibraryTextsAsUtf8(doc).dump(2, ' ', false, json::error_handler_t::replace);
-  std::fprintf(stdout, "%s\n", text.c_str());
+  WriteUtf8Document(stdout, text + "\n");
 }
 
 json UnitsJson(const std::vector<UnitElements>& units) {

@@ -85,7 +85,7 @@ class JsonReport : public CheckReport {
   void Add(const FileCheck& check) override { files_.push_back(FileJson(check)); }
   void Finish() override {
     const std::string text = DocumentText(files_);
-    std::fwrite(text.data(), 1, text.size(), stdout);
+    WriteUtf8Document(stdout, text);
     std::fflush(stdout);
   }
 

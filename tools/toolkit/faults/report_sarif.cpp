@@ -129,7 +129,7 @@ class SarifReport : public CheckReport {
                 {"results", results_}};
     json log = {{"$schema", kSchemaUri}, {"version", "2.1.0"}, {"runs", json::array({run})}};
     std::string text = log.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
-    std::fwrite(text.data(), 1, text.size(), stdout);
+    WriteUtf8Document(stdout, text);
     std::fflush(stdout);
   }
 
