@@ -12,7 +12,8 @@ import sys
 TOOL = sys.argv[1:]
 WINE = os.environ.get("ZELCFG_WINE") == "1"
 MIB = 1024 * 1024
-PEAK_LIMIT_MIB = 100  # the stream is 1 GiB or endless
+# The stream is 1 GiB or endless; a sanitized build names a larger bound of its own.
+PEAK_LIMIT_MIB = int(os.environ.get("ZELCFG_PEAK_LIMIT_MIB", "100"))
 
 # (name, arguments, where standard input comes from, what standard error must say)
 CASES = [

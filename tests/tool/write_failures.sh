@@ -35,9 +35,11 @@ expect_failed() {
   [ -z "$left" ] || fail "$name: left behind: $left"
 }
 
-# The writers, each as a command line whose output replaces $target (a copy of big.cfg).
+# The writers, each as a command line whose output replaces $target (a copy of big.cfg). fmt
+# keeps a file's own line ends, and big.cfg's LF lines are already in their form: CR LF is
+# asked for, so that the file is written again.
 writers=(
-  'fmt -i --allow-loss $target'
+  'fmt -i --allow-loss --line-ends crlf $target'
   'fmt --allow-loss -o $target $work/big.cfg'
   'compare --report $target $work/big.cfg $work/one.cfg'
   'compare --html $target $work/big.cfg $work/one.cfg'

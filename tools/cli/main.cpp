@@ -31,17 +31,25 @@ int Main(int argc, char** argv) {
   ShowOptions show;
   FmtOptions fmt;
   ElementsOptions elements;
+  AuditOptions audit;
+  InitOptions init;
+  std::string explainCode;
   std::function<int()> run;
   AddCheck(app, check, &run);
   AddCompare(app, compare, &run);
   AddShow(app, show, &run);
   AddFmt(app, fmt, &run);
   AddElements(app, elements, &run);
+  AddAudit(app, audit, &run);
+  AddInit(app, init, &run);
+  AddExplain(app, explainCode, &run);
   AddLsp(app, &run);
   GlobalOptions global;
   AddGlobalOptions(app, global);
 
   try {
+    const std::string unknown = UnknownOptionLine(app, argc, argv);
+    if (!unknown.empty()) throw ToolError(unknown + "; see zelcfg --help");
     CheckCommandWord(app, argc, argv);
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -1,8 +1,7 @@
 #include "zelcfg_toolkit/faults/fault_records.h"
 
-#include <cstdio>
-
 #include "zelcfg.h"
+#include "zelcfg_toolkit/faults/rule_codes.h"
 
 namespace zelcfg_tool {
 
@@ -16,7 +15,6 @@ struct RecordTarget {
   std::vector<FaultRecord>* kept = nullptr;
   const RecordSink* sink = nullptr;
   FaultRecord handed;
-  int32_t handedWarnings = 0;
 };
 
 void CopyFault(const ZELFAULT* f, FaultRecord* r) {
@@ -38,6 +36,12 @@ void CopyFault(const ZELFAULT* f, FaultRecord* r) {
     r->suggestions.push_back(Text(f->apszSuggestions[i]));
   r->limit = f->lLimit;
   r->kept = Text(f->pszKept);
+  r->keptWhole = Text(f->pszKeptWhole);
+  // What the tool adds to a record (the record handed to a sink is reused).
+  r->relatedFile.clear();
+  r->relatedText.clear();
+  r->raised = false;
+  r->fix.clear();
 }
 
 void ZEL_STDCALL TakeRecord(const ZELFAULT* f, void* context) {
@@ -48,7 +52,6 @@ void ZEL_STDCALL TakeRecord(const ZELFAULT* f, void* context) {
     return;
   }
   CopyFault(f, &target.handed);
-  if (target.handed.warning) ++target.handedWarnings;
   (*target.sink)(target.handed);
 }
 
@@ -68,6 +71,16 @@ int32_t FileCheck::warnings() const {
   int32_t n = handedWarnings;
   for (const FaultRecord& r : records) n += r.warning ? 1 : 0;
   return n;
+}
+
+int32_t FileCheck::raisedWarnings() const {
+  int32_t n = handedRaised;
+  for (const FaultRecord& r : records) n += r.warning && r.raised ? 1 : 0;
+  return n;
+}
+
+const char* SeverityWord(const FaultRecord& record) {
+  return record.warning && !record.raised ? "warning" : "error";
 }
 
 FileCheck CheckFile(const InputFile& file) { return CheckFile(file, RecordSink()); }
@@ -93,17 +106,12 @@ FileCheck CheckFile(const InputFile& file, const RecordSink& sink) {
     case FileKind::kUnknown:
       break;
   }
-  check.handedWarnings = target.handedWarnings;
   if (result < 0) check.failure = ResultText(result);
   else check.faults = result;
   return check;
 }
 
-std::string CodeId(bool warning, int code) {
-  char id[16];
-  std::snprintf(id, sizeof id, "ZC%03d", warning ? 100 + code : -code);
-  return id;
-}
+std::string CodeId(bool warning, int code) { return RuleId(warning, code); }
 
 std::string CodeId(const FaultRecord& record) { return CodeId(record.warning, record.code); }
 

@@ -1,11 +1,16 @@
-// The text format: the library's fault report as it stands, converted to the user's character
-// set; after it, on lines of the tool's own, the warnings and the nearest keywords of the
-// faults that have them; then a summary line per file. The library's lines stay together and
-// unchanged, so whatever reads the report keeps reading it.
+// The text format: each fault as the library's fault report gives it (its three lines unchanged,
+// converted to the user's character set), followed on lines of the tool's own by what the
+// tool knows of it: the nearest keywords or a fix and the related line ("first defined here",
+// or a line of another file for an audit's finding); a warning, which the library's report
+// leaves out, on a line of its own where it stands in the file; then a summary line per file.
 //   "examples/x.cfg"(12):Error Wrong Keyword.
 //   STN,1,3,FCSB03,46,GROUP_B,...,FANX
 //   ---------------------------------^
 //   examples/x.cfg:12:34: note: did you mean FAN_N1?
+//   "examples/x.cfg"(14):Error Duplicated Station Number.
+//   STN,1,3,FCSB03,...
+//   ----^
+//   examples/x.cfg:9: note: first defined here
 #include <cstdio>
 
 #include "faults/report_formats.h"
@@ -18,40 +23,30 @@ namespace {
 
 const char kPlaceSgr[] = "1";
 const char kErrorSgr[] = "1;31";
+const char kWarningSgr[] = "1;35";
 const char kCaretSgr[] = "1;32";
+const char kNoteSgr[] = "1;36";
 
-// "FILE:LINE:COL: " as the tool's own lines begin (the column left out when there is none).
-std::string NotePlace(const std::string& file, const FaultRecord& r) {
-  std::string place = file + ":" + std::to_string(r.line);
-  if (r.column > 0) place += ":" + std::to_string(r.column);
-  return place + ": ";
-}
-
-// The records of one file in the text format, taken one at a time: the library's lines of
-// each fault at once, the notes (warnings, suggestions) gathered for after the last fault.
+// The records of one file in the text format, written as they are taken, one at a time.
 class TextFaults {
  public:
   TextFaults(FILE* out, bool colour) : out_(out), lines_(out), colour_(colour) {}
 
   void Take(const FaultRecord& r) {
-    if (!fileShown_ || r.file != lastFile_) {
-      lastFile_ = r.file;
-      lastShownFile_ = ShownUserText(out_, r.file);
+    if (!fileShown_ || r.file != file_) {
+      file_ = r.file;
+      shownFile_ = ShownUserText(out_, r.file);
       fileShown_ = true;
     }
-    if (!r.warning) Fault(r);
-    Note(r);
+    if (r.warning) Warning(r);
+    else Fault(r);
+    Notes(r);
   }
 
   // Leaves out what is not written yet (the file turned out not checkable).
-  void Discard() {
-    lines_.Discard();
-    notes_.clear();
-  }
+  void Discard() { lines_.Discard(); }
 
   void Finish() {
-    lines_.Append(notes_);
-    notes_.clear();
     lines_.Finish();
     std::fflush(out_);
   }
@@ -73,7 +68,7 @@ class TextFaults {
   void Fault(const FaultRecord& r) {
     Open(kPlaceSgr);
     lines_.Append("\"");
-    lines_.Append(lastShownFile_);
+    lines_.Append(shownFile_);
     lines_.Append("\"(");
     lines_.Append(std::to_string(r.line));
     lines_.Append("):");
@@ -94,25 +89,66 @@ class TextFaults {
     lines_.EndLine();
   }
 
-  // A warning, or the suggestion of a fault; nothing for a fault without one.
-  void Note(const FaultRecord& r) {
-    if (r.warning) {
-      notes_ += NotePlace(lastShownFile_, r) + Paint(colour_, "1;35", "warning:") + " " +
-                Shown(out_, r.message) + "\n";
-      return;
+  // "FILE:LINE:COL: " as the tool's own lines begin, the file as the stream shows it (the
+  // column left out when there is none).
+  void Place(const std::string& shownFile, int32_t line, int32_t column) {
+    lines_.Append(shownFile);
+    lines_.Append(":");
+    lines_.Append(std::to_string(line));
+    if (column > 0) {
+      lines_.Append(":");
+      lines_.Append(std::to_string(column));
     }
+    lines_.Append(": ");
+  }
+
+  // A warning on a line of the tool's own ("error" when the project file or the call raises
+  // it).
+  void Warning(const FaultRecord& r) {
+    Place(shownFile_, r.line, r.column);
+    Open(r.raised ? kErrorSgr : kWarningSgr);
+    lines_.Append(SeverityWord(r));
+    lines_.Append(":");
+    Close();
+    lines_.Append(" ");
+    lines_.AppendLibrary(r.message);
+    lines_.EndLine();
+  }
+
+  // A note; `note` is library bytes, or shown already when `shown`.
+  void Note(const std::string& shownFile, int32_t line, int32_t column, const std::string& note,
+            bool shown = false) {
+    Place(shownFile, line, column);
+    Open(kNoteSgr);
+    lines_.Append("note:");
+    Close();
+    lines_.Append(" ");
+    if (shown) lines_.Append(note);
+    else lines_.AppendLibrary(note);
+    lines_.EndLine();
+  }
+
+  // The suggestion or fix, the cut at a whole character and the related line of a record (in
+  // its own file or, for an audit's finding, another), each a note; nothing for a record
+  // without them.
+  void Notes(const FaultRecord& r) {
     const std::string hint = SuggestionNote(r);
-    if (!hint.empty())
-      notes_ += NotePlace(lastShownFile_, r) + Paint(colour_, "1;36", "note:") + " " + hint + "\n";
+    if (!hint.empty()) Note(shownFile_, r.line, r.column, hint);
+    const std::string cut = WholeCutNote(out_, r);
+    if (!cut.empty()) Note(shownFile_, r.line, r.column, cut, true);
+    const std::string related = RelatedNote(r);
+    if (related.empty()) return;
+    const std::string relatedFile =
+        r.relatedFile.empty() ? shownFile_ : ShownUserText(out_, r.relatedFile);
+    Note(relatedFile, r.relatedLine, 0, related);
   }
 
   FILE* out_;
   ShownLines lines_;
   bool colour_;
-  std::string notes_;          // shown already
-  bool fileShown_ = false;     // the file of the last record, and as the stream shows it
-  std::string lastFile_;
-  std::string lastShownFile_;
+  bool fileShown_ = false;  // the file of the last record, and as the stream shows it
+  std::string file_;
+  std::string shownFile_;
 };
 
 class TextReport : public CheckReport {
@@ -121,7 +157,7 @@ class TextReport : public CheckReport {
   RecordSink Sink() override {
     faults_.reset(new TextFaults(stdout, options_.colour));
     TextFaults* faults = faults_.get();
-    return [faults](const FaultRecord& r) { faults->Take(r); };
+    return [faults](FaultRecord& r) { faults->Take(r); };
   }
   void Add(const FileCheck& check) override {
     std::unique_ptr<TextFaults> faults = std::move(faults_);
@@ -129,7 +165,9 @@ class TextReport : public CheckReport {
       if (faults) faults->Discard();
       return;
     }
-    if (faults) faults->Finish();
+    if (!faults) faults.reset(new TextFaults(stdout, options_.colour));
+    for (const FaultRecord& r : check.records) faults->Take(r);
+    faults->Finish();
     PrintSummary(check, options_);
   }
 
@@ -159,6 +197,7 @@ size_t ColumnsBefore(const std::string& lineText, int32_t column) {
 
 std::string RelatedNote(const FaultRecord& record) {
   if (record.relatedLine <= 0) return std::string();
+  if (!record.relatedText.empty()) return record.relatedText;
   switch (record.relatedKind) {
     case ZEL_RELATED_FIRST_DEFINITION:
       return "first defined here";
@@ -170,8 +209,18 @@ std::string RelatedNote(const FaultRecord& record) {
 }
 
 std::string SuggestionNote(const FaultRecord& record) {
-  if (record.suggestions.empty()) return std::string();
+  if (record.suggestions.empty()) return record.fix.empty() ? std::string() : "fix: " + record.fix;
   return "did you mean " + SuggestionList(record.suggestions) + "?";
+}
+
+bool CutSplitsCharacter(const FaultRecord& record) {
+  return record.warning && record.code == ZEL_WARN_TEXT_CUT && !record.keptWhole.empty() &&
+         record.keptWhole != record.kept;
+}
+
+std::string WholeCutNote(FILE* stream, const FaultRecord& record) {
+  if (!CutSplitsCharacter(record)) return std::string();
+  return "cut at the last whole character: \"" + Shown(stream, record.keptWhole) + "\"";
 }
 
 void PrintSummary(const FileCheck& check, const ReportOptions& options) {

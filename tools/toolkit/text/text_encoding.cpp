@@ -173,7 +173,7 @@ void ShownLines::AppendConverted(const char* libraryText, size_t size) {
 
 void ShownLines::Finish() {
   if (used_ == 0) return;
-  platform::WriteText(stream_, text_.substr(0, used_), writeCharset_);
+  platform::WriteText(stream_, text_.data(), used_, writeCharset_);
   used_ = 0;
 }
 
