@@ -3,7 +3,8 @@
 //   zelcfg_tool_floor check FILE            ExamineFaults, its errors written as the report
 //                                           of Examine prints them
 //   zelcfg_tool_floor show FILE             Load and the library's answers the listing shows
-//   zelcfg_tool_floor fmt FILE              Load, the records' writers on standard output
+//   zelcfg_tool_floor fmt FILE              Load, the records' writers on standard output, and
+//                                           the check that finds what formatting would lose
 //   zelcfg_tool_floor compare LOCAL REMOTE REPORT   the comparison report to REPORT
 #include <cstdio>
 #include <cstring>
@@ -78,9 +79,15 @@ int Show(const char* path) {
   return 0;
 }
 
+void ZEL_STDCALL IgnoreRecord(const ZELFAULT*, void*) {}
+
+// fmt must know what the canonical form leaves out (texts cut to their fields, elements the
+// writer drops): the library's warnings, which only a check gives.
 int Fmt(const char* path) {
   ZelTgtStnInfo info;
   if (info.Load(path) != 0) return 2;
+  ZelTgtStnInfo losses;
+  if (losses.ExamineFaults(path, IgnoreRecord, nullptr) < 0) return 2;
   info.WriteInfo(stdout);
   for (int32_t i = 0; i < info.m_lNumStn; ++i) {
     info.m_pTgtStns[i].WriteTgtStn(stdout);

@@ -4,7 +4,6 @@
 
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <random>
 #include <system_error>
@@ -12,6 +11,7 @@
 #include "zelcfg_toolkit/files/input_file.h"
 #include "zelcfg_toolkit/files/std_output.h"
 #include "zelcfg_toolkit/files/tool_error.h"
+#include "zelcfg_toolkit/text/crlf_text.h"
 #include "zelcfg_toolkit/text/text_encoding.h"
 
 namespace fs = std::filesystem;
@@ -84,19 +84,6 @@ TempFile::~TempFile() {
   StopRemovingOnSignal();
 }
 
-// Appends the `size` bytes at `data` to *out with each CR LF as LF.
-static void AppendWithoutCrLf(const char* data, size_t size, std::string* out) {
-  const char* end = data + size;
-  while (data < end) {
-    const char* cr = static_cast<const char*>(std::memchr(data, '\r', end - data));
-    if (cr == nullptr) cr = end;
-    out->append(data, cr - data);
-    if (cr == end) break;
-    if (cr + 1 == end || cr[1] != '\n') *out += '\r';
-    data = cr + 1;
-  }
-}
-
 void TempFile::CopyToStdout(bool forReading) const {
   // The file goes over in whole lines as it is read (a character set's double-byte
   // character, and a CR LF, never split), in pieces of standard output's buffer.
@@ -105,7 +92,7 @@ void TempFile::CopyToStdout(bool forReading) const {
   std::string lines;
   auto write = [&](size_t size) {
     lines.clear();
-    AppendWithoutCrLf(pending.data(), size, &lines);
+    AppendWithLineEnd(pending.data(), size, "\n", &lines);
     pending.erase(0, size);
     if (forReading) {
       shown.AppendLibrary(lines);
