@@ -21,12 +21,6 @@ namespace zelcfg_tool {
 
 namespace {
 
-const char kPlaceSgr[] = "1";
-const char kErrorSgr[] = "1;31";
-const char kWarningSgr[] = "1;35";
-const char kCaretSgr[] = "1;32";
-const char kNoteSgr[] = "1;36";
-
 // The records of one file in the text format, written as they are taken, one at a time.
 class TextFaults {
  public:
@@ -66,7 +60,7 @@ class TextFaults {
   //   STN,1,3,FCSB03,46,GROUP_B,...,FANX
   //   ---------------------------------^
   void Fault(const FaultRecord& r) {
-    Open(kPlaceSgr);
+    Open(kBoldSgr);
     lines_.Append("\"");
     lines_.Append(shownFile_);
     lines_.Append("\"(");
