@@ -143,7 +143,9 @@ class Installed(unittest.TestCase):
 
     def test_server_found_before_the_path(self):
         env = dict(os.environ, PATH=self.path_dir + os.pathsep + os.environ["PATH"])
-        without_servers = os.path.join(self.work, "without-servers")
+        # A folder with Japanese in its name (as a user's profile folder may have): the
+        # rules' folder reaches the server as a percent-encoded file: URI.
+        without_servers = os.path.join(self.work, "サーバーなし")
         if not os.path.isdir(without_servers):
             shutil.copytree(self.folder, without_servers,
                             ignore=shutil.ignore_patterns("server"))
