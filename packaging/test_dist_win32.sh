@@ -75,4 +75,4 @@ i686-w64-mingw32-gcc -std=c99 -Wall -Werror -I"$top/include" \
 mkdir -p "$work/c_caller"
 (cd "$work/c_caller" && winerun "$top/bin/c_caller.exe" "$work/examples") ||
   fail "the C caller linked against the archive's import library"
-echo "$name: checksum, contents, zelcfg.exe --version and check, C caller: all pass"
+echo "$name: checksum, contents, zelcfg.exe --version and check, Neovim's links to doc/rules, C caller: all pass"
