@@ -141,6 +141,10 @@ ZEL_CAPI int32_t ZEL_STDCALL ZelIsJapaneseUser(void);
 /// may not be written; -5 when finishing the file fails.
 ZEL_CAPI int32_t ZEL_STDCALL ZelReplaceFileContents(const char* path, const char* data,
                                                     uint32_t size);
+/// The same safe replacement with the `size` bytes at `data` written exactly as they are:
+/// line ends untouched (a file of LF lines stays one). Same results as ZelReplaceFileContents.
+ZEL_CAPI int32_t ZEL_STDCALL ZelReplaceFileBytes(const char* path, const char* data,
+                                                 uint32_t size);
 
 /// \name Keyword lookups
 /// Lookups between the keywords of the station header and unit fields and the numbers a

@@ -93,6 +93,7 @@ def test_faults_come_as_records_and_as_the_exception(work):
     assert (first.code, first.line, first.field) == (Parse.INVALID_STN_NO, 6, "99")
     assert first.message == "Invalid Station Number."
     assert str(first) == '"target_with_faults.cfg"(6):Error Invalid Station Number.'
+    assert first.id == "ZC%03d" % -int(Parse.INVALID_STN_NO)
     with pytest.raises(zelcfg.FaultsFound) as raised:
         cfg.load("target_with_faults.cfg")
     assert raised.value.faults == faults
@@ -122,3 +123,11 @@ def test_compare_gives_the_verdict_and_writes_the_report(plant, work):
     assert "FAN_D2" in (work / "diff.txt").read_text(encoding="latin-1")
     with pytest.raises(zelcfg.ZelcfgError):
         zelcfg.compare("target_plant.cfg", "target_with_faults.cfg", "faulty.txt")
+
+
+def test_rule_codes_are_those_of_every_output():
+    # A warning's code is 100 plus its own: the fields after an STNI line's ninth.
+    text = (b"INFO,5\nPROJECT,P\nSTN,1,1,T,46,GROUP_B,SG_ECC,SG_BUS,SG_CPU,SG_SMT,FCS,DUAL_R\n"
+            b"STNI,0,1,1,N,T,E,1.2.3.4,C,5.6.7.8,EXTRA\nTBC,1,1,RIO1_1,FAN_D5\n")
+    faults = zelcfg.TargetFile().check_text("codes", text)
+    assert [(f.id, f.is_error) for f in faults] == [("ZC104", False), ("ZC003", True)]

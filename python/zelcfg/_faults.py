@@ -5,7 +5,7 @@ from typing import List
 
 from ._constants import Parse, Related, Severity, WarningCode
 from ._errors import library_text as _text, named
-from ._lib import FAULT_SINK
+from ._lib import FAULT_SINK, lib
 from ._values import path_str
 
 
@@ -43,6 +43,15 @@ class Fault:
     @property
     def is_error(self):
         return self.severity == Severity.ERROR
+
+    @property
+    def id(self):
+        """The rule code, "ZC003" (errors) or "ZC101" (warnings), as the tool, SARIF and the
+        language server name it (`zelcfg explain ZC003` says what it means)."""
+        row = lib.ZelCodeInfo(self.severity, self.code)
+        if row:
+            return row.contents.pszId.decode("ascii")
+        return "ZC%03d" % (-self.code if self.is_error else 100 + self.code)
 
     @property
     def fixes(self):

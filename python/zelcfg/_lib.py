@@ -150,4 +150,17 @@ def _declare(library):
     return library
 
 
-lib = _declare(_load())
+class ZELCODEINFO(ctypes.Structure):
+    """One row of the library's code table (zelcfg_faults.h)."""
+    _fields_ = [("lSeverity", ctypes.c_int32), ("lCode", ctypes.c_int32),
+                ("pszId", ctypes.c_char_p), ("pszName", ctypes.c_char_p),
+                ("pszSummary", ctypes.c_char_p), ("pszHelp", ctypes.c_char_p)]
+
+
+def _declare_code_table(library):
+    library.ZelCodeInfo.argtypes = [ctypes.c_int32, ctypes.c_int32]
+    library.ZelCodeInfo.restype = ctypes.POINTER(ZELCODEINFO)
+    return library
+
+
+lib = _declare_code_table(_declare(_load()))

@@ -36,6 +36,7 @@ struct ParseState {
   TokenItem* m_pCurToken;       // the error caret
   char* m_pSplitPos;            // where SplitField continues
   char* m_pWorkLine;            // the working copy the tokens point into (for their columns)
+  const char* m_pWorkLineEnd;   // its terminator: a token's column needs no strlen of the line
   // What the line parsers tell the fault records beyond the caret; reset for every line and
   // read only for a detailed sink.
   int32_t m_lRelatedLine;       // a line the next fault refers to, 0 for none

@@ -5,13 +5,14 @@
 #include "frame/plant_lint.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "frame/cp932_text.h"
+#include "frame/first_use_table.h"
 #include "frame/keywords.h"
 #include "frame/lint_rules.h"
 #include "frame/load_warnings.h"
@@ -19,6 +20,7 @@
 #include "frame/reporter.h"
 #include "frame/suggestions.h"
 #include "frame/tokenizer.h"
+#include "platform/platform.h"
 
 namespace zel {
 namespace {
@@ -35,21 +37,21 @@ struct Address {
 };
 uint32_t KeyOf(Address a) { return static_cast<uint32_t>(a.domainNo) << 16 | a.stnNo; }
 
-// The first station that gave a value, and its line.
-struct FirstUse {
-  Address station;
-  int32_t line;
-};
+Address AddressOfKey(uint32_t key) {
+  return Address{static_cast<uint16_t>(key >> 16), static_cast<uint16_t>(key & 0xFFFF)};
+}
 
-// A field of a line kept for a warning at the end of the file.
+// A field of a line kept for a warning at the end of the file. The line and the field are
+// kept as texts in the check's store of kept lines, one allocation for all of them.
 struct KeptField {
   int32_t line = 0;
-  std::string text;    // the whole line
-  int32_t column = 0;  // 0-based
-  std::string field;
+  uint32_t textAt = 0;   // the whole line, in the store
+  int32_t column = 0;    // 0-based
+  uint32_t fieldAt = 0;  // the field, in the store
 };
 
 struct StationEntry {
+  Address address;
   KeptField stnLine;   // at its line keyword
   bool enabled = true;
   bool hasStni = false;
@@ -84,19 +86,29 @@ Address AddressAt(const TokenItem* tokens, int index) {
 
 bool IsShiftJisLead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
-// A name with ASCII letters folded to lower case; the second byte of a Shift-JIS character,
-// which may look like an ASCII letter, is kept as it is.
-std::string FoldedName(const char* text) {
-  std::string key;
+// A name with ASCII letters folded to lower case, written to `key` (as long as the name, a
+// token of one line); returns its length. The second byte of a Shift-JIS character, which
+// may look like an ASCII letter, is kept as it is.
+size_t FoldName(const char* text, char* key) {
+  char* out = key;
   for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p != 0; ++p) {
     if (IsShiftJisLead(*p) && p[1] != 0) {
-      key += static_cast<char>(*p++);
-      key += static_cast<char>(*p);
+      *out++ = static_cast<char>(*p++);
+      *out++ = static_cast<char>(*p);
       continue;
     }
-    key += static_cast<char>(*p >= 'A' && *p <= 'Z' ? *p + ('a' - 'A') : *p);
+    *out++ = static_cast<char>(*p >= 'A' && *p <= 'Z' ? *p + ('a' - 'A') : *p);
   }
-  return key;
+  return static_cast<size_t>(out - key);
+}
+
+// The first use of a name in `table`, found or noted: station names as they are written,
+// the other names with their letters folded.
+FirstUseTable::Use* FindOrAddName(FirstUseTable& table, bool folded, const char* name,
+                                  FirstUseTable::Use use) {
+  if (!folded) return table.FindOrAdd(name, std::strlen(name), use);
+  char key[kLineSize];
+  return table.FindOrAdd(key, FoldName(name, key), use);
 }
 
 // Reads four numbers 0 to 255 of one to three digits with dots between them.
@@ -152,24 +164,31 @@ void SendAt(int32_t code, const TokenItem* at, const LintArgs& args, int32_t rel
   Send(code, TokenColumn(at), at->m_pszText, args, relatedLine, suggestions);
 }
 
-KeptField KeepField(const ParseState& ps, const TokenItem* at) {
+// Adds `text` and its terminator to `store`; returns where it starts.
+uint32_t Store(std::string& store, const char* text) {
+  const uint32_t at = static_cast<uint32_t>(store.size());
+  store.append(text, std::strlen(text) + 1);
+  return at;
+}
+
+KeptField KeepField(std::string& store, const ParseState& ps, const TokenItem* at) {
   KeptField kept;
   kept.line = ps.m_lLineNo;
-  kept.text = ps.m_szLineText;
+  kept.textAt = Store(store, ps.m_szLineText);
   kept.column = TokenColumn(at);
-  kept.field = at->m_pszText != nullptr ? at->m_pszText : "";
+  kept.fieldAt = Store(store, at->m_pszText != nullptr ? at->m_pszText : "");
   return kept;
 }
 
 // Sends a warning on a kept line: the parse state shows that line for the call.
-void SendOnKept(ParseState& ps, int32_t code, const KeptField& at, const LintArgs& args,
-                int32_t relatedLine = 0) {
+void SendOnKept(ParseState& ps, int32_t code, const KeptField& at, const std::string& store,
+                const LintArgs& args, int32_t relatedLine = 0) {
   const int32_t lineNo = ps.m_lLineNo;
   char saved[kLineSize];
   std::memcpy(saved, ps.m_szLineText, sizeof saved);
   ps.m_lLineNo = at.line;
-  StrSafeCopy(ps.m_szLineText, at.text.c_str(), kLineSize);
-  Send(code, at.column, at.field.c_str(), args, relatedLine);
+  StrSafeCopy(ps.m_szLineText, store.c_str() + at.textAt, kLineSize);
+  Send(code, at.column, store.c_str() + at.fieldAt, args, relatedLine);
   ps.m_lLineNo = lineNo;
   std::memcpy(ps.m_szLineText, saved, sizeof saved);
 }
@@ -195,20 +214,41 @@ LintFile LintFileOfLineKeywords(uint32_t lineKeywords) {
 
 struct PlantLint::State {
   LintFile file;
-  std::unordered_map<std::string, FirstUse> names[kNameKinds];
-  std::unordered_map<uint32_t, FirstUse> addresses[kNetworks];
-  std::unordered_map<std::string, int32_t> typeNames;
-  std::unordered_map<uint32_t, StationEntry> stations;
-  std::vector<uint32_t> stationOrder;
+  // The first station (its address key) and line of every name and IP address.
+  FirstUseTable names[kNameKinds];
+  FirstUseTable addresses[kNetworks];
+  FirstUseTable typeNames;       // the line of every type name
+  FirstUseTable stationIndexes;  // the index into `stations` of every address key
+  std::vector<StationEntry> stations;  // in the order of their lines
   std::vector<MonitorRef> monitors;
+  std::string kept;  // the texts of the kept fields, each with its terminator
+  // The station whose STN line was the last kept, while nothing was kept after it: its STNI
+  // line, which mostly follows, gives that room back, so that the store holds only the lines
+  // of the stations still without one.
+  size_t lastKeptStation = SIZE_MAX;
+  // The stamp of the line each keyword was last met on, and warned of as repeated on; the
+  // stamp of the current line (0 before the first).
+  uint8_t metOnLine[kKeywordCount] = {};
+  uint8_t warnedOnLine[kKeywordCount] = {};
+  uint8_t lineStamp = 0;
 
+  // Forgets the file before, for a check of a file of kind `fileOfCheck`.
+  void Clear(LintFile fileOfCheck);
   void TypeLine(const TokenItem* tokens);
   void StationLine(ParseState& ps, const TokenItem* tokens, Address station, bool enabled);
   void ListStationLine(ParseState& ps, const TokenItem* tokens);
   void StniLine(const TokenItem* tokens);
+  StationEntry* FindStation(Address station) {
+    const FirstUseTable::Use* found = stationIndexes.Find(KeyOf(station));
+    return found != nullptr ? &stations[found->value] : nullptr;
+  }
   void NoteStni(Address station) {
-    auto found = stations.find(KeyOf(station));
-    if (found != stations.end()) found->second.hasStni = true;
+    StationEntry* entry = FindStation(station);
+    if (entry == nullptr) return;
+    entry->hasStni = true;
+    if (static_cast<size_t>(entry - stations.data()) != lastKeptStation) return;
+    kept.resize(entry->stnLine.textAt);
+    lastKeptStation = SIZE_MAX;
   }
   void RepeatedElements(const TokenItem* tokens);
   void RepeatedName(NameKind kind, const TokenItem* at, Address station, int32_t line);
@@ -219,17 +259,15 @@ struct PlantLint::State {
 void PlantLint::State::RepeatedName(NameKind kind, const TokenItem* at, Address station,
                                     int32_t line) {
   if (at == nullptr || at->m_pszText == nullptr || at->m_pszText[0] == '\0') return;
-  const std::string key = kind == kStationName ? std::string(at->m_pszText)
-                                               : FoldedName(at->m_pszText);
-  auto found = names[kind].emplace(key, FirstUse{station, line});
-  if (found.second) return;
-  const FirstUse& first = found.first->second;
-  if (KeyOf(first.station) == KeyOf(station)) return;
+  const FirstUseTable::Use* first = FindOrAddName(names[kind], kind != kStationName,
+                                                   at->m_pszText, {KeyOf(station), line});
+  if (first == nullptr || first->value == KeyOf(station)) return;
+  const Address firstStation = AddressOfKey(first->value);
   const int32_t code =
       kind == kStationName ? ZEL_WARN_DUPLICATE_STATION_NAME : ZEL_WARN_DUPLICATE_HOST_NAME;
-  SendAt(code, at, LintArgs{at->m_pszText, first.station.domainNo, first.station.stnNo,
-                            first.line},
-         first.line);
+  SendAt(code, at, LintArgs{at->m_pszText, firstStation.domainNo, firstStation.stnNo,
+                            first->line},
+         first->line);
 }
 
 void PlantLint::State::RepeatedAddress(Network network, const TokenItem* at, Address station,
@@ -240,42 +278,76 @@ void PlantLint::State::RepeatedAddress(Network network, const TokenItem* at, Add
     SendAt(ZEL_WARN_BAD_IP_ADDRESS, at, LintArgs{at->m_pszText, 0, 0, 0});
     return;
   }
-  auto found = addresses[network].emplace(value, FirstUse{station, line});
-  if (found.second) return;
-  const FirstUse& first = found.first->second;
-  if (KeyOf(first.station) == KeyOf(station)) return;
+  const FirstUseTable::Use* first = addresses[network].FindOrAdd(value, {KeyOf(station), line});
+  if (first == nullptr || first->value == KeyOf(station)) return;
+  const Address firstStation = AddressOfKey(first->value);
   SendAt(ZEL_WARN_DUPLICATE_IP_ADDRESS, at,
-         LintArgs{at->m_pszText, first.station.domainNo, first.station.stnNo, first.line},
-         first.line);
+         LintArgs{at->m_pszText, firstStation.domainNo, firstStation.stnNo, first->line},
+         first->line);
 }
 
-// An element keyword met before on the line, warned at its first repeat only.
-void PlantLint::State::RepeatedElements(const TokenItem* tokens) {
-  constexpr int32_t kWarned = -1;
-  int32_t firstColumn[kKeywordCount] = {};  // 1-based; 0 not met yet
-  for (const TokenItem* t = tokens + 1; t->m_lKind != kTokEnd; ++t) {
-    if (t->m_lKind != kTokKeyword || t->m_lValue <= 0 || t->m_lValue >= kKeywordCount) continue;
-    if (((kElementClassBits >> TokenContextAt(t->m_lValue)->m_lClass) & 1u) == 0) continue;
-    int32_t& first = firstColumn[t->m_lValue];
-    if (first == 0) {
-      first = TokenColumn(t) + 1;
-    } else if (first != kWarned) {
-      SendAt(ZEL_WARN_REPEATED_ELEMENT, t, LintArgs{t->m_pszText, first, 0, 0});
-      first = kWarned;
+namespace {
+
+// Which keyword indexes name elements: one bit per keyword, built once from the table.
+struct ElementKeywords {
+  uint64_t bits[2] = {};
+  ElementKeywords() {
+    static_assert(kKeywordCount <= 128, "two words hold a bit for every keyword");
+    for (int32_t k = 1; k < kKeywordCount; ++k) {
+      if (((kElementClassBits >> TokenContextAt(k)->m_lClass) & 1u) != 0)
+        bits[k >> 6] |= uint64_t{1} << (k & 63);
     }
+  }
+  bool Has(int32_t k) const { return ((bits[k >> 6] >> (k & 63)) & 1u) != 0; }
+};
+
+// The first token of the line from `tokens + 1` that holds keyword `keyword`.
+const TokenItem* FirstKeywordToken(const TokenItem* tokens, int32_t keyword) {
+  const TokenItem* t = tokens + 1;
+  while (!(t->m_lKind == kTokKeyword && t->m_lValue == keyword)) ++t;
+  return t;
+}
+
+}  // namespace
+
+// An element keyword met before on the line, warned at its first repeat only. Each keyword
+// notes the stamp of the line it was last met on, so that nothing is cleared for a line and
+// a token costs a load and a store; only a repeat asks whether the keyword names an element,
+// and looks for the column of its first.
+void PlantLint::State::RepeatedElements(const TokenItem* tokens) {
+  static const ElementKeywords kElements;
+  if (++lineStamp == 0) {
+    std::memset(metOnLine, 0, sizeof metOnLine);
+    std::memset(warnedOnLine, 0, sizeof warnedOnLine);
+    lineStamp = 1;
+  }
+  const uint8_t stamp = lineStamp;
+  for (const TokenItem* t = tokens + 1; t->m_lKind != kTokEnd; ++t) {
+    const uint32_t k = static_cast<uint32_t>(t->m_lValue);
+    if (t->m_lKind != kTokKeyword || k >= static_cast<uint32_t>(kKeywordCount)) continue;
+    if (metOnLine[k] != stamp) {
+      metOnLine[k] = stamp;
+      continue;
+    }
+    const int32_t keyword = static_cast<int32_t>(k);
+    if (warnedOnLine[k] == stamp || keyword == 0 || !kElements.Has(keyword)) continue;
+    const int32_t first = TokenColumn(FirstKeywordToken(tokens, keyword)) + 1;
+    SendAt(ZEL_WARN_REPEATED_ELEMENT, t, LintArgs{t->m_pszText, first, 0, 0});
+    warnedOnLine[k] = stamp;
   }
 }
 
 void PlantLint::State::StationLine(ParseState& ps, const TokenItem* tokens, Address station,
                                    bool enabled) {
   RepeatedElements(tokens);
-  const uint32_t key = KeyOf(station);
-  if (stations.count(key) != 0) return;
+  const FirstUseTable::Use index{static_cast<uint32_t>(stations.size()), ps.m_lLineNo};
+  if (stationIndexes.FindOrAdd(KeyOf(station), index) != nullptr) return;
   StationEntry entry;
-  entry.stnLine = KeepField(ps, tokens);
+  entry.address = station;
+  entry.stnLine = KeepField(kept, ps, tokens);
   entry.enabled = enabled;
-  stations.emplace(key, std::move(entry));
-  stationOrder.push_back(key);
+  lastKeptStation = stations.size();
+  stations.push_back(entry);
 }
 
 // STN,<name>,<computer>,<host>,ENABLE|DISABLE,<monitor domain>,<monitor station>,<domain>,
@@ -295,7 +367,11 @@ void PlantLint::State::ListStationLine(ParseState& ps, const TokenItem* tokens) 
     SendAt(ZEL_WARN_SELF_MONITOR, at, LintArgs{nullptr, 0, 0, 0});
     return;
   }
-  monitors.push_back(MonitorRef{KeepField(ps, at), own, monitor});
+  // A monitoring station defined above, and enabled, is never warned of: nothing to keep.
+  const StationEntry* known = FindStation(monitor);
+  if (known != nullptr && known->enabled) return;
+  monitors.push_back(MonitorRef{KeepField(kept, ps, at), own, monitor});
+  lastKeptStation = SIZE_MAX;
 }
 
 // STNI,<serial>,<domain>,<station>,<name>,<type>,<host>,<address>,<host>,<address>
@@ -316,10 +392,10 @@ void PlantLint::State::TypeLine(const TokenItem* tokens) {
   const TokenItem* designation = FieldAt(tokens, 2);
   const int32_t line = CurrentParseState().m_lLineNo;
   if (name != nullptr) {
-    auto found = typeNames.emplace(FoldedName(name->m_pszText), line);
-    if (!found.second) {
-      SendAt(ZEL_WARN_DUPLICATE_TYPE_NAME, name,
-             LintArgs{name->m_pszText, found.first->second, 0, 0}, found.first->second);
+    const FirstUseTable::Use* first = FindOrAddName(typeNames, true, name->m_pszText, {0, line});
+    if (first != nullptr) {
+      SendAt(ZEL_WARN_DUPLICATE_TYPE_NAME, name, LintArgs{name->m_pszText, first->line, 0, 0},
+             first->line);
     }
   }
   if (designation != nullptr && ZelStnTypeIdValueFromName(designation->m_pszText) == 0) {
@@ -329,8 +405,45 @@ void PlantLint::State::TypeLine(const TokenItem* tokens) {
   }
 }
 
-PlantLint::PlantLint(LintFile file) : m_pState(new State) { m_pState->file = file; }
-PlantLint::~PlantLint() = default;
+namespace {
+
+// The state of the thread's last check, kept with its tables and stores for the next one:
+// those of a plant's file take about a megabyte, which the C library would map afresh for
+// every check (a page fault per page) and give back at its end. Released with the thread by
+// the platform layer; a plain pointer, so that nothing touches it while the thread's storage
+// goes.
+thread_local void* t_spareState;
+
+}  // namespace
+
+void PlantLint::State::Clear(LintFile fileOfCheck) {
+  file = fileOfCheck;
+  for (FirstUseTable& table : names) table.Clear();
+  for (FirstUseTable& table : addresses) table.Clear();
+  typeNames.Clear();
+  stationIndexes.Clear();
+  stations.clear();
+  monitors.clear();
+  kept.clear();
+  lastKeptStation = SIZE_MAX;
+}
+
+PlantLint::PlantLint(LintFile file) {
+  State* spare = static_cast<State*>(t_spareState);
+  t_spareState = nullptr;
+  m_pState.reset(spare != nullptr ? spare : new State);
+  m_pState->Clear(file);
+}
+
+// The state becomes the thread's spare, unless a check that began earlier on this thread (one
+// whose sink checks another file) ended first and left its own.
+PlantLint::~PlantLint() {
+  if (t_spareState != nullptr || platform::IsThreadEnding()) return;
+  State* state = m_pState.release();
+  t_spareState = state;
+  platform::ReleaseAtThreadEnd(platform::kLintStateBlock, state,
+                               [](void* spare) { delete static_cast<State*>(spare); });
+}
 
 void PlantLint::Line(ParseState& ps, const TokenItem* tokens, int32_t code) {
   if (tokens[0].m_lKind != kTokKeyword) return;
@@ -367,26 +480,24 @@ void PlantLint::EndOfFile(ParseState& ps) {
   };
   std::vector<Late> late;
   for (const MonitorRef& ref : s.monitors) {
-    auto monitor = s.stations.find(KeyOf(ref.monitor));
+    const StationEntry* monitor = s.FindStation(ref.monitor);
     const LintArgs args{nullptr, ref.monitor.domainNo, ref.monitor.stnNo, 0};
-    if (monitor == s.stations.end()) {
+    if (monitor == nullptr) {
       late.push_back(Late{ref.at.line, ZEL_WARN_UNKNOWN_MONITOR, &ref.at, args, 0});
-    } else if (!monitor->second.enabled) {
-      const int32_t line = monitor->second.stnLine.line;
+    } else if (!monitor->enabled) {
+      const int32_t line = monitor->stnLine.line;
       late.push_back(Late{ref.at.line, ZEL_WARN_DISABLED_MONITOR, &ref.at,
                           LintArgs{nullptr, args.n0, args.n1, line}, 0});
     }
   }
-  for (uint32_t key : s.stationOrder) {
-    const StationEntry& entry = s.stations[key];
+  for (const StationEntry& entry : s.stations) {
     if (entry.hasStni) continue;
-    const LintArgs args{nullptr, static_cast<int32_t>(key >> 16),
-                        static_cast<int32_t>(key & 0xFFFF), 0};
+    const LintArgs args{nullptr, entry.address.domainNo, entry.address.stnNo, 0};
     late.push_back(Late{entry.stnLine.line, ZEL_WARN_NO_ADDRESSES, &entry.stnLine, args, 0});
   }
   std::stable_sort(late.begin(), late.end(),
                    [](const Late& a, const Late& b) { return a.line < b.line; });
-  for (const Late& l : late) SendOnKept(ps, l.code, *l.at, l.args, l.related);
+  for (const Late& l : late) SendOnKept(ps, l.code, *l.at, s.kept, l.args, l.related);
 }
 
 }  // namespace zel

@@ -1,5 +1,5 @@
 // Replacing a whole file with bytes the caller has made, through the same no-data-loss
-// replacement the writers use.
+// replacement the writers use: as CR LF lines, or byte for byte.
 #include <cstdio>
 
 #include "frame/result_codes.h"
@@ -23,20 +23,39 @@ void WriteWithoutCrBeforeLf(const char* data, uint32_t size, FILE* out) {
   std::fwrite(data + start, 1, size - start, out);
 }
 
+// Writes the bytes as they are, past the stream's own line-end translation; false when they
+// could not all be written.
+bool WriteAsGiven(const char* data, uint32_t size, platform::ReplacementFile* file) {
+  return platform::WriteReplacementBytes(file, data, size);
+}
+
+bool WriteCrLfLines(const char* data, uint32_t size, platform::ReplacementFile* file) {
+  WriteWithoutCrBeforeLf(data, size, file->stream);
+  return std::ferror(file->stream) == 0;
+}
+
+// The safe replacement of the file at `path` by what `write` puts in it.
+int32_t Replace(const char* path, const char* data, uint32_t size,
+                bool (*write)(const char*, uint32_t, platform::ReplacementFile*)) {
+  if (!platform::IsReadableString(path)) return general::kInvalidArgument;
+  if (size > 0 && (data == nullptr || !platform::IsReadable(data, size)))
+    return general::kInvalidArgument;
+  platform::ReplacementFile file;
+  if (platform::BeginReplace(path, &file) != 0) return general::kFileOpenFailed;
+  if (!write(data, size, &file)) {
+    platform::AbandonReplace(&file);
+    return general::kFileCloseFailed;
+  }
+  return platform::CommitReplace(&file) == 0 ? general::kOk : general::kFileCloseFailed;
+}
+
 }  // namespace
 }  // namespace zel
 
 int32_t ZEL_STDCALL ZelReplaceFileContents(const char* path, const char* data, uint32_t size) {
-  if (!zel::platform::IsReadableString(path)) return zel::general::kInvalidArgument;
-  if (size > 0 && (data == nullptr || !zel::platform::IsReadable(data, size)))
-    return zel::general::kInvalidArgument;
-  zel::platform::ReplacementFile file;
-  if (zel::platform::BeginReplace(path, &file) != 0) return zel::general::kFileOpenFailed;
-  zel::WriteWithoutCrBeforeLf(data, size, file.stream);
-  if (std::ferror(file.stream) != 0) {
-    zel::platform::AbandonReplace(&file);
-    return zel::general::kFileCloseFailed;
-  }
-  return zel::platform::CommitReplace(&file) == 0 ? zel::general::kOk
-                                                  : zel::general::kFileCloseFailed;
+  return zel::Replace(path, data, size, zel::WriteCrLfLines);
+}
+
+int32_t ZEL_STDCALL ZelReplaceFileBytes(const char* path, const char* data, uint32_t size) {
+  return zel::Replace(path, data, size, zel::WriteAsGiven);
 }

@@ -290,6 +290,7 @@ void TakeFields(ParseState& ps, char* line, size_t length, const char* readable,
 // The tokenizer proper: the line lies in a buffer that may be read up to `readable`.
 int32_t TokenizeIn(ParseState& ps, char* line, size_t length, const char* readable) {
   ps.m_pWorkLine = line;
+  ps.m_pWorkLineEnd = line + length;
   LineCommas commas;
   FindCommas(line, length, readable, &commas);
   if (!commas.blanks && readable - (line + length) >= 16 && HasFewCommas(commas, length)) {
@@ -312,14 +313,15 @@ int32_t TokenizeLineBefore(ParseState& ps, char* line, size_t length, const char
 
 int32_t TokenColumn(const TokenItem* token) {
   const ParseState& ps = CurrentParseState();
-  const int32_t lineLength = static_cast<int32_t>(std::strlen(ps.m_szLineText));
-  if (token == nullptr || token->m_pszText == nullptr || ps.m_pWorkLine == nullptr)
-    return lineLength;
-  // A text that does not lie in the working copy (a token made up by a caller) has no
-  // column of its own; the end of the line stands for it.
+  // A token of the working copy has its column by subtraction; the work line and the line
+  // text hold the same characters.
   const char* start = ps.m_pWorkLine;
-  if (token->m_pszText < start || token->m_pszText > start + lineLength) return lineLength;
-  return static_cast<int32_t>(token->m_pszText - start);
+  if (token != nullptr && token->m_pszText != nullptr && start != nullptr &&
+      token->m_pszText >= start && token->m_pszText <= ps.m_pWorkLineEnd)
+    return static_cast<int32_t>(token->m_pszText - start);
+  // No token, or a text that does not lie in the working copy (a token made up by a
+  // caller): the end of the line stands for it.
+  return static_cast<int32_t>(std::strlen(ps.m_szLineText));
 }
 
 const char* RestOfLine(const TokenItem* token) {

@@ -34,8 +34,18 @@ bool IsWritableObject(T* object) {
 // the Windows DLL as well as in a program that links the library statically. On Windows it
 // is also freed when the library is unloaded.
 // Each kind of block has a place of its own; null empties it.
-enum ThreadBlock { kTokenBlock, kSpareStationBlock, kFileWriteBlock, kThreadBlockCount };
+enum ThreadBlock {
+  kTokenBlock,
+  kSpareStationBlock,
+  kFileWriteBlock,
+  kLintStateBlock,
+  kThreadBlockCount
+};
 void FreeAtThreadEnd(ThreadBlock which, void* block);
+// FreeAtThreadEnd of an object that `release` gives back (a C++ object with members that own
+// memory). A kind is always released by the same function.
+using ReleaseFn = void (*)(void*);
+void ReleaseAtThreadEnd(ThreadBlock which, void* object, ReleaseFn release);
 // Whether the calling thread's blocks have been freed: it is ending, and a block released now
 // must be freed at once. Always false on Windows, where the blocks go after every destructor.
 bool IsThreadEnding();

@@ -57,14 +57,21 @@ bool IsJapaneseLocale(const char* locale) {
   return len == 2 && locale[0] == 'j' && locale[1] == 'a';
 }
 
-// The blocks of FreeAtThreadEnd; the destructor runs when the thread ends.
+// The blocks of FreeAtThreadEnd and ReleaseAtThreadEnd, with the function that gives each
+// back (null: std::free); the destructor runs when the thread ends.
 struct ThreadEndBlocks {
   void* blocks[kThreadBlockCount];
+  ReleaseFn releases[kThreadBlockCount];
   bool ended;
   ~ThreadEndBlocks() {
-    for (void*& block : blocks) {
-      std::free(block);
-      block = nullptr;
+    for (int i = 0; i < kThreadBlockCount; ++i) {
+      if (blocks[i] == nullptr) continue;
+      if (releases[i] != nullptr) {
+        releases[i](blocks[i]);
+      } else {
+        std::free(blocks[i]);
+      }
+      blocks[i] = nullptr;
     }
     ended = true;
   }
@@ -73,7 +80,12 @@ thread_local ThreadEndBlocks t_threadEndBlocks;
 
 }  // namespace
 
-void FreeAtThreadEnd(ThreadBlock which, void* block) { t_threadEndBlocks.blocks[which] = block; }
+void FreeAtThreadEnd(ThreadBlock which, void* block) { ReleaseAtThreadEnd(which, block, nullptr); }
+
+void ReleaseAtThreadEnd(ThreadBlock which, void* object, ReleaseFn release) {
+  t_threadEndBlocks.blocks[which] = object;
+  t_threadEndBlocks.releases[which] = release;
+}
 
 bool IsThreadEnding() { return t_threadEndBlocks.ended; }
 

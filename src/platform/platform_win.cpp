@@ -14,7 +14,21 @@ namespace platform {
 
 namespace {
 
-void WINAPI FreeThreadBlock(void* block) { std::free(block); }
+// The function that gives back the blocks of each kind (null: std::free), set by the first
+// ReleaseAtThreadEnd of the kind; the slot's callback, fixed when the slot is made, asks it.
+ReleaseFn g_releases[kThreadBlockCount];
+
+template <int kWhich>
+void WINAPI ReleaseThreadBlock(void* block) {
+  const ReleaseFn release = g_releases[kWhich];
+  if (release != nullptr) {
+    release(block);
+  } else {
+    std::free(block);
+  }
+}
+constexpr PFLS_CALLBACK_FUNCTION kReleaseCallbacks[kThreadBlockCount] = {
+    ReleaseThreadBlock<0>, ReleaseThreadBlock<1>, ReleaseThreadBlock<2>, ReleaseThreadBlock<3>};
 
 // A fiber-local slot whose callback the system runs when a thread ends, in the DLL as in a
 // program (a thread_local destructor does not run at thread end in the DLL). The slot is
@@ -22,7 +36,7 @@ void WINAPI FreeThreadBlock(void* block) { std::free(block); }
 // pointing into unloaded code; the system then frees the blocks of the threads still there.
 class ThreadEndSlot {
  public:
-  ThreadEndSlot() : m_index(FlsAlloc(FreeThreadBlock)) {}
+  explicit ThreadEndSlot(PFLS_CALLBACK_FUNCTION callback) : m_index(FlsAlloc(callback)) {}
   ~ThreadEndSlot() {
     if (m_index != FLS_OUT_OF_INDEXES) FlsFree(m_index);
   }
@@ -35,13 +49,21 @@ class ThreadEndSlot {
 };
 
 ThreadEndSlot& TheThreadEndSlot(ThreadBlock which) {
-  static ThreadEndSlot slots[kThreadBlockCount];
+  static_assert(kThreadBlockCount == 4, "a callback for every kind of block");
+  static ThreadEndSlot slots[kThreadBlockCount] = {
+      ThreadEndSlot(kReleaseCallbacks[0]), ThreadEndSlot(kReleaseCallbacks[1]),
+      ThreadEndSlot(kReleaseCallbacks[2]), ThreadEndSlot(kReleaseCallbacks[3])};
   return slots[which];
 }
 
 }  // namespace
 
 void FreeAtThreadEnd(ThreadBlock which, void* block) { TheThreadEndSlot(which).Set(block); }
+
+void ReleaseAtThreadEnd(ThreadBlock which, void* object, ReleaseFn release) {
+  g_releases[which] = release;
+  TheThreadEndSlot(which).Set(object);
+}
 
 bool IsThreadEnding() { return false; }
 

@@ -20,11 +20,15 @@ const char kListHead[] =
     "INFO,5,0,plant one,2004,3,1,15,9,30,0,0,2004,3,1,15,9,30,0,0\nPROJECT,PLANT1\n";
 const char kStnA[] = "46,GROUP_A,SG_NNN,SG_BUS,SG_CPU,SG_NNN,SG_NNN,SG_NNN,FCS,SINGLE_R,BUS,CPU";
 
-std::string TargetStn(int stn) { return "STN,1," + std::to_string(stn) + ",FCSA0," + kStnA + "\n"; }
+std::string TargetStn(int stn, int domain = 1) {
+  return "STN," + std::to_string(domain) + "," + std::to_string(stn) + ",FCSA0," + kStnA + "\n";
+}
 std::string Stni(int stn, const std::string& name, const std::string& eth,
-                 const std::string& ethIp, const std::string& ctl, const std::string& ctlIp) {
-  return "STNI," + std::to_string(100 + stn) + ",1," + std::to_string(stn) + "," + name +
-         ",FCSA0," + eth + "," + ethIp + "," + ctl + "," + ctlIp + "\n";
+                 const std::string& ethIp, const std::string& ctl, const std::string& ctlIp,
+                 int domain = 1) {
+  return "STNI," + std::to_string(100 + stn) + "," + std::to_string(domain) + "," +
+         std::to_string(stn) + "," + name + ",FCSA0," + eth + "," + ethIp + "," + ctl + "," +
+         ctlIp + "\n";
 }
 std::string TargetStation(int stn, const std::string& name, const std::string& eth,
                           const std::string& ethIp, const std::string& ctlIp) {
@@ -40,6 +44,30 @@ std::string ListStation(int stn, const std::string& name, const std::string& mon
   return ListStn(stn, name, "PC" + std::to_string(stn), sw, monitor) +
          Stni(stn, name, "ETH" + std::to_string(stn), "10.0.1." + std::to_string(stn),
               "CTL" + std::to_string(stn), "10.1.1." + std::to_string(stn));
+}
+
+// Stations 1 to 40 of domains 1 to 16, each with names and addresses of its own: more values
+// than the rules' first tables hold, so that a repeat at the end is found after they grew.
+std::string ManyTargetStations() {
+  std::string text;
+  for (int domain = 1; domain <= 16; ++domain) {
+    for (int stn = 1; stn <= 40; ++stn) {
+      const std::string id = std::to_string(domain) + "_" + std::to_string(stn);
+      const std::string ip = "10." + std::to_string(domain) + "." + std::to_string(stn);
+      text += TargetStn(stn, domain) +
+              Stni(stn, "FCS" + id, "ETH" + id, ip + ".1", "CTL" + id, ip + ".2", domain);
+    }
+  }
+  return text;
+}
+
+// Station types TYPE1 to TYPE600.
+std::string ManyTypes() {
+  std::string text;
+  for (int n = 1; n <= 600; ++n)
+    text += "STN,TYPE" + std::to_string(n) + ",ZEL_STNTYPE_T012,GROUP_B,SG_ECC,SG_NNN,SG_NNN,"
+            "SG_NNN,FCS,DUAL_R\n";
+  return text;
 }
 
 struct LintCase {
@@ -119,6 +147,22 @@ std::vector<LintCase> Cases() {
            ListStn(2, "\x83|\x83\x93\x83v1", "pc1", "ENABLE", "0,0") +
            Stni(2, "\x83|\x83\x93\x83v2", "ETH2", "10.0.1.2", "CTL2", "10.1.1.2"),
        {"5:ZC120:\x83|\x83\x93\x83v1", "5:ZC121:pc1"}},
+      {"STNI lines after both STN lines, the second's missing", "target",
+       t + TargetStn(1) + TargetStn(2) + Stni(1, "FCS1", "ETH1", "10.0.1.1", "CTL1", "10.1.1.1"),
+       {"4:ZC130:STN"}},
+      {"monitoring stations defined above, enabled and disabled", "list",
+       l + ListStation(5, "HIS5", "0,0", "DISABLE") + ListStation(6, "HIS6", "0,0") +
+           ListStation(1, "FCS1", "1,5") + ListStation(2, "FCS2", "1,6"),
+       {"7:ZC128:1"}},
+      {"names and addresses of the first station again after 640 others", "target",
+       t + ManyTargetStations() +
+           TargetStation(41, "FCS1_1", "eth1_1", "10.1.1.1", "10.1.1.2") +
+           TargetStation(42, "FCS1_2", "ETH1_2", "10.16.40.01", "10.99.99.2"),
+       {"1284:ZC120:FCS1_1", "1284:ZC121:eth1_1", "1284:ZC122:10.1.1.1", "1284:ZC122:10.1.1.2",
+        "1286:ZC120:FCS1_2", "1286:ZC121:ETH1_2", "1286:ZC122:10.16.40.01"}},
+      {"type name twice after 600 others", "types",
+       ManyTypes() + "STN,type1,ZEL_STNTYPE_T012,GROUP_B,SG_ECC,SG_NNN,SG_NNN,SG_NNN,FCS,DUAL_R\n",
+       {"601:ZC129:type1"}},
       {"designations of the id table", "types",
        "STN,FCS01,ZEL_STNTYPE_T012,GROUP_B,SG_ECC,SG_NNN,SG_NNN,SG_NNN,FCS,DUAL_R\n"
        "STN,HIS01,zel_stntype_t112,GROUP_D,SG_CPU,SG_MEM,SG_NNN,SG_NNN,HIS,SINGLE\n",
@@ -205,6 +249,16 @@ TEST(LintRulesTest, RecordsCarryTheirDetails) {
                                                      cases[13].text.find("\nSTNI") -
                                                          cases[13].text.find("STN,FCS1")));
   EXPECT_EQ(unknown->field, "9");
+
+  // Of the stations without an STNI line, each warning shows that station's STN line, whose
+  // text was kept while other stations' lines came and went.
+  for (const LintCase* c : {&cases[11], &cases[16]}) {
+    SCOPED_TRACE(c->name);
+    const Checked checked = Check(*c);
+    const Record* missing = FindCode(checked.records, ZEL_WARN_NO_ADDRESSES);
+    ASSERT_NE(missing, nullptr);
+    EXPECT_EQ(missing->lineText + "\n", TargetStn(c == &cases[11] ? 1 : 2));
+  }
 }
 
 TEST(LintRulesTest, CodeTableDescribesEveryRule) {

@@ -191,11 +191,17 @@ class Diagnostics(ServerTest):
 
     def test_messages_in_the_users_language(self):
         # Japanese messages reach the editor as UTF-8, the same texts as the fault report
-        # of `zelcfg check` (Shift-JIS bytes there).
+        # of `zelcfg check`.
         env = dict(os.environ, LC_ALL="ja_JP.UTF-8", LANG="ja_JP.UTF-8")
         path = os.path.join(FIXTURES, "faulty_target.cfg")
         report = subprocess.run(TOOL + ["check", path], env=env, capture_output=True).stdout
-        expected = [line.split(":Error ", 1)[1] for line in report.decode("cp932").splitlines()
+        # (UTF-8 natively: the locale's name says so; zelcfg.exe under Wine writes a pipe in
+        # the code page Wine gives it, 932.)
+        try:
+            report = report.decode("utf-8")
+        except UnicodeDecodeError:
+            report = report.decode("cp932")
+        expected = [line.split(":Error ", 1)[1] for line in report.splitlines()
                     if ":Error " in line]
         c = start(env)
         try:

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the hooks of .pre-commit-hooks.yaml with pre-commit, as a repository that uses them
 # does: a clean canonical file passes both; a file with faults fails `zelcfg check` (its
-# faults printed); a clean file not in canonical form fails `zelcfg fmt --check` alone.
+# faults printed); a clean file not in canonical form (records out of order, respelt) fails
+# `zelcfg fmt --check` alone.
 #   check_pre_commit.sh SOURCE_DIR TOOL_DIR WORK_DIR PRE_COMMIT
 set -euo pipefail
 source_dir=$1 tool_dir=$2 work=$3 pre_commit=$4
@@ -35,7 +36,7 @@ grep -q '^faulty.cfg:6:7: error: Invalid Station Number. \[ZC007\]$' "$work/out"
   { cat "$work/out"; fail "the faults were not printed"; }
 git rm -qf faulty.cfg
 
-cp "$source_dir/examples/target_plant.cfg" not_canonical.cfg
+cp "$source_dir/tests/tool/fixtures/fmt_comments_target.cfg" not_canonical.cfg
 git add not_canonical.cfg
 if run_hooks; then fail "the hooks passed a file not in canonical form"; fi
 grep -q '^zelcfg check\.*Passed$' "$work/out" && grep -q '^zelcfg fmt --check\.*Failed$' "$work/out" ||

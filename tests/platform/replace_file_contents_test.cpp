@@ -1,4 +1,5 @@
-// ZelReplaceFileContents: the caller's bytes through the writers' safe replacement.
+// ZelReplaceFileContents and ZelReplaceFileBytes: the caller's bytes through the writers'
+// safe replacement.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,6 +35,21 @@ TEST_F(ReplaceTest, ContentsLineEndsBecomeCrLf) {
     EXPECT_EQ(ReadBytes(path), c.expected);
     EXPECT_EQ(Entries(), std::set<std::string>{"out.cfg"});
   }
+}
+
+// Bytes stay as given, whatever their line ends.
+TEST_F(ReplaceTest, BytesStayAsGiven) {
+  const std::string cases[] = {"INFO,5\nPROJECT,P\n", "a\r\nb\nc\r", "", std::string("a\0b\n", 4)};
+  for (const std::string& data : cases) {
+    SCOPED_TRACE(data);
+    const std::string path = PathOf("out.cfg");
+    WriteBytes(path, "old contents\r\n");
+    ASSERT_EQ(ZelReplaceFileBytes(path.c_str(), data.data(), static_cast<uint32_t>(data.size())),
+              0);
+    EXPECT_EQ(ReadBytes(path), data);
+    EXPECT_EQ(Entries(), std::set<std::string>{"out.cfg"});
+  }
+  EXPECT_EQ(ZelReplaceFileBytes(PathOf("no/such/folder/out.cfg").c_str(), "a\n", 2), -4);
 }
 
 TEST_F(ReplaceTest, ContentsRefusedLeavesTheOldFile) {

@@ -57,6 +57,7 @@ PER_FILE = [
     ("check-colour", ["--color", "always", "check", "@"]),
     ("show", ["show", "@"]),
     ("show-json", ["show", "--json", "@"]),
+    ("show-textconv", ["show", "--textconv", "@"]),
     ("show-utf8", ["--encoding", "utf-8", "show", "@"]),
     ("fmt", ["fmt", "@"]),
     ("fmt-check", ["fmt", "--check", "@"]),

@@ -21,6 +21,7 @@
 #   -DMASK_SAVE_TIME=1      the output is a saved file: mask the time of saving (below)
 #   -DCOPY=a|b              files (relative to SOURCE_DIR) copied into WORK before the run
 #   -DCRLF=1                every line of standard output and of OUT_FILE ends with CR LF
+#   -DLF=1                  every line of standard output and of OUT_FILE ends with LF alone
 #
 # Before comparing, line ends become "\n", WORK becomes "@WORK@", and the parts that depend
 # on the moment of the run are masked: the date line of a comparison report and, with
@@ -132,16 +133,27 @@ function(expect_file_crlf path)
     set(failures "${failures}${path} has a line that ends with LF alone\n" PARENT_SCOPE)
   endif()
 endfunction()
-if(CRLF)
+function(expect_file_lf path)
+  file(READ "${path}" hex HEX)
+  string(REGEX REPLACE "(..)" "\\1 " pairs "${hex}")
+  if(pairs MATCHES "0d ")
+    set(failures "${failures}${path} has a CR\n" PARENT_SCOPE)
+  endif()
+endfunction()
+if(CRLF OR LF)
   set(command ${TOOL} ${args})
   if(EMULATOR)
     set(command ${EMULATOR} ${command})
   endif()
   execute_process(COMMAND ${command} WORKING_DIRECTORY "${SOURCE_DIR}"
     OUTPUT_FILE "${WORK}/stdout.bytes" ERROR_QUIET)
-  expect_file_crlf("${WORK}/stdout.bytes")
+  set(check expect_file_crlf)
+  if(LF)
+    set(check expect_file_lf)
+  endif()
+  cmake_language(CALL ${check} "${WORK}/stdout.bytes")
   if(DEFINED OUT_FILE AND EXISTS "${OUT_FILE}")
-    expect_file_crlf("${OUT_FILE}")
+    cmake_language(CALL ${check} "${OUT_FILE}")
   endif()
 endif()
 

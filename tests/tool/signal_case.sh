@@ -10,17 +10,8 @@ work=$2
 rm -rf "$work"
 mkdir -p "$work/tmp"
 
-{
-  printf 'INFO,5,2004,3,1,15,9,30,0,0\nPROJECT,BIG\n'
-  for domain in $(seq 1 16); do
-    for stn in $(seq 1 64); do
-      printf 'STN,%d,%d,FCSA01,46,GROUP_A,SG_ECC,SG_BUS,SG_CPU,SG_NNN,SG_NNN,SG_NNN,FCS,DUAL_R\n' \
-        "$domain" "$stn"
-      printf 'STNI,%d,%d,%d,F%d_%d,FCSA01,E%d,10.0.1.1,C%d,10.1.1.1\n' \
-        $((domain * 100 + stn)) "$domain" "$stn" "$domain" "$stn" "$stn" "$stn"
-    done
-  done
-} > "$work/big.cfg"
+. "$(dirname "$0")/big_target.sh"
+big_target > "$work/big.cfg"
 mkfifo "$work/out"
 
 failures=0

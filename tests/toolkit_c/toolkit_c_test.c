@@ -55,7 +55,8 @@ static void FormatsAsTheToolDoes(void) {
   CHECK(ZeltFormatFile(FX "fmt_comments_target.cfg", NULL, 0, &formatted, &size, &refusal) ==
          ZELT_DONE);
   CHECK(refusal == NULL);
-  CHECK(formatted != NULL && size == strlen(formatted) && strstr(formatted, "\r\n") != NULL);
+  /* The file's own line ends: an LF file stays one. */
+  CHECK(formatted != NULL && size == strlen(formatted) && strchr(formatted, '\r') == NULL);
   /* The same bytes handed over, under the file's name. */
   CHECK(ZeltFormatBytes(FX "fmt_comments_target.cfg", input, inSize, "target", 0, &again,
                          NULL, NULL) == ZELT_DONE);

@@ -18,6 +18,11 @@ inline const char kKindHelp[] =
     "Kind of the file instead of recognising it from its content: target (target station "
     "file), stations (station list file) or types (station type file)";
 inline const std::vector<std::string> kKindWords = {"target", "stations", "types"};
+// The --kind option of fmt, which writes the two kinds that the library writes.
+inline const char kFmtKindHelp[] =
+    "Kind of the file instead of recognising it from its content: target (target station "
+    "file) or stations (station list file)";
+inline const std::vector<std::string> kFmtKindWords = {"target", "stations"};
 
 struct CheckOptions {
   std::vector<std::string> files;
@@ -39,6 +44,7 @@ struct ShowOptions {
   std::string file;
   std::string kind;
   bool json = false;
+  bool textconv = false;  // as git's textconv driver: never fails, comments shown
 };
 
 struct FmtOptions {
@@ -49,6 +55,8 @@ struct FmtOptions {
   bool diff = false;       // print what formatting would change
   bool inPlace = false;    // replace each file that is not in canonical form
   bool allowLoss = false;  // write even when a text would be cut or a designation dropped
+  std::string lineEnds = "keep";      // keep, crlf, lf
+  std::string fromEncoding = "sjis";  // sjis, utf-8: the character set of the files read
 };
 
 struct ElementsOptions {
@@ -68,11 +76,18 @@ int RunCheck(const CheckOptions& options);
 int RunCompare(const CompareOptions& options);
 // Prints the stations of a file as a table or as JSON. 0, or 1 when the file has faults.
 int RunShow(const ShowOptions& options);
+// The form of a file for git's textconv driver: the listing of RunShow and the comment lines
+// of a clean file; the file's own lines after a line saying why for any other. Always 0.
+int RunShowTextconv(const ShowOptions& options);
 // Writes files in the writers' canonical form, or checks or shows what that would change.
-// 0; 1 when a file has faults, would lose something, or (with check) is not canonical.
+// 0; 1 when a file has faults, would lose something, or (--check, --diff) is not canonical;
+// 2 when a file cannot be read or formatted at all (the others are).
 int RunFmt(const FmtOptions& options);
 // Prints which elements may be designated on which units of such a station. 0.
 int RunElements(const ElementsOptions& options);
+// Prints what rule `code` means and how to mend it, or every rule when `code` is empty. 0;
+// throws ToolError for an unknown code.
+int RunExplain(const std::string& code);
 // Serves the language server protocol on standard input and output until the client's exit
 // notification or the end of input. 0 after an orderly shutdown, 1 otherwise.
 int RunLsp();
@@ -84,6 +99,7 @@ void AddCompare(CLI::App& app, CompareOptions& o, std::function<int()>* run);
 void AddShow(CLI::App& app, ShowOptions& o, std::function<int()>* run);
 void AddFmt(CLI::App& app, FmtOptions& o, std::function<int()>* run);
 void AddElements(CLI::App& app, ElementsOptions& o, std::function<int()>* run);
+void AddExplain(CLI::App& app, std::string& code, std::function<int()>* run);
 void AddLsp(CLI::App& app, std::function<int()>* run);
 
 }  // namespace zelcfg_tool

@@ -21,7 +21,45 @@ bool TakesValue(const char* arg) {
   return false;
 }
 
+// "--format", "-o", ... of every option of `app` and of its commands.
+std::vector<std::string> OptionWords(const CLI::App& app) {
+  std::vector<std::string> words;
+  std::vector<const CLI::App*> apps = {&app};
+  for (const CLI::App* sub : app.get_subcommands([](const CLI::App*) { return true; }))
+    apps.push_back(sub);
+  for (const CLI::App* a : apps) {
+    for (const CLI::Option* option : a->get_options()) {
+      for (const std::string& name : option->get_lnames()) words.push_back("--" + name);
+      for (const std::string& name : option->get_snames()) words.push_back("-" + name);
+    }
+  }
+  return words;
+}
+
+bool Contains(const std::vector<std::string>& words, const std::string& word) {
+  for (const std::string& w : words)
+    if (w == word) return true;
+  return false;
+}
+
 }  // namespace
+
+std::string UnknownOptionLine(const CLI::App& app, int argc, char** argv) {
+  const std::vector<std::string> words = OptionWords(app);
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--") break;
+    if (arg.size() < 2 || arg[0] != '-') continue;
+    const std::string name = arg.substr(0, arg.find('='));
+    if (Contains(words, name)) continue;
+    std::string line = "unknown option \"" + name + "\"";
+    // A long option only: a letter of a short one is one edit from every other.
+    const std::string near = name.compare(0, 2, "--") == 0 ? NearestWord(name, words, 2) : "";
+    if (!near.empty()) line += " (did you mean \"" + near + "\"?)";
+    return line;
+  }
+  return std::string();
+}
 
 void AddGlobalOptions(CLI::App& app, GlobalOptions& o) {
   app.add_option("--encoding", o.encoding,
@@ -31,8 +69,16 @@ void AddGlobalOptions(CLI::App& app, GlobalOptions& o) {
   app.add_option("--color", o.color,
                  "Colour: auto (on a terminal, unless NO_COLOR is set), always or never")
       ->default_str("auto");
-  // The commands hand the options they do not know to the app.
-  for (CLI::App* sub : app.get_subcommands([](CLI::App*) { return true; })) sub->fallthrough();
+  // Each command takes them too (and so lists them in its --help, in a group of their own);
+  // they set the same values.
+  for (CLI::App* sub : app.get_subcommands([](CLI::App*) { return true; })) {
+    sub->add_option("--encoding", o.encoding, "Character set of the output (see zelcfg --help)")
+        ->default_str("auto")
+        ->group("Global options");
+    sub->add_option("--color", o.color, "Colour: auto, always or never (see zelcfg --help)")
+        ->default_str("auto")
+        ->group("Global options");
+  }
 }
 
 void ApplyGlobalOptions(const GlobalOptions& o) {

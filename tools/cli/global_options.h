@@ -12,7 +12,9 @@ struct GlobalOptions {
   std::string color;     // auto, always, never
 };
 
-// Adds --encoding and --color to `app`; they may stand before or after the command word.
+// Adds --encoding and --color to `app` and to each of its commands (so that a command's
+// --help lists them): they may stand before or after the command word. Call after the
+// commands are added.
 void AddGlobalOptions(CLI::App& app, GlobalOptions& o);
 
 // Settles the output character set and colour. Throws ToolError for a wrong value.
@@ -21,6 +23,11 @@ void ApplyGlobalOptions(const GlobalOptions& o);
 // Throws ToolError "unknown command "chek" (did you mean "check"?)" when the first word of
 // the command line that is no option names none of the app's commands.
 void CheckCommandWord(const CLI::App& app, int argc, char** argv);
+
+// "unknown option "--frmat" (did you mean "--format"?)" for the first word of the command
+// line that looks like an option and names none of the app's or its commands' options; empty
+// when every option is known.
+std::string UnknownOptionLine(const CLI::App& app, int argc, char** argv);
 
 }  // namespace zelcfg_tool
 

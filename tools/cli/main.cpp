@@ -11,12 +11,15 @@
 #include "zelcfg_toolkit/faults/check_report.h"
 #include "zelcfg_toolkit/files/std_output.h"
 #include "zelcfg_toolkit/files/tool_error.h"
+#include "zelcfg_toolkit/platform.h"
 #include "zelcfg_toolkit/text/text_encoding.h"
 #include "zelcfg_toolkit/version.h"
 
 namespace zelcfg_tool {
 
 int Main(int argc, char** argv) {
+  platform::TreatBrokenPipeAsWriteError();
+  platform::BufferStandardOutput();
   CLI::App app{"Check, show, format and compare ZelCfg configuration files.", "zelcfg"};
   app.set_version_flag("--version", std::string("zelcfg ") + ToolVersion());
   app.require_subcommand(1);
@@ -28,17 +31,21 @@ int Main(int argc, char** argv) {
   ShowOptions show;
   FmtOptions fmt;
   ElementsOptions elements;
+  std::string explainCode;
   std::function<int()> run;
   AddCheck(app, check, &run);
   AddCompare(app, compare, &run);
   AddShow(app, show, &run);
   AddFmt(app, fmt, &run);
   AddElements(app, elements, &run);
+  AddExplain(app, explainCode, &run);
   AddLsp(app, &run);
   GlobalOptions global;
   AddGlobalOptions(app, global);
 
   try {
+    const std::string unknown = UnknownOptionLine(app, argc, argv);
+    if (!unknown.empty()) throw ToolError(unknown + "; see zelcfg --help");
     CheckCommandWord(app, argc, argv);
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

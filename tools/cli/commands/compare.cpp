@@ -15,7 +15,10 @@
 #include "zelcfg_toolkit/files/input_file.h"
 #include "zelcfg_toolkit/files/output_file.h"
 #include "zelcfg_toolkit/files/temp_file.h"
+#include "zelcfg_toolkit/files/std_output.h"
 #include "zelcfg_toolkit/files/tool_error.h"
+#include "zelcfg_toolkit/platform.h"
+#include "zelcfg_toolkit/text/text_encoding.h"
 
 namespace zelcfg_tool {
 
@@ -63,6 +66,17 @@ static int ViewCount(const CompareOptions& o) {
   return (o.brief ? 1 : 0) + (o.json ? 1 : 0) + (o.html.empty() ? 0 : 1);
 }
 
+// A view to standard output: to a console as its text (`shown` in the output's character
+// set, or a UTF-8 document), else as the bytes.
+static void WriteView(const std::string& text, bool utf8Document) {
+  if (platform::IsTerminal(stdout)) {
+    if (utf8Document) WriteUtf8Document(stdout, text); else WriteShown(stdout, text);
+    FinishStdout();
+  } else {
+    WriteStdoutBytes(text);
+  }
+}
+
 // --brief, --json, --html: the files loaded here; a file with faults is not compared (its
 // fault report goes to standard error).
 static int RunView(const CompareOptions& o, const CompareInput& l, const CompareInput& r) {
@@ -71,8 +85,8 @@ static int RunView(const CompareOptions& o, const CompareInput& l, const Compare
   faulty = ReportLoadFailure(r.file, LoadInput(remote, r.file)) || faulty;
   if (faulty) return kExitBadCall;
   ConfigCompare c = CompareConfigs(local, remote);
-  if (o.brief) WriteStdoutBytes(BriefView(c));
-  if (o.json) WriteStdoutBytes(JsonView(c, l.file.path, r.file.path));
+  if (o.brief) WriteView(ShownUtf8(stdout, BriefView(c)), false);
+  if (o.json) WriteView(JsonView(c, l.file.path, r.file.path), true);
   if (!o.html.empty()) ReplaceFileContents(o.html, HtmlView(c, l.file.path, r.file.path));
   return c.Identical() ? kExitClean : kExitFaults;
 }

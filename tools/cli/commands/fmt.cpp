@@ -1,8 +1,8 @@
 // zelcfg fmt: files in the canonical form of the library's writers, comments kept; or which
 // files are not, and what formatting would change.
 #include <CLI/CLI.hpp>
-#include <functional>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,19 +15,33 @@
 #include "zelcfg_toolkit/files/output_file.h"
 #include "zelcfg_toolkit/files/tool_error.h"
 #include "zelcfg_toolkit/format/fmt_core.h"
+#include "zelcfg_toolkit/format/from_utf8.h"
 #include "zelcfg_toolkit/format/line_diff.h"
+#include "zelcfg_toolkit/format/line_ends.h"
 #include "zelcfg_toolkit/format/losses_text.h"
+#include "zelcfg_toolkit/text/text_encoding.h"
 
 namespace zelcfg_tool {
 
 namespace {
 
+// What became of one file named on the command line.
+enum class Outcome {
+  kFormatted,  // formatted: the canonical form is in `text`
+  kRefused,    // faults, losses or characters Shift-JIS lacks: named on standard error
+  kUnusable,   // unreadable, or of a kind fmt does not format: named on standard error
+};
+
 struct FormattedFile {
   InputFile file;
-  std::string bytes;    // as read
-  FormatResult result;
-  bool usable = false;  // loaded, and nothing would be lost (or loss allowed)
+  std::string bytes;     // as read
+  std::string text;      // the canonical form with the chosen line ends
+  std::string lineEnd;   // those line ends
+  Outcome outcome = Outcome::kUnusable;
 };
+
+const std::vector<std::string> kLineEndWords = {"keep", "crlf", "lf"};
+const std::vector<std::string> kFromEncodingWords = {"sjis", "utf-8"};
 
 bool WritesFiles(const FmtOptions& o) { return !o.check && !o.diff; }
 
@@ -40,71 +54,118 @@ void CheckCall(const FmtOptions& o) {
     throw ToolError("fmt: several files need -i, --check or --diff");
 }
 
-// Names every loss on standard error: "PATH(LINE): MESSAGE: FIELD".
-void ReportLosses(const FormattedFile& f) {
-  std::fputs(LossesText(f.file.path, f.result.losses).c_str(), stderr);
+LineEndChoice ParseLineEnds(const std::string& word) {
+  if (word == "crlf") return LineEndChoice::kCrLf;
+  if (word == "lf") return LineEndChoice::kLf;
+  return LineEndChoice::kKeep;
 }
 
-FormattedFile FormatOne(const std::string& path, const FmtOptions& o) {
-  FormattedFile f{OpenInput(path, o.kind), std::string(), FormatResult(), false};
+// Names every loss on standard error: "PATH(LINE): MESSAGE: FIELD".
+void ReportLosses(const FormattedFile& f, const FormatResult& result) {
+  std::fputs(LossesText(f.file.path, result.losses).c_str(), stderr);
+}
+
+void ReportProblem(const ToolError& e) {
+  std::fflush(stdout);
+  WriteShown(stderr, std::string("zelcfg: ") + e.what() + "\n");
+}
+
+// The file as the library reads it: its own bytes, or those of its UTF-8 text in Shift-JIS.
+std::string SourceBytes(const FormattedFile& f, const FmtOptions& o) {
+  return o.fromEncoding == "utf-8" ? ShiftJisFromUtf8(f.file.path, f.bytes) : f.bytes;
+}
+
+// Formats `f`, already opened; throws ToolError for a file fmt cannot use.
+void Format(FormattedFile& f, const FmtOptions& o) {
   if (f.file.kind == FileKind::kTypes)
-    throw FileError(path, "is a station type file, which the library only reads");
+    throw FileError(f.file.path, "is a station type file, which the library only reads");
   if (f.file.fromStdin && o.inPlace)
-    throw FileError(path, "standard input cannot be formatted in place");
-  f.bytes = f.file.fromStdin ? f.file.content : ReadInputFile(path);
-  f.result = FormatConfig(f.file.path, f.bytes, f.file.kind);
-  if (ReportLoadFailure(f.file, f.result.loadResult)) return f;
-  if (!f.result.losses.empty() && !o.allowLoss) {
-    ReportLosses(f);
-    return f;
+    throw FileError(f.file.path, "standard input cannot be formatted in place");
+  f.bytes = f.file.fromStdin ? f.file.content : ReadInputFile(f.file.path);
+  f.outcome = Outcome::kRefused;
+  const std::string source = SourceBytes(f, o);
+  const FormatResult result = FormatConfig(f.file.path, source, f.file.kind);
+  if (ReportLoadFailure(f.file, result.loadResult)) return;
+  if (!result.losses.empty() && !o.allowLoss) {
+    ReportLosses(f, result);
+    return;
   }
-  f.usable = true;
+  f.lineEnd = ChosenLineEnd(ParseLineEnds(o.lineEnds), f.bytes);
+  f.text = WithLineEnd(result.text, f.lineEnd);
+  f.outcome = Outcome::kFormatted;
+}
+
+// Every file is formatted, whatever became of the others; each one refused is named.
+FormattedFile FormatOne(const std::string& path, const FmtOptions& o) {
+  FormattedFile f;
+  try {
+    f.file = OpenInput(path, o.kind);
+    Format(f, o);
+  } catch (const ToolError& e) {
+    ReportProblem(e);
+    if (f.outcome == Outcome::kRefused) return f;  // its text was the problem, not the file
+    f.outcome = Outcome::kUnusable;
+  }
   return f;
 }
 
-bool Canonical(const FormattedFile& f) { return f.result.text == f.bytes; }
+bool Canonical(const FormattedFile& f) { return f.text == f.bytes; }
 
-// True when a line of `bytes` ends with a bare LF (or the last line has no line end), so
-// that formatting changes its line end to CR LF.
-bool HasOtherLineEnds(const std::string& bytes) {
-  for (size_t i = 0; i < bytes.size(); ++i)
-    if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) return true;
-  return !bytes.empty() && bytes.back() != '\n';
+// True when formatting changes a line end of the file (or gives the last line one).
+bool ChangesLineEnds(const FormattedFile& f) {
+  const LineEnds had = FindLineEnds(f.bytes);
+  const bool same = (had == LineEnds::kCrLf && f.lineEnd == "\r\n") ||
+                    (had == LineEnds::kLf && f.lineEnd == "\n");
+  return !same || (!f.bytes.empty() && f.bytes.back() != '\n');
+}
+
+// The exit status of the run: 2 when a file could not be used, 1 when one was refused or
+// (checking) would change, else 0.
+int Status(const std::vector<FormattedFile>& files, bool anyChange) {
+  bool unusable = false;
+  bool refused = false;
+  for (const FormattedFile& f : files) {
+    unusable = unusable || f.outcome == Outcome::kUnusable;
+    refused = refused || f.outcome == Outcome::kRefused;
+  }
+  if (unusable) return kExitBadCall;
+  return refused || anyChange ? kExitFaults : kExitClean;
 }
 
 // --check and --diff: the names or the diffs of the files that are not canonical.
-int Report(const std::vector<FormattedFile>& files, const FmtOptions& o, bool anyFailed) {
+int Report(const std::vector<FormattedFile>& files, const FmtOptions& o) {
   bool anyChange = false;
   for (const FormattedFile& f : files) {
-    if (f.result.loadResult != 0 || Canonical(f)) continue;
+    if (f.outcome != Outcome::kFormatted || Canonical(f)) continue;
     anyChange = true;
     if (o.diff) {
       const std::string& path = f.file.path;
-      WriteStdoutBytes(UnifiedDiff(f.bytes, f.result.text, "a/" + path, "b/" + path));
+      WriteStdoutBytes(UnifiedDiff(f.bytes, f.text, "a/" + path, "b/" + path));
       // A diff shows a changed line end only as a changed line; say it once in words.
-      if (HasOtherLineEnds(f.bytes))
-        std::fprintf(stderr, "%s: the line ends become CR LF\n", path.c_str());
+      if (ChangesLineEnds(f))
+        std::fprintf(stderr, "%s: the line ends become %s\n", path.c_str(),
+                     LineEndName(f.lineEnd));
     } else {
       WriteStdoutBytes(f.file.path + "\n");
     }
   }
-  if (anyFailed || (o.check && anyChange)) return kExitFaults;
-  return kExitClean;
+  return Status(files, anyChange);
 }
 
-// Writing: all files are formatted before the first is written, so a refused one leaves
-// every file as it was.
+// Writing: each file formatted is written (-i: only when it changes); a refused one is left
+// as it was.
 int Write(const std::vector<FormattedFile>& files, const FmtOptions& o) {
   for (const FormattedFile& f : files) {
+    if (f.outcome != Outcome::kFormatted) continue;
     if (o.inPlace) {
-      if (!Canonical(f)) ReplaceFileContents(f.file.path, f.result.text);
+      if (!Canonical(f)) ReplaceFileBytes(f.file.path, f.text);
     } else if (!o.out.empty()) {
-      ReplaceFileContents(o.out, f.result.text);
+      ReplaceFileBytes(o.out, f.text);
     } else {
-      WriteStdoutBytes(f.result.text);
+      WriteStdoutBytes(f.text);
     }
   }
-  return kExitClean;
+  return Status(files, false);
 }
 
 }  // namespace
@@ -113,13 +174,8 @@ int RunFmt(const FmtOptions& options) {
   CheckCall(options);
   if (!options.out.empty()) CheckOutputPath(options.out);
   std::vector<FormattedFile> files;
-  bool anyFailed = false;
-  for (const std::string& path : options.files) {
-    files.push_back(FormatOne(path, options));
-    anyFailed = anyFailed || !files.back().usable;
-  }
-  if (!WritesFiles(options)) return Report(files, options, anyFailed);
-  if (anyFailed) return kExitFaults;
+  for (const std::string& path : options.files) files.push_back(FormatOne(path, options));
+  if (!WritesFiles(options)) return Report(files, options);
   return Write(files, options);
 }
 
@@ -129,10 +185,15 @@ void AddFmt(CLI::App& app, FmtOptions& o, std::function<int()>* run) {
   cmd->footer(
       "For target station files and station lists. The records are written as the library "
       "writes them (the INFO line keeps the file's own times), comment lines stay before the "
-      "record they preceded, and every line ends with CR LF, on standard output as in files. "
-      "A file with faults, or one that formatting would lose parts of (texts cut to their "
-      "fields, designations the writer drops, ignored fields, replaced values: the library's "
-      "warnings, each named), is refused: exit status 1 and nothing written.");
+      "record they preceded, and the lines keep the file's own line ends (CR LF or LF; a "
+      "file of mixed line ends gets CR LF, the line end of the library's writers) unless "
+      "--line-ends says otherwise. Every file named is formatted but those refused, each "
+      "named on standard error and left as it was: a file with faults, or one that "
+      "formatting would lose parts of (texts cut to their fields, designations the writer "
+      "drops, ignored fields, replaced values: the library's warnings, each named). Exit "
+      "status 0 when done; 1 when a file was refused or (--check, --diff) would change; 2 "
+      "when a file cannot be read or is of a kind fmt does not format (the others are still "
+      "formatted).");
   cmd->add_option("FILE", o.files, "The configuration files")->required();
   cmd->add_option("-o,--output", o.out,
                   "Write to this file (replaced) instead of standard output");
@@ -143,10 +204,21 @@ void AddFmt(CLI::App& app, FmtOptions& o, std::function<int()>* run) {
                 "Write nothing; print the names of the files that are not in canonical form, "
                 "exit status 1 when there is any");
   cmd->add_flag("--diff", o.diff,
-                "Write nothing; print a unified diff of what formatting would change");
+                "Write nothing; print a unified diff of what formatting would change, exit "
+                "status 1 when there is any");
   cmd->add_flag("--allow-loss", o.allowLoss,
                 "Format also what the library's warnings say formatting would lose");
-  cmd->add_option("--kind", o.kind, kKindHelp)->check(CLI::IsMember(std::vector<std::string>{"target", "stations"}));
+  cmd->add_option("--line-ends", o.lineEnds,
+                  "Line ends of the formatted files: keep (each file's own), crlf or lf")
+      ->default_str("keep")
+      ->check(CLI::IsMember(kLineEndWords));
+  cmd->add_option("--from-encoding", o.fromEncoding,
+                  "Character set the file was saved in: sjis (code page 932, the files' own) "
+                  "or utf-8 (with or without a byte-order mark), which fmt writes as "
+                  "Shift-JIS, refusing a character that code page 932 cannot hold")
+      ->default_str("sjis")
+      ->check(CLI::IsMember(kFromEncodingWords));
+  cmd->add_option("--kind", o.kind, kFmtKindHelp)->check(CLI::IsMember(kFmtKindWords));
   cmd->callback([run, &o] { *run = [&o] { return RunFmt(o); }; });
 }
 

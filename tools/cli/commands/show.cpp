@@ -32,7 +32,7 @@ std::string Plural(long n, const char* word) {
 // Texts of the files are Shift-JIS (Japanese names); they are decoded to UTF-8.
 void PrintJson(const json& doc) {
   std::string text = LibraryTextsAsUtf8(doc).dump(2, ' ', false, json::error_handler_t::replace);
-  std::fprintf(stdout, "%s\n", text.c_str());
+  WriteUtf8Document(stdout, text + "\n");
 }
 
 json UnitsJson(const std::vector<UnitElements>& units) {
@@ -191,13 +191,17 @@ void AddShow(CLI::App& app, ShowOptions& o, std::function<int()>* run) {
       "The file header, then per station its names, type, group, sub-groups, kind, "
       "redundancy, host names and IP texts, the monitoring attributes of a station list and, "
       "per unit, the designated elements (a table of the station types of a station type "
-      "file). No file name and nothing that changes between runs: usable as git's textconv "
-      "driver (docs/git-diff.md). A file with faults prints its fault report on standard "
-      "error, exit status 1.");
+      "file). No file name and nothing that changes between runs. A file with faults prints "
+      "its fault report on standard error, exit status 1. As git's textconv driver (--textconv, "
+      "docs/git-diff.md) it never fails: the comment lines follow the listing, and a file "
+      "with faults or of another kind is printed as its own lines after a line saying why.");
   cmd->add_option("FILE", o.file, "The configuration file")->required();
   cmd->add_flag("--json", o.json, "Print JSON instead of a table");
+  cmd->add_flag("--textconv", o.textconv,
+                "For git's textconv driver: the comments too, and a file that cannot be shown "
+                "as its own lines; exit status 0");
   cmd->add_option("--kind", o.kind, kKindHelp)->check(CLI::IsMember(kKindWords));
-  cmd->callback([run, &o] { *run = [&o] { return RunShow(o); }; });
+  cmd->callback([run, &o] { *run = [&o] { return o.textconv ? RunShowTextconv(o) : RunShow(o); }; });
 }
 
 }  // namespace zelcfg_tool

@@ -18,6 +18,7 @@
 #include "zelcfg_toolkit/files/temp_file.h"
 #include "zelcfg_toolkit/files/tool_error.h"
 #include "zelcfg_toolkit/format/fmt_core.h"
+#include "zelcfg_toolkit/format/line_ends.h"
 #include "zelcfg_toolkit/format/losses_text.h"
 #include "zelcfg_toolkit/text/text_encoding.h"
 
@@ -88,7 +89,8 @@ Outcome Format(const InputFile& file, const std::string& bytes, bool allowLoss) 
     out.refusal = LossesText(file.path, Utf8Losses(formatted.losses));
     return out;
   }
-  out.bytes = std::move(formatted.text);
+  // The file's own line ends, as `zelcfg fmt` keeps them by default.
+  out.bytes = WithLineEnd(formatted.text, ChosenLineEnd(LineEndChoice::kKeep, bytes));
   return out;
 }
 

@@ -3,12 +3,13 @@
 
 #include "zelcfg_toolkit/compare/compare_views.h"
 #include "zelcfg_toolkit/compare/view_words.h"
+#include "zelcfg_toolkit/text/text_encoding.h"
 
 namespace zelcfg_tool {
 
 namespace {
 
-std::string Value(const std::string& v) { return v.empty() ? Words().empty : v; }
+std::string Value(const std::string& v) { return v.empty() ? Words().empty : Utf8FromLibrary(v); }
 
 std::string ItemLine(const std::string& where, const ItemDiff& d) {
   const ViewWords& w = Words();
@@ -19,7 +20,7 @@ std::string ItemLine(const std::string& where, const ItemDiff& d) {
 std::string StationWhere(const StationCompare& s) {
   std::string where = std::string(Words().station) + " " + BusAddressText(s);
   std::string name = StationName(s);
-  if (!name.empty()) where += " (" + name + ")";
+  if (!name.empty()) where += " (" + Utf8FromLibrary(name) + ")";
   return where;
 }
 

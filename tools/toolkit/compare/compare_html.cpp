@@ -6,6 +6,7 @@
 
 #include "zelcfg_toolkit/compare/compare_views.h"
 #include "zelcfg_toolkit/compare/view_words.h"
+#include "zelcfg_toolkit/text/text_encoding.h"
 #include "zelcfg_toolkit/text/utf8_text.h"
 
 namespace zelcfg_tool {
@@ -47,14 +48,11 @@ class Page {
     out_ += s;
     return *this;
   }
-  // `text` with the characters that mean something in HTML written as references.
-  Page& Text(const std::string& raw) {
-    if (raw.find_first_of("&<>\"") == std::string::npos) {
-      AppendValidUtf8(&out_, raw);
-      return *this;
-    }
+  // UTF-8 `text` (the page's own words) with the characters that mean something in HTML
+  // written as references; a byte sequence that is no UTF-8 becomes U+FFFD.
+  Page& Text(const std::string& utf8) {
     std::string valid;
-    AppendValidUtf8(&valid, raw);
+    AppendValidUtf8(&valid, utf8);
     for (char c : valid) {
       switch (c) {
         case '&': out_ += "&amp;"; break;
@@ -66,6 +64,8 @@ class Page {
     }
     return *this;
   }
+  // A text of the files (Shift-JIS, as the library keeps it), decoded.
+  Page& LibraryText(const std::string& sjis) { return Text(Utf8FromLibrary(sjis)); }
   // <tag>text</tag>
   Page& Element(const char* tag, const std::string& text) {
     out_ += '<';
@@ -79,7 +79,7 @@ class Page {
   }
   Page& Value(const std::string& v) {
     if (v.empty()) return Raw("<span class=\"absent\">").Text(Words().empty).Raw("</span>");
-    return Text(v);
+    return LibraryText(v);
   }
 
  private:
@@ -169,7 +169,7 @@ void IdenticalTable(Page& p, const StationCompare& s) {
 void StationTitle(Page& p, const StationCompare& s) {
   p.Text(Words().station).Raw(" ").Raw(BusAddressText(s));
   std::string name = StationName(s);
-  if (!name.empty()) p.Raw(" ").Text(name);
+  if (!name.empty()) p.Raw(" ").LibraryText(name);
   if (s.presence == Presence::kLocalOnly) p.Raw(" (").Text(Words().onlyLocal).Raw(")");
   if (s.presence == Presence::kRemoteOnly) p.Raw(" (").Text(Words().onlyRemote).Raw(")");
 }
@@ -206,8 +206,9 @@ void Summary(Page& p, const ConfigCompare& c, const std::string& localPath,
              const std::string& remotePath) {
   const ViewWords& w = Words();
   p.Raw("<section id=\"summary\">").Element("h2", w.summary).Raw("<table>");
-  SummaryRow(p, "local-file", w.local, localPath + " (" + c.created.local + ")");
-  SummaryRow(p, "remote-file", w.remote, remotePath + " (" + c.created.remote + ")");
+  SummaryRow(p, "local-file", w.local, Utf8FromUser(localPath) + " (" + c.created.local + ")");
+  SummaryRow(p, "remote-file", w.remote,
+             Utf8FromUser(remotePath) + " (" + c.created.remote + ")");
   SummaryRow(p, "verdict", w.verdict, c.Identical() ? w.identical : w.different);
   SummaryRow(p, "compared", w.stationsCompared, std::to_string(c.stations.size()));
   SummaryRow(p, "differing", w.stationsDiffering, std::to_string(c.CountDiffering()));

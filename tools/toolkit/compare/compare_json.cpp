@@ -4,6 +4,7 @@
 #include <string>
 
 #include "zelcfg_toolkit/compare/compare_views.h"
+#include "zelcfg_toolkit/text/text_encoding.h"
 #include "zelcfg_toolkit/text/utf8_text.h"
 
 namespace zelcfg_tool {
@@ -18,9 +19,10 @@ void Key(std::string* out, const char* key) {
   *out += "\": ";
 }
 
+// Every text of the view but the paths is the library's (Shift-JIS) or plain ASCII.
 void StringMember(std::string* out, const char* key, const std::string& value) {
   Key(out, key);
-  AppendJsonString(out, value);
+  AppendLibraryJsonString(out, value);
 }
 
 void NumberMember(std::string* out, const char* key, size_t value) {
@@ -103,7 +105,8 @@ void Side(std::string* out, const char* key, const std::string& path,
           const std::string& created) {
   Key(out, key);
   *out += '{';
-  StringMember(out, "path", path);
+  Key(out, "path");
+  AppendJsonString(out, Utf8FromUser(path));
   *out += ", ";
   StringMember(out, "created", created);
   *out += "},\n  ";

@@ -1,8 +1,7 @@
 #include "zelcfg_toolkit/faults/fault_records.h"
 
-#include <cstdio>
-
 #include "zelcfg.h"
+#include "zelcfg_toolkit/faults/rule_codes.h"
 
 namespace zelcfg_tool {
 
@@ -29,6 +28,7 @@ void ZEL_STDCALL KeepRecord(const ZELFAULT* f, void* context) {
     r.suggestions.push_back(Text(f->apszSuggestions[i]));
   r.limit = f->lLimit;
   r.kept = Text(f->pszKept);
+  r.keptWhole = Text(f->pszKeptWhole);
   static_cast<std::vector<FaultRecord>*>(context)->push_back(r);
 }
 
@@ -73,11 +73,7 @@ FileCheck CheckFile(const InputFile& file) {
   return check;
 }
 
-std::string CodeId(bool warning, int code) {
-  char id[16];
-  std::snprintf(id, sizeof id, "ZC%03d", warning ? 100 + code : -code);
-  return id;
-}
+std::string CodeId(bool warning, int code) { return RuleId(warning, code); }
 
 std::string CodeId(const FaultRecord& record) { return CodeId(record.warning, record.code); }
 

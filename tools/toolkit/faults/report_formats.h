@@ -26,6 +26,13 @@ std::string RelatedNote(const FaultRecord& record);
 // "did you mean FAN_D1 or FAN_D2?", empty when the record has no suggestion.
 std::string SuggestionNote(const FaultRecord& record);
 
+// True for a text cut inside a double-byte character: the record's keptWhole, the text cut
+// at the last whole character, is then the mend to offer.
+bool CutSplitsCharacter(const FaultRecord& record);
+// "cut at the last whole character: "A南制御"" (the text as `stream` shows it) for such a
+// record; empty for any other.
+std::string WholeCutNote(FILE* stream, const FaultRecord& record);
+
 
 // Writes the summary line of `check` to standard output unless quiet.
 void PrintSummary(const FileCheck& check, const ReportOptions& options);

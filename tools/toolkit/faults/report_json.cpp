@@ -51,6 +51,7 @@ json RecordJson(const FaultRecord& r) {
   if (r.limit > 0) {
     record["limit"] = r.limit;
     record["kept"] = Utf8FromLibrary(r.kept);
+    if (CutSplitsCharacter(r)) record["keptWhole"] = Utf8FromLibrary(r.keptWhole);
   }
   return record;
 }
@@ -76,7 +77,7 @@ class JsonReport : public CheckReport {
                 {"tool", {{"name", "zelcfg"}, {"version", ToolVersion()}}},
                 {"files", files_}};
     std::string text = doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
-    std::fwrite(text.data(), 1, text.size(), stdout);
+    WriteUtf8Document(stdout, text);
     std::fflush(stdout);
   }
 

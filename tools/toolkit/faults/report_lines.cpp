@@ -109,6 +109,8 @@ class LineReport : public CheckReport {
       text += QuotedLine(stdout, r, colour);
     const std::string hint = SuggestionNote(r);
     if (!hint.empty()) text += Note(place, hint);
+    const std::string cut = WholeCutNote(stdout, r);
+    if (!cut.empty()) text += Note(place, cut);
     const std::string related = RelatedNote(r);
     if (!related.empty()) text += Note(format_->Place(file, r.relatedLine, 1), related);
     return text;

@@ -9,6 +9,7 @@
 
 #include "faults/report_formats.h"
 #include "zelcfg.h"
+#include "zelcfg_toolkit/faults/rule_codes.h"
 #include "zelcfg_toolkit/text/text_encoding.h"
 #include "zelcfg_toolkit/version.h"
 
@@ -74,19 +75,45 @@ json Location(const json& artifact, const json& region) {
   return json{{"physicalLocation", physical}};
 }
 
+// A fix that replaces the record's field with `text` (UTF-8).
+json ReplacingFix(const FaultRecord& r, const json& artifact, const std::string& description,
+                  const std::string& text) {
+  json replacement = {{"deletedRegion", Region(r, r.line, true)},
+                      {"insertedContent", {{"text", text}}}};
+  replacement["deletedRegion"].erase("snippet");
+  return {{"description", {{"text", description}}},
+          {"artifactChanges", json::array({{{"artifactLocation", artifact},
+                                            {"replacements", json::array({replacement})}}})}};
+}
+
+// The suggestions, or for a text cut inside a character the cut at the last whole one.
 json Fixes(const FaultRecord& r, const json& artifact) {
   json fixes = json::array();
   for (const std::string& s : r.suggestions) {
     const std::string word = Utf8FromLibrary(s);
-    json replacement = {{"deletedRegion", Region(r, r.line, true)},
-                        {"insertedContent", {{"text", word}}}};
-    replacement["deletedRegion"].erase("snippet");
-    fixes.push_back({{"description", {{"text", "did you mean " + word + "?"}}},
-                     {"artifactChanges",
-                      json::array({{{"artifactLocation", artifact},
-                                    {"replacements", json::array({replacement})}}})}});
+    fixes.push_back(ReplacingFix(r, artifact, "did you mean " + word + "?", word));
   }
+  if (CutSplitsCharacter(r))
+    fixes.push_back(ReplacingFix(r, artifact, "cut at the last whole character",
+                                 Utf8FromLibrary(r.keptWhole)));
   return fixes;
+}
+
+// The rule of a record: its short description and help are the rule's, the same for every
+// record of the code (a code the library's table lacks falls back to the record's message).
+json RuleJson(const FaultRecord& r, const std::string& id) {
+  RuleCode rule;
+  if (!FindRule(r.warning, r.code, &rule)) {
+    rule.summary = Utf8FromLibrary(r.message);
+    rule.help = rule.summary;
+  }
+  json j = {{"id", id}};
+  if (!rule.name.empty()) j["name"] = rule.name;
+  j["shortDescription"] = {{"text", rule.summary}};
+  j["fullDescription"] = {{"text", rule.summary + " " + rule.help}};
+  j["help"] = {{"text", rule.help + " (zelcfg explain " + id + ")"}};
+  j["defaultConfiguration"] = {{"level", r.warning ? "warning" : "error"}};
+  return j;
 }
 
 class SarifReport : public CheckReport {
@@ -114,7 +141,7 @@ class SarifReport : public CheckReport {
                 {"results", results_}};
     json log = {{"$schema", kSchemaUri}, {"version", "2.1.0"}, {"runs", json::array({run})}};
     std::string text = log.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
-    std::fwrite(text.data(), 1, text.size(), stdout);
+    WriteUtf8Document(stdout, text);
     std::fflush(stdout);
   }
 
@@ -124,10 +151,7 @@ class SarifReport : public CheckReport {
     const std::string id = CodeId(r);
     auto found = ruleIndex_.find(id);
     if (found != ruleIndex_.end()) return found->second;
-    const char* text = r.warning ? nullptr : ZelParseMsgUtf8(r.code);
-    rules_.push_back({{"id", id},
-                      {"shortDescription", {{"text", text != nullptr ? text : Utf8FromLibrary(r.message)}}},
-                      {"defaultConfiguration", {{"level", r.warning ? "warning" : "error"}}}});
+    rules_.push_back(RuleJson(r, id));
     ruleIndex_[id] = rules_.size() - 1;
     return rules_.size() - 1;
   }
@@ -147,7 +171,8 @@ class SarifReport : public CheckReport {
       related["message"] = {{"text", RelatedNote(r)}};
       result["relatedLocations"] = json::array({related});
     }
-    if (!r.suggestions.empty() && hasField) result["fixes"] = Fixes(r, artifact);
+    if ((!r.suggestions.empty() || CutSplitsCharacter(r)) && hasField)
+      result["fixes"] = Fixes(r, artifact);
     return result;
   }
 

@@ -1,11 +1,16 @@
-// The text format: the library's fault report as it stands, converted to the user's character
-// set; after it, on lines of the tool's own, the warnings and the nearest keywords of the
-// faults that have them; then a summary line per file. The library's lines stay together and
-// unchanged, so whatever reads the report keeps reading it.
+// The text format: each fault as the library's fault report gives it (its three lines unchanged,
+// converted to the user's character set), followed on lines of the tool's own by what the
+// tool knows of it: the nearest keywords and the related line ("first defined here"); a
+// warning, which the library's report leaves out, on a line of its own where it stands in
+// the file; then a summary line per file.
 //   "examples/x.cfg"(12):Error Wrong Keyword.
 //   STN,1,3,FCSB03,46,GROUP_B,...,FANX
 //   ---------------------------------^
 //   examples/x.cfg:12:34: note: did you mean FAN_N1?
+//   "examples/x.cfg"(14):Error Duplicated Station Number.
+//   STN,1,3,FCSB03,...
+//   ----^
+//   examples/x.cfg:9: note: first defined here
 #include <cstdio>
 
 #include "faults/report_formats.h"
@@ -29,23 +34,34 @@ void PrintFault(const FaultRecord& r, FILE* out, bool colour) {
 }
 
 // "FILE:LINE:COL: " as the tool's own lines begin (the column left out when there is none).
-std::string NotePlace(FILE* out, const FaultRecord& r) {
-  std::string place = ShownUserText(out, r.file) + ":" + std::to_string(r.line);
-  if (r.column > 0) place += ":" + std::to_string(r.column);
+std::string NotePlace(FILE* out, const FaultRecord& r, int32_t line, int32_t column) {
+  std::string place = ShownUserText(out, r.file) + ":" + std::to_string(line);
+  if (column > 0) place += ":" + std::to_string(column);
   return place + ": ";
 }
 
-// A warning, or the suggestion of a fault; nothing for a fault without one.
-void PrintNote(const FaultRecord& r, FILE* out, bool colour) {
+std::string NoteLine(FILE* out, const FaultRecord& r, int32_t line, int32_t column,
+                     const std::string& note, bool colour) {
+  return NotePlace(out, r, line, column) + Paint(colour, "1;36", "note:") + " " + note + "\n";
+}
+
+// A warning on a line of the tool's own.
+void PrintWarning(const FaultRecord& r, FILE* out, bool colour) {
+  WriteShown(out, NotePlace(out, r, r.line, r.column) + Paint(colour, "1;35", "warning:") + " " +
+                      Shown(out, r.message) + "\n");
+}
+
+// The suggestion, the cut at a whole character and the related line of a record, each a note; nothing for a record
+// without them.
+void PrintNotes(const FaultRecord& r, FILE* out, bool colour) {
   std::string text;
-  if (r.warning) {
-    text = NotePlace(out, r) + Paint(colour, "1;35", "warning:") + " " + Shown(out, r.message);
-  } else {
-    const std::string hint = SuggestionNote(r);
-    if (hint.empty()) return;
-    text = NotePlace(out, r) + Paint(colour, "1;36", "note:") + " " + hint;
-  }
-  WriteShown(out, text + "\n");
+  const std::string hint = SuggestionNote(r);
+  if (!hint.empty()) text += NoteLine(out, r, r.line, r.column, hint, colour);
+  const std::string cut = WholeCutNote(out, r);
+  if (!cut.empty()) text += NoteLine(out, r, r.line, r.column, cut, colour);
+  const std::string related = RelatedNote(r);
+  if (!related.empty()) text += NoteLine(out, r, r.relatedLine, 0, related, colour);
+  if (!text.empty()) WriteShown(out, text);
 }
 
 class TextReport : public CheckReport {
@@ -64,9 +80,11 @@ class TextReport : public CheckReport {
 }  // namespace
 
 void PrintTextReport(const FileCheck& check, FILE* stream, bool colour) {
-  for (const FaultRecord& r : check.records)
-    if (!r.warning) PrintFault(r, stream, colour);
-  for (const FaultRecord& r : check.records) PrintNote(r, stream, colour);
+  for (const FaultRecord& r : check.records) {
+    if (r.warning) PrintWarning(r, stream, colour);
+    else PrintFault(r, stream, colour);
+    PrintNotes(r, stream, colour);
+  }
   std::fflush(stream);
 }
 
@@ -96,6 +114,16 @@ std::string RelatedNote(const FaultRecord& record) {
 std::string SuggestionNote(const FaultRecord& record) {
   if (record.suggestions.empty()) return std::string();
   return "did you mean " + SuggestionList(record.suggestions) + "?";
+}
+
+bool CutSplitsCharacter(const FaultRecord& record) {
+  return record.warning && record.code == ZEL_WARN_TEXT_CUT && !record.keptWhole.empty() &&
+         record.keptWhole != record.kept;
+}
+
+std::string WholeCutNote(FILE* stream, const FaultRecord& record) {
+  if (!CutSplitsCharacter(record)) return std::string();
+  return "cut at the last whole character: \"" + Shown(stream, record.keptWhole) + "\"";
 }
 
 void PrintSummary(const FileCheck& check, const ReportOptions& options) {

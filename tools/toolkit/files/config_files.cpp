@@ -37,8 +37,14 @@ InputFile OpenInput(const std::string& path, const std::string& kindWord) {
     stdinTaken = true;
     file.path = kStdinName;
     file.fromStdin = true;
-    file.content = ReadStandardInput();
-    file.kind = ResolveFileKind(file.path, file.content, forced);
+    KindScanner scanner;
+    ReadStandardInputBlocks([&file, &scanner, forced](const char* data, size_t size) {
+      file.content.append(data, size);
+      if (forced != FileKind::kUnknown) return true;
+      scanner.Feed(data, size);
+      return !scanner.SawNul();  // no kind can be told: the rest need not be read
+    });
+    if (forced == FileKind::kUnknown) file.kind = RequireKnownKind(file.path, scanner.Finish());
     return file;
   }
   KindScanner scanner;

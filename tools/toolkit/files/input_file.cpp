@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "zelcfg_toolkit/files/config_files.h"
 #include "zelcfg_toolkit/files/tool_error.h"
 #include "zelcfg_toolkit/platform.h"
 
@@ -48,14 +49,20 @@ std::string ReadInputFile(const std::string& path) {
   return content;
 }
 
-std::string ReadStandardInput() {
+void ReadStandardInputBlocks(const std::function<bool(const char*, size_t)>& take) {
   platform::SetStdinBinary();
-  std::string content;
-  char buf[8192];
+  std::vector<char> buf(kBlockSize);
+  size_t total = 0;
   size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, stdin)) > 0) content.append(buf, n);
-  if (std::ferror(stdin)) throw FileError("-", "standard input cannot be read");
-  return content;
+  while ((n = std::fread(buf.data(), 1, buf.size(), stdin)) > 0) {
+    total += n;
+    if (total > kStdinLimit)
+      throw FileError(kStdinName, "more than " + std::to_string(kStdinLimit / (1024 * 1024)) +
+                      " MiB on standard input, more than any configuration file holds "
+                      "(name the file instead of -)");
+    if (!take(buf.data(), n)) return;
+  }
+  if (std::ferror(stdin)) throw FileError(kStdinName, "standard input cannot be read");
 }
 
 void WriteWholeFile(const std::string& path, const std::string& content) {

@@ -12,4 +12,10 @@ void ReplaceFileContents(const std::string& path, const std::string& bytes) {
   if (result != 0) throw FileError(path, ResultText(result));
 }
 
+void ReplaceFileBytes(const std::string& path, const std::string& bytes) {
+  int32_t result =
+      ZelReplaceFileBytes(path.c_str(), bytes.data(), static_cast<uint32_t>(bytes.size()));
+  if (result != 0) throw FileError(path, ResultText(result));
+}
+
 }  // namespace zelcfg_tool

@@ -1,6 +1,8 @@
 #include "zelcfg_toolkit/format/fmt_core.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 
 #include "zelcfg.h"
@@ -17,23 +19,27 @@ constexpr int32_t kCanonicalVersion = 5;
 const char kLineEnd[] = "\r\n";
 
 // What the library's writers put on a stream, read back as bytes. The writers only write to
-// a FILE*, so the stream is a temporary file opened in binary mode ("\n" stays "\n"). The
-// writers return nothing: a write that failed (a full folder, a file size limit) is found
-// by the stream's error, and throws, since the bytes read back would lack records.
+// a FILE*, so the stream is a temporary file opened in binary mode ("\n" stays "\n"). A
+// write that did not reach it (a full temporary folder, a file size limit) ends the call:
+// what was read back would be a part of the file.
 std::string WrittenBytes(const std::function<void(FILE*)>& write) {
   TempFile temp(".cfg");
   FILE* out = std::fopen(temp.path().c_str(), "w+b");
   if (out == nullptr) throw ToolError("cannot create a temporary file " + temp.path());
   write(out);
-  bool failed = std::fflush(out) != 0 || std::ferror(out) != 0;
+  const bool written = std::fflush(out) == 0 && std::ferror(out) == 0;
+  const int error = errno;
   std::string bytes;
   std::rewind(out);
   char buf[8192];
   size_t n;
-  while (!failed && (n = std::fread(buf, 1, sizeof buf, out)) > 0) bytes.append(buf, n);
-  failed = failed || std::ferror(out) != 0;
+  while (written && (n = std::fread(buf, 1, sizeof buf, out)) > 0) bytes.append(buf, n);
+  const bool read = written && std::ferror(out) == 0;
   std::fclose(out);
-  if (failed) throw ToolError("cannot write the temporary file " + temp.path());
+  if (!written)
+    throw ToolError("cannot write the temporary file " + temp.path() + ": " +
+                    std::strerror(error));
+  if (!read) throw ToolError("cannot read back the temporary file " + temp.path());
   return bytes;
 }
 

@@ -49,7 +49,8 @@ extern "C" {
 /* Formats the file at `path` as `zelcfg fmt` does: `kind` "target", "stations" or null (the
  * kind is recognised from the content); `allowLoss` non-zero formats also what the library's
  * warnings say formatting would lose (--allow-loss). ZELT_DONE: *formatted holds the
- * canonical form, *formattedSize its length in bytes. */
+ * canonical form with the file's own line ends (CR LF or LF; CR LF for mixed ones, as fmt
+ * keeps them), *formattedSize its length in bytes. */
 ZELT_API int32_t ZeltFormatFile(const char* path, const char* kind, int32_t allowLoss,
                                 char** formatted, size_t* formattedSize, char** refusal);
 

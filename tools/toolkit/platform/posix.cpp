@@ -5,12 +5,15 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <csignal>
 #include <clocale>
 #include <cstring>
 #include <cwchar>
 #include <vector>
 
 #include "zelcfg_toolkit/platform.h"
+#include "zelcfg_toolkit/text/locale_charset.h"
 
 namespace zelcfg_tool {
 namespace platform {
@@ -26,12 +29,49 @@ bool IsUtf8Name(const std::string& charset) {
 
 }  // namespace
 
+// Set when the user's locale is not installed: the charset its name says (empty when it
+// says none).
+struct MissingLocale {
+  bool missing = false;
+  std::string charsetOfName;
+};
+
+MissingLocale& Missing() {
+  static MissingLocale missing;
+  return missing;
+}
+
+// The locale name that decides the character type category, as setlocale reads them.
+std::string CtypeLocaleName() {
+  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && value[0] != '\0') return value;
+  }
+  return std::string();
+}
+
 void AdoptUserLocale() {
-  if (std::setlocale(LC_ALL, "") == nullptr) std::setlocale(LC_CTYPE, "");
+  MissingLocale& missing = Missing();
+  missing = MissingLocale();
+  if (std::setlocale(LC_ALL, "") == nullptr && std::setlocale(LC_CTYPE, "") == nullptr) {
+    missing.missing = true;
+    missing.charsetOfName = CharsetOfLocaleName(CtypeLocaleName());
+    // The characters of that charset still have their widths: the C library's own UTF-8
+    // locale knows them.
+    if (missing.charsetOfName == kUtf8) std::setlocale(LC_CTYPE, "C.UTF-8");
+  }
   std::setlocale(LC_NUMERIC, "C");  // numbers are written the same everywhere
 }
 
-std::string UserCharset(FILE*) {
+// Without the user's locale the charset comes from its name; a name that says none leaves
+// the doubt, which a terminal settles as UTF-8 (what terminals use today), a file or pipe
+// as plain bytes.
+std::string UserCharset(FILE* stream) {
+  const MissingLocale& missing = Missing();
+  if (missing.missing) {
+    if (!missing.charsetOfName.empty()) return missing.charsetOfName;
+    if (stream != nullptr && IsTerminal(stream)) return kUtf8;
+  }
   const char* codeset = nl_langinfo(CODESET);
   return codeset != nullptr && codeset[0] != '\0' ? codeset : "ANSI_X3.4-1968";
 }
@@ -131,6 +171,16 @@ bool IsTerminal(FILE* stream) { return isatty(fileno(stream)) == 1; }
 
 void WriteText(FILE* stream, const std::string& text, const std::string&) {
   std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+void TreatBrokenPipeAsWriteError() { std::signal(SIGPIPE, SIG_IGN); }
+
+// A terminal keeps the C library's line buffering (the lines show as they come); a file or
+// pipe gets a buffer larger than its default.
+void BufferStandardOutput() {
+  if (IsTerminal(stdout)) return;
+  static char buffer[kOutputBufferSize];
+  std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
 }
 
 void SetStdinBinary() {}

@@ -4,6 +4,7 @@
 #include <io.h>
 #include <windows.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -27,10 +28,33 @@ UINT CodePage(const std::string& charset) {
   return (end != digits && *end == '\0') ? static_cast<UINT>(n) : 0;
 }
 
-HANDLE ConsoleOf(FILE* stream) {
-  HANDLE h = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+// Whether a standard stream is a console is asked of the system once per stream (a
+// console's mode is a round trip to the console host, many times dearer than the write of
+// a line); escape sequences for colour are switched on at that time.
+struct ConsoleState {
+  bool known = false;
+  HANDLE console = nullptr;
+};
+
+HANDLE AskConsole(int descriptor) {
+  HANDLE h = reinterpret_cast<HANDLE>(_get_osfhandle(descriptor));
   DWORD mode = 0;
-  return (h != INVALID_HANDLE_VALUE && GetConsoleMode(h, &mode)) ? h : nullptr;
+  if (h == INVALID_HANDLE_VALUE || !GetConsoleMode(h, &mode)) return nullptr;
+  if ((mode & ENABLE_VIRTUAL_TERMINAL_PROCESSING) == 0)
+    SetConsoleMode(h, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
+  return h;
+}
+
+HANDLE ConsoleOf(FILE* stream) {
+  static ConsoleState states[3];  // standard input, output and error
+  const int descriptor = _fileno(stream);
+  if (descriptor < 0 || descriptor > 2) return AskConsole(descriptor);
+  ConsoleState& state = states[descriptor];
+  if (!state.known) {
+    state.console = AskConsole(descriptor);
+    state.known = true;
+  }
+  return state.console;
 }
 
 // `text` of code page `cp` as wide characters; a byte that starts no character becomes
@@ -118,13 +142,20 @@ void WriteText(FILE* stream, const std::string& text, const std::string& charset
     return;
   }
   std::fflush(stream);
-  DWORD mode = 0;
-  if (GetConsoleMode(console, &mode))
-    SetConsoleMode(console, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
   const UINT cp = CodePage(charset);
   std::wstring wide = Widen(cp != 0 ? cp : CP_UTF8, text);
   DWORD written = 0;
   WriteConsoleW(console, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
+}
+
+void TreatBrokenPipeAsWriteError() {}
+
+// The C runtime writes a stream that it takes for a character device (a console, and NUL
+// too) unbuffered, a byte or a piece of a line per system call; every stream is given a
+// large buffer instead.
+void BufferStandardOutput() {
+  static char buffer[kOutputBufferSize];
+  std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
 }
 
 void SetStdinBinary() { _setmode(_fileno(stdin), _O_BINARY); }

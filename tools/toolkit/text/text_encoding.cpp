@@ -105,6 +105,11 @@ std::string Shown(FILE* stream, const std::string& libraryText) {
   return Converted(kLibraryCharset, StreamCharset(stream), libraryText);
 }
 
+std::string ShownUtf8(FILE* stream, const std::string& utf8Text) {
+  const std::string to = StreamCharset(stream);
+  return Converted(kUtf8, to.empty() ? std::string(kLibraryCharset) : to, utf8Text);
+}
+
 std::string ShownUserText(FILE* stream, const std::string& userText) {
   const OutputChoice& c = Choice();
   std::string to = c.keepBytes ? std::string(kLibraryCharset) : StreamCharset(stream);
@@ -147,6 +152,10 @@ void WriteShown(FILE* stream, const std::string& shownText) {
   const std::string charset = c.keepBytes ? std::string(kLibraryCharset)
                               : !c.charset.empty() ? c.charset : platform::UserCharset(stream);
   platform::WriteText(stream, shownText, charset);
+}
+
+void WriteUtf8Document(FILE* stream, const std::string& utf8Text) {
+  platform::WriteText(stream, utf8Text, kUtf8);
 }
 
 void PrintfShown(FILE* stream, const char* format, ...) {

@@ -8,13 +8,21 @@ namespace zelcfg_tool {
 
 namespace {
 
-// The length of the well-formed UTF-8 sequence at text[i], or 0.
+// The length of the well-formed UTF-8 sequence at text[i], or 0: no overlong form, no
+// surrogate (U+D800 to U+DFFF), nothing past U+10FFFF.
 size_t SequenceLength(const std::string& text, size_t i) {
-  unsigned char c = static_cast<unsigned char>(text[i]);
-  size_t length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+  const unsigned char c = static_cast<unsigned char>(text[i]);
+  const size_t length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
   if (length == 0 || i + length > text.size()) return 0;
-  for (size_t k = 1; k < length; ++k)
-    if ((static_cast<unsigned char>(text[i + k]) >> 6) != 2) return 0;
+  char32_t code = length == 1 ? c : c & (0x7F >> length);
+  for (size_t k = 1; k < length; ++k) {
+    const unsigned char next = static_cast<unsigned char>(text[i + k]);
+    if ((next >> 6) != 2) return 0;
+    code = (code << 6) | (next & 0x3F);
+  }
+  static const char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (code < kSmallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+    return 0;
   return length;
 }
 
@@ -32,16 +40,15 @@ void AppendValidUtf8(std::string* out, const std::string& text) {
     return;
   }
   for (size_t i = 0; i < text.size();) {
-    size_t length = SequenceLength(text, i);
+    const size_t length = SequenceLength(text, i);
     if (length == 0) {
-      // Not UTF-8: the library's Shift-JIS, decoded (a byte that starts no character of it
-      // becomes U+FFFD there).
-      *out += Utf8FromLibrary(text);
-      return;
+      *out += "\xEF\xBF\xBD";  // U+FFFD
+      ++i;
+    } else {
+      out->append(text, i, length);
+      i += length;
     }
-    i += length;
   }
-  *out += text;
 }
 
 void AppendJsonString(std::string* out, const std::string& text) {
@@ -62,6 +69,10 @@ void AppendJsonString(std::string* out, const std::string& text) {
     }
   }
   *out += '"';
+}
+
+void AppendLibraryJsonString(std::string* out, const std::string& sjis) {
+  AppendJsonString(out, AllAscii(sjis) ? sjis : Utf8FromLibrary(sjis));
 }
 
 }  // namespace zelcfg_tool

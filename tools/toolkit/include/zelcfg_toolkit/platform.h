@@ -52,6 +52,18 @@ bool IsTerminal(FILE* stream);
 // characters (where escape sequences for colour are switched on first).
 void WriteText(FILE* stream, const std::string& text, const std::string& charset);
 
+// A write to a pipe whose reader has gone (`| head -c1`) fails with an error, as any other
+// failed write does, instead of ending the process by a signal (SIGPIPE on POSIX systems;
+// Windows has none): the tool then says so, removes its temporaries and exits 2.
+void TreatBrokenPipeAsWriteError();
+
+// The size of standard output's buffer: the pieces in which output reaches the system.
+constexpr size_t kOutputBufferSize = 64 * 1024;
+// Gives standard output a buffer of kOutputBufferSize bytes, written when full, for files,
+// pipes, NUL and (Windows) consoles alike; a POSIX terminal keeps its line buffering. Called
+// before anything is written.
+void BufferStandardOutput();
+
 // Standard input in binary mode (no CR LF translation).
 void SetStdinBinary();
 // Standard output in binary mode (no LF to CR LF translation), for the rest of the process.

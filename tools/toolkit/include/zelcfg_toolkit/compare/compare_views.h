@@ -11,7 +11,8 @@ namespace zelcfg_tool {
 
 // One line per difference: a file header item, a station on one side only, a station
 // header item, a unit whose elements differ ("... only local A B; only remote C"). The
-// single line "identical" (in the user's language) when there is none.
+// single line "identical" (in the user's language) when there is none. UTF-8: the texts of
+// the files are decoded (ShownUtf8 puts it in the output's character set).
 std::string BriefView(const ConfigCompare& c);
 
 // The JSON document described in docs/compare-json.md (its "version" says which form).
@@ -25,7 +26,8 @@ std::string HtmlView(const ConfigCompare& c, const std::string& localPath,
 
 // "1/5" for a bus address, "255/255" for the station outside the domains.
 std::string BusAddressText(const StationCompare& s);
-// The station's name on the sides that have it; "LOCAL / REMOTE" when the two differ.
+// The station's name on the sides that have it; "LOCAL / REMOTE" when the two differ. The
+// library's bytes (Shift-JIS).
 std::string StationName(const StationCompare& s);
 
 }  // namespace zelcfg_tool

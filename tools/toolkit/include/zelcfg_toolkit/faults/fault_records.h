@@ -30,6 +30,7 @@ struct FaultRecord {
   std::vector<std::string> suggestions;
   int32_t limit = 0;         // a text cut to its field: the field's size
   std::string kept;          // and the text kept
+  std::string keptWhole;     // the kept text without a half character at its end (else kept)
 };
 
 // One file named to `check` and what came of it.
@@ -47,8 +48,7 @@ struct FileCheck {
 // becomes `failure`.
 FileCheck CheckFile(const InputFile& file);
 
-// "ZC003": the identifier of a record's code in every output format (errors ZC and the
-// negated parse code; warnings ZC and 100 plus their code).
+// "ZC003": the identifier of a record's code in every output format (RuleId).
 std::string CodeId(bool warning, int code);
 std::string CodeId(const FaultRecord& record);
 

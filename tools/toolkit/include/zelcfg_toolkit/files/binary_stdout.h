@@ -8,7 +8,8 @@
 namespace zelcfg_tool {
 
 // Writes `bytes` to standard output exactly as they are (on Windows the text mode of
-// standard output would turn each LF into CR LF) and flushes it.
+// standard output would turn each LF into CR LF) and flushes it. Throws ToolError as
+// FinishStdout when the bytes did not all reach it.
 void WriteStdoutBytes(const std::string& bytes);
 
 }  // namespace zelcfg_tool

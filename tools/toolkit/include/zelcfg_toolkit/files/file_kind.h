@@ -17,6 +17,9 @@ class KindScanner {
   void Feed(const char* data, size_t size);
   // True when no later byte can change the answer: the rest need not be read.
   bool Decided() const { return decided_; }
+  // True when a NUL byte was seen before any station list cue: the kind is then unknown,
+  // whatever follows.
+  bool SawNul() const { return hasNul_; }
   // The kind after the last block, by the rules of DetectFileKind.
   FileKind Finish();
 

@@ -18,8 +18,16 @@ std::string ReadInputFile(const std::string& path);
 void ReadInputBlocks(const std::string& path,
                      const std::function<bool(const char*, size_t)>& take);
 
-// All of standard input, read as bytes. Throws ToolError when it cannot be read.
-std::string ReadStandardInput();
+// The most of standard input the tool keeps. Standard input is held in memory (a file is
+// read by the library from its path, a block at a time), so it is bounded: far above the
+// largest configuration file the library's tables hold (4,095 stations), far below what
+// would press on the machine's memory.
+constexpr size_t kStdinLimit = 32u * 1024 * 1024;
+
+// Hands standard input, read as bytes, to `take` block by block (of at most 64 KiB), until
+// its end or until `take` returns false. Throws ToolError when it cannot be read, or when
+// it goes on past kStdinLimit bytes (an endless or huge stream such as /dev/zero).
+void ReadStandardInputBlocks(const std::function<bool(const char*, size_t)>& take);
 
 // Writes `content` as the whole file at `path` (replaced). Throws ToolError when it cannot.
 void WriteWholeFile(const std::string& path, const std::string& content);

@@ -10,6 +10,8 @@ namespace zelcfg_tool {
 // (ZelReplaceFileContents: lines end with CR LF; a failed write leaves the old file as it
 // was). Throws ToolError naming the file and the library's reason when that fails.
 void ReplaceFileContents(const std::string& path, const std::string& bytes);
+// The same with `bytes` written exactly as they are, line ends included (ZelReplaceFileBytes).
+void ReplaceFileBytes(const std::string& path, const std::string& bytes);
 
 }  // namespace zelcfg_tool
 

@@ -19,6 +19,9 @@ void ChooseOutputCharset(const std::string& option);
 
 // Library bytes (Shift-JIS) as `stream` shows them.
 std::string Shown(FILE* stream, const std::string& libraryText);
+// A UTF-8 text (a view the tool composes) as `stream` shows it; where the library's bytes
+// are passed on unconverted (the C locale, --encoding sjis), as Shift-JIS bytes too.
+std::string ShownUtf8(FILE* stream, const std::string& utf8Text);
 // A text of the user's (a file name from the command line) as `stream` shows it.
 std::string ShownUserText(FILE* stream, const std::string& userText);
 
@@ -35,6 +38,9 @@ size_t LibraryTextWidth(const std::string& libraryText);
 
 // Writes text already converted for `stream` (by Shown or ShownUserText) to it.
 void WriteShown(FILE* stream, const std::string& shownText);
+// Writes a UTF-8 document (JSON, SARIF) to `stream` whatever the output character set: as
+// its bytes, or on a Windows console as its characters.
+void WriteUtf8Document(FILE* stream, const std::string& utf8Text);
 // WriteShown of a printf format and its arguments, texts among them already converted.
 void PrintfShown(FILE* stream, const char* format, ...)
 #if defined(__GNUC__)

@@ -1,0 +1,108 @@
+// The flat table of first uses: open addressing with linear probing, a power of two of slots
+// kept at most half full.
+#include "frame/first_use_table.h"
+
+#include <cstring>
+
+namespace zel {
+namespace {
+
+constexpr size_t kFirstSlots = 1024;
+
+// FNV-1a over the bytes, the low bit set so that no hash is 0 (an empty slot).
+uint32_t TextHash(const char* text, size_t length) {
+  uint32_t hash = 2166136261u;
+  for (size_t i = 0; i < length; ++i) {
+    hash ^= static_cast<unsigned char>(text[i]);
+    hash *= 16777619u;
+  }
+  return hash | 1u;
+}
+
+uint32_t NumberHash(uint32_t number) {
+  return static_cast<uint32_t>((number * 0x9E3779B97F4A7C15ull) >> 32) | 1u;
+}
+
+// Where a hash starts its probe in a table of `mask` + 1 slots: the hash spread once more,
+// as the low bits of FNV-1a depend on the low bits of the bytes alone.
+size_t Home(uint32_t hash, size_t mask) {
+  return static_cast<size_t>((hash * 0x9E3779B97F4A7C15ull) >> 40) & mask;
+}
+
+}  // namespace
+
+// A stored text ends with its terminator, which no text holds, so that comparing `length`
+// bytes and the terminator after them tells the texts apart.
+FirstUseTable::Slot& FirstUseTable::ProbeText(uint32_t hash, const char* text, size_t length) {
+  const size_t mask = m_slots.size() - 1;
+  for (size_t i = Home(hash, mask);; i = (i + 1) & mask) {
+    Slot& slot = m_slots[i];
+    if (slot.hash == 0) return slot;
+    if (slot.hash != hash) continue;
+    const char* kept = m_texts.data() + slot.key;
+    if (std::memcmp(kept, text, length) == 0 && kept[length] == '\0') return slot;
+  }
+}
+
+FirstUseTable::Slot& FirstUseTable::ProbeNumber(uint32_t hash, uint32_t number) {
+  const size_t mask = m_slots.size() - 1;
+  for (size_t i = Home(hash, mask);; i = (i + 1) & mask) {
+    Slot& slot = m_slots[i];
+    if (slot.hash == 0 || (slot.hash == hash && slot.key == number)) return slot;
+  }
+}
+
+void FirstUseTable::MakeRoom() {
+  if ((m_count + 1) * 2 <= m_slots.size()) return;
+  std::vector<Slot> old;
+  old.swap(m_slots);
+  m_slots.assign(old.empty() ? kFirstSlots : old.size() * 2, Slot{});
+  const size_t mask = m_slots.size() - 1;
+  for (const Slot& slot : old) {
+    if (slot.hash == 0) continue;
+    size_t i = Home(slot.hash, mask);
+    while (m_slots[i].hash != 0) i = (i + 1) & mask;
+    m_slots[i] = slot;
+  }
+}
+
+FirstUseTable::Use* FirstUseTable::FindOrAdd(const char* text, size_t length, Use use) {
+  MakeRoom();
+  const uint32_t hash = TextHash(text, length);
+  Slot& slot = ProbeText(hash, text, length);
+  if (slot.hash != 0) return &slot.use;
+  slot = Slot{hash, static_cast<uint32_t>(m_texts.size()), use};
+  m_texts.append(text, length);
+  m_texts.push_back('\0');
+  ++m_count;
+  return nullptr;
+}
+
+FirstUseTable::Use* FirstUseTable::FindOrAdd(uint32_t number, Use use) {
+  MakeRoom();
+  const uint32_t hash = NumberHash(number);
+  Slot& slot = ProbeNumber(hash, number);
+  if (slot.hash != 0) return &slot.use;
+  slot = Slot{hash, number, use};
+  ++m_count;
+  return nullptr;
+}
+
+FirstUseTable::Use* FirstUseTable::Find(uint32_t number) {
+  if (m_slots.empty()) return nullptr;
+  Slot& slot = ProbeNumber(NumberHash(number), number);
+  return slot.hash != 0 ? &slot.use : nullptr;
+}
+
+void FirstUseTable::Clear() {
+  if (m_count == 0) return;
+  if (m_slots.size() > kFirstSlots * 4 && m_count * 16 < m_slots.size()) {
+    std::vector<Slot>().swap(m_slots);
+  } else {
+    std::memset(m_slots.data(), 0, m_slots.size() * sizeof(Slot));
+  }
+  m_texts.clear();
+  m_count = 0;
+}
+
+}  // namespace zel

@@ -1,0 +1,55 @@
+// Where the lint rules find the first use of a value (a name, an address, a station): one
+// flat table per kind of value, probed in place, with the texts of its keys kept together in
+// one growing store. A check of a plant's file notes thousands of values; a table of nodes
+// would allocate for each and chase a pointer for every look-up.
+#ifndef ZELCFG_FRAME_FIRST_USE_TABLE_H_
+#define ZELCFG_FRAME_FIRST_USE_TABLE_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zel {
+
+class FirstUseTable {
+ public:
+  // What is remembered of the first use: a number the rule chooses (the station's address,
+  // a record's index) and its line.
+  struct Use {
+    uint32_t value;
+    int32_t line;
+  };
+
+  // The first use of the text of `length` bytes at `text`; when there is none, `use` becomes
+  // it and the result is null. The pointer is valid until the next call that adds.
+  Use* FindOrAdd(const char* text, size_t length, Use use);
+  // The same for a number as the key.
+  Use* FindOrAdd(uint32_t number, Use use);
+  // The first use of `number`, or null.
+  Use* Find(uint32_t number);
+  // Forgets every key; the slots and the store stay allocated for the next file, unless the
+  // table is far larger than its last file needed.
+  void Clear();
+
+ private:
+  struct Slot {
+    uint32_t hash;  // 0: empty; else the key's hash with its low bit set
+    uint32_t key;   // the number, or where the text is kept in m_texts with its terminator
+    Use use;
+  };
+
+  // The slot of a text: its own, or the empty one where it would go.
+  Slot& ProbeText(uint32_t hash, const char* text, size_t length);
+  Slot& ProbeNumber(uint32_t hash, uint32_t number);
+  void MakeRoom();
+  void Grow();
+
+  std::vector<Slot> m_slots;
+  size_t m_count = 0;
+  std::string m_texts;
+};
+
+}  // namespace zel
+
+#endif  // ZELCFG_FRAME_FIRST_USE_TABLE_H_
