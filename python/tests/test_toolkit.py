@@ -115,3 +115,42 @@ def test_japanese_refusal_is_utf8():
     text = done.stdout.decode("utf-8")
     assert any(ord(c) > 0x3000 for c in text)
     assert text == expected.stderr.decode("cp932")
+
+
+PLANT = "tests/plant/plant_a/"
+AUDITS = [  # the files given, by keyword
+    dict(target=PLANT + "target.cfg", sysrev=PLANT + "SystemRevisionInf.txt"),
+    dict(target=PLANT + "target.cfg", list=PLANT + "stations.cfg", types=PLANT + "types.cfg"),
+]
+AUDIT_OPTIONS = {"target": "--target", "list": "--list", "sysrev": "--sysrev", "types": "--types"}
+
+
+@pytest.mark.parametrize("files", AUDITS)
+def test_audit_finds_what_the_tool_does(files):
+    import zelcfg
+    args = [a for key, path in files.items() for a in (AUDIT_OPTIONS[key], path)]
+    expected = tool("audit", "--format", "json", *args)
+    assert expected.returncode == 1
+    document = json.loads(expected.stdout)
+    want = [(f["path"], d["line"], d["id"], d["message"], (d["related"] or {}).get("line", 0))
+            for f in document["files"] for d in f["diagnostics"]]
+    got = [(f.file, f.line, f.id, f.message, f.related_line) for f in zelcfg.audit(**files)]
+    assert got == want
+
+
+def test_audit_finding_fields():
+    import zelcfg
+    findings = zelcfg.audit(**AUDITS[0])
+    address = [f for f in findings if f.id == "ZC155"][0]
+    assert address == zelcfg.Finding("ZC155", 55, PLANT + "target.cfg", 7, address.message,
+                                     PLANT + "SystemRevisionInf.txt", 4, 'write "10.0.1.2"')
+    name = [f for f in findings if f.id == "ZC152"][0]
+    assert "\u30dd\u30f3\u30d7" in name.message  # the Shift-JIS station name, decoded
+
+
+def test_audit_refuses():
+    import zelcfg
+    with pytest.raises(zelcfg.Refused, match="two or more"):
+        zelcfg.audit(target=PLANT + "target.cfg")
+    with pytest.raises(zelcfg.Refused, match="no_such_file.cfg"):
+        zelcfg.audit(target=FX + "no_such_file.cfg", types=PLANT + "types.cfg")

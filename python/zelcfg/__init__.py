@@ -22,6 +22,7 @@ from ._faults import Fault
 from ._files import ListStation, Station, StationList, TargetFile, compare
 from ._readers import StationType, StationTypes, SystemRevision, SystemStation
 from ._toolkit import Refused, differences, format_bytes, format_file
+from ._toolkit import Finding, audit
 from ._version import __version__
 
 __all__ = [
@@ -32,4 +33,5 @@ __all__ = [
     "SystemRevision", "SystemStation", "TargetFile", "TargetText",
     "TextResult", "TextScope", "Unit", "WarningCode", "ZelcfgError", "compare", "message",
     "Refused", "differences", "format_bytes", "format_file",
+    "Finding", "audit",
 ]

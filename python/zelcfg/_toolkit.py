@@ -1,14 +1,17 @@
-"""The formatter and the comparison of the zelcfg tool, over the toolkit's C interface
+"""The formatter, the comparison and the audit of the zelcfg tool, over the toolkit's C interface
 (zelcfg_toolkit_c.h: libzelcfg_toolkit.so or zelcfg_toolkit.dll).
 
     import zelcfg
     canonical = zelcfg.format_bytes(open("plant.cfg", "rb").read())
     doc = zelcfg.differences("local.cfg", "remote.cfg")   # as `zelcfg compare --json`
+    for f in zelcfg.audit(target="target.cfg", sysrev="SystemRevisionInf.txt"):
+        print(f.file, f.line, f.id, f.message)
 
 The toolkit library is found through ZELCFG_TOOLKIT_LIBRARY (a path), else beside the
 ZelCfg library that the package loaded, else by the system's search; it is loaded at the first
 call, so the rest of the package works without it.
 """
+import collections
 import ctypes
 import ctypes.util
 import json
@@ -55,6 +58,7 @@ _PROTOTYPES = {
     "ZeltFormatBytes": [ctypes.c_char_p, ctypes.c_char_p, ctypes.c_size_t, ctypes.c_char_p,
                         ctypes.c_int32, _PP, _PSIZE, _PP],
     "ZeltDifferences": [ctypes.c_char_p, ctypes.c_char_p, _PP, _PP],
+    "ZeltAudit": [ctypes.c_char_p, ctypes.c_char_p, ctypes.c_char_p, ctypes.c_char_p, _PP, _PP],
 }
 _toolkit = None
 
@@ -136,3 +140,31 @@ def differences(local, remote):
     says whether they are. Raises Refused when a file has faults or cannot be compared."""
     result, document = _call("ZeltDifferences", _path(local), _path(remote), sized=False)
     return json.loads(document.decode("utf-8"))
+
+
+Finding = collections.namedtuple(
+    "Finding", "id code file line message related_file related_line fix")
+Finding.__doc__ = """One finding of an audit: its rule ("ZC155", code 55), the file and line it
+is about, the English message, the other side's file and line (None and 0 when there is
+none) and the fix in words ("" when none is clear)."""
+
+
+def _optional_path(path):
+    return _path(path) if path else None
+
+
+def audit(target=None, list=None, sysrev=None, types=None):
+    """The findings of `zelcfg audit` over two or more of a target station file, a station
+    list, a system revision file and a station type file (paths), as a list of Finding in
+    the order of the tool's output; empty when the files agree. Raises Refused for fewer
+    than two files or one that cannot be used."""
+    result, document = _call("ZeltAudit", _optional_path(target), _optional_path(list),
+                             _optional_path(sysrev), _optional_path(types), sized=False)
+    findings = []
+    for checked in json.loads(document.decode("utf-8"))["files"]:
+        for d in checked["diagnostics"]:
+            related = d["related"] or {}
+            findings.append(Finding(d["id"], d["code"], checked["path"], d["line"],
+                                    d["message"], related.get("file"), related.get("line", 0),
+                                    d.get("fix", "")))
+    return findings

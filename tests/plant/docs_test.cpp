@@ -3,6 +3,7 @@
 // what the checks print for the files it names. ZELCFG_UPDATE_GOLDEN=1 writes them.
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,18 +11,34 @@
 #include <gtest/gtest.h>
 
 #include "audit.h"
-#include "audit_text.h"
+#include "audit_records.h"
 #include "project_config.h"
 #include "rule_docs.h"
 #include "suppressions.h"
 #include "support/test_files.h"
 #include "zelcfg.h"
+#include "zelcfg_toolkit/faults/check_report.h"
+#include "zelcfg_toolkit/text/text_encoding.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 const std::string kDocs = std::string(ZELCFG_EXAMPLES_DIR) + "/../docs";
+
+// What `zelcfg audit --format gnu` prints for `input`: its findings through the check's
+// gnu format.
+std::string AuditGnu(const zelplant::AuditInput& input) {
+  zelcfg_tool::ChooseOutputCharset("utf-8");  // the guide's text, on every platform
+  zelcfg_tool::ReportOptions options;
+  options.quiet = true;
+  testing::internal::CaptureStdout();
+  std::unique_ptr<zelcfg_tool::CheckReport> report = zelcfg_tool::MakeCheckReport("gnu", options);
+  for (const zelcfg_tool::FileCheck& check : zelplant::AuditChecks(input, zelplant::Audit(input)))
+    report->Add(check);
+  report->Finish();
+  return testing::internal::GetCapturedStdout();
+}
 
 bool Updating() { return std::getenv("ZELCFG_UPDATE_GOLDEN") != nullptr; }
 
@@ -107,9 +124,7 @@ TEST(DocsTest, GuideExamplesAreWhatTheChecksPrint) {
   input.list = plant + "/stations.cfg";
   input.sysrev = plant + "/SystemRevisionInf.txt";
   input.types = plant + "/types.cfg";
-  std::string audit = Relative(zelplant::AuditText(zelplant::Audit(input)), plant);
-  // The one Shift-JIS name of the plant, shown as the terminal of a Japanese user shows it.
-  zel_test::ReplaceAll(audit, "\x83|\x83\x93\x83v", "ポンプ");
+  std::string audit = Relative(AuditGnu(input), plant);
   Block(&doc, "audit-plant-a", &audit);
 
   zelplant::ProjectConfig config;

@@ -140,10 +140,33 @@ static void ComparesAsData(void) {
   ZeltFree(NULL);
 }
 
+#define PLANT "tests/plant/plant_a/"
+
+/* The audit's document carries the findings with both sides; what it cannot audit it names. */
+static void AuditsAPlant(void) {
+  char* json = NULL;
+  char* refusal = NULL;
+  CHECK(ZeltAudit(PLANT "target.cfg", NULL, PLANT "SystemRevisionInf.txt", NULL, &json,
+                  &refusal) == ZELT_DIFFERENT);
+  CHECK(refusal == NULL && json != NULL && strstr(json, "\"id\": \"ZC155\"") != NULL &&
+        strstr(json, "\"file\": \"" PLANT "SystemRevisionInf.txt\"") != NULL);
+  ZeltFree(json);
+
+  json = (char*)"untouched";
+  CHECK(ZeltAudit(FX "no_such_file.cfg", NULL, NULL, PLANT "types.cfg", &json, &refusal) ==
+        ZELT_FAILED);
+  CHECK(json == NULL && refusal != NULL && strstr(refusal, FX "no_such_file.cfg: ") == refusal);
+  ZeltFree(refusal);
+  CHECK(ZeltAudit(PLANT "target.cfg", NULL, NULL, NULL, NULL, &refusal) == ZELT_FAILED);
+  CHECK(refusal != NULL && strstr(refusal, "two or more") != NULL);
+  ZeltFree(refusal);
+}
+
 int main(void) {
   FormatsAsTheToolDoes();
   NamesWhatItRefuses();
   ComparesAsData();
+  AuditsAPlant();
   if (failures != 0) fprintf(stderr, "%d failed\n", failures);
   return failures == 0 ? 0 : 1;
 }

@@ -29,6 +29,8 @@ struct CheckOptions {
   std::string kind;    // "target", "stations", "types" or empty: recognise each file
   std::string format;  // text, gnu, msvc, json, sarif (empty: text)
   bool quiet = false;  // no summary lines
+  bool warningsAsErrors = false;
+  std::vector<std::string> enable, disable;  // rule codes ("ZC123")
 };
 
 struct CompareOptions {
@@ -67,6 +69,18 @@ struct ElementsOptions {
   bool json = false;
 };
 
+struct AuditOptions {
+  std::string target, list, sysrev, computer, folder, types;
+  std::string format;  // as for check
+};
+
+struct InitOptions {
+  std::string sysrev, types;
+  std::string out;
+  bool list = false;    // a station list instead of a target station file
+  bool dryRun = false;  // print instead of writing
+};
+
 // Examines every file and prints its faults in the chosen format and, unless quiet, one
 // summary line per file. 0 all clean, 1 faults found, 2 when a file could not be checked
 // (the others are).
@@ -83,6 +97,11 @@ int RunShowTextconv(const ShowOptions& options);
 // 0; 1 when a file has faults, would lose something, or (--check, --diff) is not canonical;
 // 2 when a file cannot be read or formatted at all (the others are).
 int RunFmt(const FmtOptions& options);
+// Holds the files of a plant against each other and prints the findings in a format of
+// check. 0 they agree, 1 findings, 2 a file unusable or fewer than two given.
+int RunAudit(const AuditOptions& options);
+// Writes a first target station file or station list of a project. 0, or 2.
+int RunInit(const InitOptions& options);
 // Prints which elements may be designated on which units of such a station. 0.
 int RunElements(const ElementsOptions& options);
 // Prints what rule `code` means and how to mend it, or every rule when `code` is empty. 0;
@@ -99,6 +118,8 @@ void AddCompare(CLI::App& app, CompareOptions& o, std::function<int()>* run);
 void AddShow(CLI::App& app, ShowOptions& o, std::function<int()>* run);
 void AddFmt(CLI::App& app, FmtOptions& o, std::function<int()>* run);
 void AddElements(CLI::App& app, ElementsOptions& o, std::function<int()>* run);
+void AddAudit(CLI::App& app, AuditOptions& o, std::function<int()>* run);
+void AddInit(CLI::App& app, InitOptions& o, std::function<int()>* run);
 void AddExplain(CLI::App& app, std::string& code, std::function<int()>* run);
 void AddLsp(CLI::App& app, std::function<int()>* run);
 

@@ -31,6 +31,8 @@ int Main(int argc, char** argv) {
   ShowOptions show;
   FmtOptions fmt;
   ElementsOptions elements;
+  AuditOptions audit;
+  InitOptions init;
   std::string explainCode;
   std::function<int()> run;
   AddCheck(app, check, &run);
@@ -38,6 +40,8 @@ int Main(int argc, char** argv) {
   AddShow(app, show, &run);
   AddFmt(app, fmt, &run);
   AddElements(app, elements, &run);
+  AddAudit(app, audit, &run);
+  AddInit(app, init, &run);
   AddExplain(app, explainCode, &run);
   AddLsp(app, &run);
   GlobalOptions global;

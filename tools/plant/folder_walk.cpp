@@ -45,4 +45,22 @@ bool WalkFolder(const std::string& folder, const ProjectConfig& config,
   return true;
 }
 
+bool ExpandFolders(const std::vector<std::string>& paths, std::vector<std::string>* files,
+                   std::string* error) {
+  files->clear();
+  for (const std::string& path : paths) {
+    std::error_code ec;
+    if (path == "-" || !fs::is_directory(fs::u8path(path), ec)) {
+      files->push_back(path);
+      continue;
+    }
+    ProjectConfig config;
+    std::vector<std::string> found;
+    if (!FindProjectConfig(path, &config, error) || !WalkFolder(path, config, &found, error))
+      return false;
+    files->insert(files->end(), found.begin(), found.end());
+  }
+  return true;
+}
+
 }  // namespace zelplant

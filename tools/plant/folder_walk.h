@@ -16,6 +16,12 @@ namespace zelplant {
 bool WalkFolder(const std::string& folder, const ProjectConfig& config,
                 std::vector<std::string>* files, std::string* error);
 
+// The paths named on a command line with each folder among them replaced by the files its
+// walk takes (with the project file found from the folder). False with `*error` for a
+// folder that cannot be walked or whose project file is faulty.
+bool ExpandFolders(const std::vector<std::string>& paths, std::vector<std::string>* files,
+                   std::string* error);
+
 }  // namespace zelplant
 
 #endif  // ZELCFG_PLANT_FOLDER_WALK_H_

@@ -4,11 +4,17 @@
 #include <CLI/CLI.hpp>
 #include <functional>
 #include <cstdio>
+#include <set>
 
+#include "check_rules.h"
 #include "commands.h"
+#include "folder_walk.h"
+#include "project_config.h"
+#include "suppressions.h"
 #include "zelcfg_toolkit/faults/check_report.h"
 #include "zelcfg_toolkit/faults/fault_records.h"
 #include "zelcfg_toolkit/files/config_files.h"
+#include "zelcfg_toolkit/files/input_file.h"
 #include "zelcfg_toolkit/files/tool_error.h"
 #include "zelcfg_toolkit/text/text_encoding.h"
 
@@ -20,11 +26,29 @@ static void PrintFailure(const FileCheck& check) {
   std::fflush(stderr);
 }
 
-// The file checked, or the reason it could not be, which goes to standard error at once.
-static FileCheck CheckOne(const std::string& path, const std::string& kind) {
+// The project file of a named file (none for standard input). Throws ToolError when the one
+// found is faulty.
+static zelplant::ProjectConfig ProjectOf(const std::string& path) {
+  zelplant::ProjectConfig config;
+  std::string error;
+  if (path != kStdinPath && !zelplant::FindProjectConfig(path, &config, &error))
+    throw ToolError(error);
+  return config;
+}
+
+// The file checked with the rules of its project applied, or the reason it could not be,
+// which goes to standard error at once.
+static FileCheck CheckOne(const std::string& path, const CheckOptions& options,
+                          const zelplant::SeverityOptions& severities) {
   FileCheck check;
   try {
-    check = CheckFile(OpenInput(path, kind));
+    const zelplant::ProjectConfig config = ProjectOf(path);
+    const std::string kind =
+        options.kind.empty() ? zelplant::KindOfFile(config, path) : options.kind;
+    const InputFile file = OpenInput(path, kind);
+    check = CheckFile(file);
+    const std::string bytes = file.fromStdin ? file.content : ReadInputFile(path);
+    zelplant::ApplyCheckRules(config, severities, zelplant::ReadSuppressions(bytes), &check);
   } catch (const ToolError& e) {
     check.path = path == kStdinPath ? std::string(kStdinName) : path;
     check.failure = e.what();
@@ -36,7 +60,26 @@ static FileCheck CheckOne(const std::string& path, const std::string& kind) {
   return check;
 }
 
+// The codes of --enable or --disable. Throws ToolError for a word that is no code.
+static std::set<int32_t> RuleCodes(const char* option, const std::vector<std::string>& words) {
+  std::set<int32_t> codes;
+  for (const std::string& word : words) {
+    const int32_t code = zelplant::ParseRuleCode(word);
+    if (code == 0) throw ToolError(std::string(option) + ": \"" + word + "\" is no rule code (ZC123)");
+    codes.insert(code);
+  }
+  return codes;
+}
+
 int RunCheck(const CheckOptions& options) {
+  zelplant::SeverityOptions severities;
+  severities.warningsAsErrors = options.warningsAsErrors;
+  severities.enable = RuleCodes("--enable", options.enable);
+  severities.disable = RuleCodes("--disable", options.disable);
+  std::vector<std::string> files;
+  std::string error;
+  if (!zelplant::ExpandFolders(options.files, &files, &error)) throw ToolError(error);
+
   ReportOptions reportOptions;
   reportOptions.quiet = options.quiet;
   reportOptions.colour = ColourOn(stdout);
@@ -44,10 +87,10 @@ int RunCheck(const CheckOptions& options) {
 
   bool unreadable = false;
   bool faults = false;
-  for (const std::string& path : options.files) {
-    FileCheck check = CheckOne(path, options.kind);
+  for (const std::string& path : files) {
+    FileCheck check = CheckOne(path, options, severities);
     unreadable = unreadable || !check.failure.empty();
-    faults = faults || check.faults > 0;
+    faults = faults || check.faults > 0 || check.raisedWarnings() > 0;
     report->Add(check);
   }
   report->Finish();
@@ -61,8 +104,12 @@ void AddCheck(CLI::App& app, CheckOptions& o, std::function<int()>* run) {
   cmd->footer(
       "Each fault: the file name, line number, message, the line and a caret under the "
       "faulty field. Exit status 0 when every file is clean, 1 when any has faults, 2 when "
-      "a file cannot be read or its kind cannot be told (the other files are checked).");
-  cmd->add_option("FILE", o.files, "Configuration files to examine (- for standard input)")
+      "a file cannot be read or its kind cannot be told (the other files are checked). "
+      "A .zelcfg.toml in the file's folder or above sets rule severities, file kinds and "
+      "which files of a folder are checked; a comment line \"# zelcfg: ignore ZC123\" "
+      "silences a rule on the next line, \"# zelcfg: ignore-file ZC123\" in the file.");
+  cmd->add_option("FILE", o.files,
+                  "Configuration files or folders to examine (- for standard input)")
       ->required();
   cmd->add_option("--kind", o.kind, kKindHelp)->check(CLI::IsMember(kKindWords));
   cmd->add_option("--format", o.format,
@@ -71,6 +118,10 @@ void AddCheck(CLI::App& app, CheckOptions& o, std::function<int()>* run) {
       ->check(CLI::IsMember(std::vector<std::string>(std::begin(kCheckFormats),
                                                      std::end(kCheckFormats))));
   cmd->add_flag("-q,--quiet", o.quiet, "Print the faults only, no summary line per file");
+  cmd->add_flag("--warnings-as-errors", o.warningsAsErrors,
+                "Report every warning that is on as an error (exit status 1)");
+  cmd->add_option("--enable", o.enable, "Turn on a rule that the project file turns off (ZC123)");
+  cmd->add_option("--disable", o.disable, "Turn a rule off (ZC123)");
   cmd->callback([run, &o] { *run = [&o] { return RunCheck(o); }; });
 }
 

@@ -34,8 +34,8 @@ std::string UnknownCode(const std::string& code) {
   std::vector<std::string> ids;
   for (const RuleCode& rule : AllRules()) ids.push_back(rule.id);
   std::string text = "explain: no rule has the code \"" + code + "\"";
-  const std::string near = NearestWord(code, ids, 1);
-  if (!near.empty()) text += " (did you mean " + near + "?)";
+  const std::string nearest = NearestWord(code, ids, 1);
+  if (!nearest.empty()) text += " (did you mean " + nearest + "?)";
   return text + "; zelcfg explain lists them all";
 }
 

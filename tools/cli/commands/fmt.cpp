@@ -1,12 +1,14 @@
 // zelcfg fmt: files in the canonical form of the library's writers, comments kept; or which
 // files are not, and what formatting would change.
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "commands.h"
+#include "folder_walk.h"
 #include "zelcfg.h"
 #include "zelcfg_toolkit/faults/load_failure.h"
 #include "zelcfg_toolkit/files/binary_stdout.h"
@@ -45,12 +47,13 @@ const std::vector<std::string> kFromEncodingWords = {"sjis", "utf-8"};
 
 bool WritesFiles(const FmtOptions& o) { return !o.check && !o.diff; }
 
-void CheckCall(const FmtOptions& o) {
+// `files`: how many files the paths named stand for (a folder, those it holds).
+void CheckCall(const FmtOptions& o, size_t files) {
   if (o.inPlace && (o.check || o.diff))
     throw ToolError("fmt: -i cannot be combined with --check or --diff");
   if (!o.out.empty() && (o.inPlace || o.check || o.diff))
     throw ToolError("fmt: -o cannot be combined with -i, --check or --diff");
-  if (o.files.size() > 1 && WritesFiles(o) && !o.inPlace)
+  if (files > 1 && WritesFiles(o) && !o.inPlace)
     throw ToolError("fmt: several files need -i, --check or --diff");
 }
 
@@ -171,10 +174,13 @@ int Write(const std::vector<FormattedFile>& files, const FmtOptions& o) {
 }  // namespace
 
 int RunFmt(const FmtOptions& options) {
-  CheckCall(options);
+  std::vector<std::string> paths;
+  std::string error;
+  if (!zelplant::ExpandFolders(options.files, &paths, &error)) throw ToolError(error);
+  CheckCall(options, std::max(paths.size(), options.files.size()));
   if (!options.out.empty()) CheckOutputPath(options.out);
   std::vector<FormattedFile> files;
-  for (const std::string& path : options.files) files.push_back(FormatOne(path, options));
+  for (const std::string& path : paths) files.push_back(FormatOne(path, options));
   if (!WritesFiles(options)) return Report(files, options);
   return Write(files, options);
 }
@@ -194,7 +200,9 @@ void AddFmt(CLI::App& app, FmtOptions& o, std::function<int()>* run) {
       "status 0 when done; 1 when a file was refused or (--check, --diff) would change; 2 "
       "when a file cannot be read or is of a kind fmt does not format (the others are still "
       "formatted).");
-  cmd->add_option("FILE", o.files, "The configuration files")->required();
+  cmd->add_option("FILE", o.files,
+                  "The configuration files, or folders (the files their walk takes)")
+      ->required();
   cmd->add_option("-o,--output", o.out,
                   "Write to this file (replaced) instead of standard output");
   cmd->add_flag("-i,--in-place", o.inPlace,

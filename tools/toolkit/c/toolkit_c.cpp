@@ -1,5 +1,6 @@
-// The C interface of the toolkit (zelcfg_toolkit_c.h): the formatter and the comparison as
-// `zelcfg fmt` and `zelcfg compare --json` run them, with their refusals as texts.
+// The C interface of the toolkit (zelcfg_toolkit_c.h): the formatter, the comparison and the
+// audit as `zelcfg fmt`, `zelcfg compare --json` and `zelcfg audit --format json` run them,
+// with their refusals as texts.
 #include "zelcfg_toolkit_c.h"
 
 #include <cstdio>
@@ -9,9 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "audit.h"
+#include "audit_records.h"
 #include "zelcfg.h"
 #include "zelcfg_toolkit/compare/compare_views.h"
 #include "zelcfg_toolkit/compare/config_diff.h"
+#include "zelcfg_toolkit/faults/check_report.h"
 #include "zelcfg_toolkit/faults/load_failure.h"
 #include "zelcfg_toolkit/files/config_files.h"
 #include "zelcfg_toolkit/files/input_file.h"
@@ -108,6 +112,25 @@ Outcome Differences(const std::string& localPath, const std::string& remotePath)
   return out;
 }
 
+std::string Given(const char* path) { return path != nullptr ? path : ""; }
+
+Outcome Audited(const zelplant::AuditInput& input) {
+  std::string error;
+  if (!zelplant::CheckAuditInput(input, &error)) throw ToolError(error);
+  const zelplant::AuditReport report = zelplant::Audit(input);
+  const std::vector<FileCheck> checks = zelplant::AuditChecks(input, report);
+  Outcome out;
+  for (const FileCheck& check : checks) {
+    if (check.failure.empty()) continue;
+    out.result = ZELT_FAILED;
+    out.refusal += Utf8FromUser(FileError(check.path, check.failure).what()) + "\n";
+  }
+  if (out.result == ZELT_FAILED) return out;
+  out.result = report.findings.empty() ? ZELT_DONE : ZELT_DIFFERENT;
+  out.bytes = ChecksJson(checks);
+  return out;
+}
+
 // Runs `call`, turning what it throws into ZELT_FAILED with its text.
 template <class Call>
 Outcome Guarded(Call call) {
@@ -174,6 +197,17 @@ extern "C" int32_t ZeltDifferences(const char* localPath, const char* remotePath
   if (localPath == nullptr || remotePath == nullptr)
     return Give(Failed("no file named"), json, nullptr, refusal);
   Outcome out = Guarded([&] { return Differences(localPath, remotePath); });
+  return Give(out, json, nullptr, refusal);
+}
+
+extern "C" int32_t ZeltAudit(const char* target, const char* list, const char* sysrev,
+                             const char* types, char** json, char** refusal) {
+  zelplant::AuditInput input;
+  input.target = Given(target);
+  input.list = Given(list);
+  input.sysrev = Given(sysrev);
+  input.types = Given(types);
+  Outcome out = Guarded([&] { return Audited(input); });
   return Give(out, json, nullptr, refusal);
 }
 

@@ -44,6 +44,8 @@ std::string SummaryLine(FILE* stream, const FileCheck& check) {
   std::string line = ShownUserText(stream, check.path) + ": " + FileKindTitle(check.kind) + ", ";
   line += check.faults == 0 ? std::string("no faults") : Counted(check.faults, "fault");
   if (check.warnings() > 0) line += ", " + Counted(check.warnings(), "warning");
+  if (check.raisedWarnings() > 0)
+    line += " (" + std::to_string(check.raisedWarnings()) + " as errors)";
   return line;
 }
 

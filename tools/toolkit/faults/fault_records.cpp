@@ -50,6 +50,16 @@ int32_t FileCheck::warnings() const {
   return n;
 }
 
+int32_t FileCheck::raisedWarnings() const {
+  int32_t n = 0;
+  for (const FaultRecord& r : records) n += r.warning && r.raised ? 1 : 0;
+  return n;
+}
+
+const char* SeverityWord(const FaultRecord& record) {
+  return record.warning && !record.raised ? "warning" : "error";
+}
+
 FileCheck CheckFile(const InputFile& file) {
   FileCheck check;
   check.path = file.path;

@@ -36,7 +36,11 @@ const char* RelatedKindWord(int32_t kind) {
 json RecordJson(const FaultRecord& r) {
   json related = nullptr;
   if (r.relatedLine > 0) related = {{"line", r.relatedLine}, {"kind", RelatedKindWord(r.relatedKind)}};
-  json record = {{"severity", r.warning ? "warning" : "error"},
+  if (r.relatedLine > 0 && !r.relatedFile.empty()) {
+    related["file"] = Utf8FromUser(r.relatedFile);
+    related["note"] = Utf8FromLibrary(r.relatedText);
+  }
+  json record = {{"severity", SeverityWord(r)},
               {"code", r.code},
               {"id", CodeId(r)},
               {"message", Utf8FromLibrary(r.message)},
@@ -48,6 +52,7 @@ json RecordJson(const FaultRecord& r) {
               {"lineText", Utf8FromLibrary(r.lineText)},
               {"suggestions", Utf8List(r.suggestions)},
               {"related", related}};
+  if (!r.fix.empty()) record["fix"] = Utf8FromLibrary(r.fix);
   if (r.limit > 0) {
     record["limit"] = r.limit;
     record["kept"] = Utf8FromLibrary(r.kept);
@@ -69,14 +74,18 @@ json FileJson(const FileCheck& check) {
               {"diagnostics", records}};
 }
 
+std::string DocumentText(const json& files) {
+  json doc = {{"version", kJsonFormatVersion},
+              {"tool", {{"name", "zelcfg"}, {"version", ToolVersion()}}},
+              {"files", files}};
+  return doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+}
+
 class JsonReport : public CheckReport {
  public:
   void Add(const FileCheck& check) override { files_.push_back(FileJson(check)); }
   void Finish() override {
-    json doc = {{"version", kJsonFormatVersion},
-                {"tool", {{"name", "zelcfg"}, {"version", ToolVersion()}}},
-                {"files", files_}};
-    std::string text = doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+    const std::string text = DocumentText(files_);
     WriteUtf8Document(stdout, text);
     std::fflush(stdout);
   }
@@ -86,6 +95,12 @@ class JsonReport : public CheckReport {
 };
 
 }  // namespace
+
+std::string ChecksJson(const std::vector<FileCheck>& checks) {
+  json files = json::array();
+  for (const FileCheck& check : checks) files.push_back(FileJson(check));
+  return DocumentText(files);
+}
 
 std::unique_ptr<CheckReport> NewJsonReport(const ReportOptions&) {
   return std::unique_ptr<CheckReport>(new JsonReport);

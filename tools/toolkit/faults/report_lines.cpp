@@ -45,8 +45,8 @@ class GnuFormat : public LineFormat {
     return file + ":" + std::to_string(line) + ":" + std::to_string(column);
   }
   std::string Severity(const FaultRecord& r, bool colour) const override {
-    return ": " + Paint(colour, r.warning ? kWarningSgr : kErrorSgr,
-                        r.warning ? "warning:" : "error:") + " ";
+    const std::string word = SeverityWord(r);
+    return ": " + Paint(colour, word == "warning" ? kWarningSgr : kErrorSgr, word + ":") + " ";
   }
   std::string Tail(const FaultRecord& r) const override { return " [" + CodeId(r) + "]"; }
   bool ShowsLine() const override { return true; }
@@ -60,8 +60,9 @@ class MsvcFormat : public LineFormat {
     return file + "(" + std::to_string(line) + "," + std::to_string(column) + ")";
   }
   std::string Severity(const FaultRecord& r, bool colour) const override {
-    return ": " + Paint(colour, r.warning ? kWarningSgr : kErrorSgr,
-                        std::string(r.warning ? "warning " : "error ") + CodeId(r)) + ": ";
+    const std::string word = SeverityWord(r);
+    return ": " + Paint(colour, word == "warning" ? kWarningSgr : kErrorSgr,
+                        word + " " + CodeId(r)) + ": ";
   }
   std::string Tail(const FaultRecord&) const override { return std::string(); }
   bool ShowsLine() const override { return false; }
@@ -108,11 +109,15 @@ class LineReport : public CheckReport {
     if (format_->ShowsLine() && r.line > 0 && !r.lineText.empty())
       text += QuotedLine(stdout, r, colour);
     const std::string hint = SuggestionNote(r);
-    if (!hint.empty()) text += Note(place, hint);
+    if (!hint.empty()) text += Note(place, Shown(stdout, hint));
     const std::string cut = WholeCutNote(stdout, r);
     if (!cut.empty()) text += Note(place, cut);
     const std::string related = RelatedNote(r);
-    if (!related.empty()) text += Note(format_->Place(file, r.relatedLine, 1), related);
+    const std::string relatedFile =
+        r.relatedFile.empty() ? file : ShownUserText(stdout, r.relatedFile);
+    if (!related.empty())
+      text += Note(format_->Place(relatedFile, r.relatedLine, r.relatedFile.empty() ? 1 : 0),
+                   related);
     return text;
   }
 

@@ -160,19 +160,22 @@ class SarifReport : public CheckReport {
     const bool hasField = r.line > 0 && !r.lineText.empty();
     json result = {{"ruleId", CodeId(r)},
                    {"ruleIndex", RuleIndex(r)},
-                   {"level", r.warning ? "warning" : "error"},
+                   {"level", SeverityWord(r)},
                    {"message", {{"text", Utf8FromLibrary(r.message)}}},
                    {"locations", json::array({Location(
                                      artifact, r.line > 0 ? Region(r, r.line, hasField)
                                                           : json(nullptr))})}};
     if (r.relatedLine > 0) {
-      json related = Location(artifact, Region(r, r.relatedLine, false));
+      const json relatedArtifact =
+          r.relatedFile.empty() ? artifact : json{{"uri", PathUri(r.relatedFile)}};
+      json related = Location(relatedArtifact, Region(r, r.relatedLine, false));
       related["id"] = 1;
       related["message"] = {{"text", RelatedNote(r)}};
       result["relatedLocations"] = json::array({related});
     }
     if ((!r.suggestions.empty() || CutSplitsCharacter(r)) && hasField)
       result["fixes"] = Fixes(r, artifact);
+    if (!r.fix.empty()) result["properties"] = {{"fix", Utf8FromLibrary(r.fix)}};
     return result;
   }
 

@@ -1,8 +1,8 @@
 // The text format: each fault as the library's fault report gives it (its three lines unchanged,
 // converted to the user's character set), followed on lines of the tool's own by what the
-// tool knows of it: the nearest keywords and the related line ("first defined here"); a
-// warning, which the library's report leaves out, on a line of its own where it stands in
-// the file; then a summary line per file.
+// tool knows of it: the nearest keywords or a fix and the related line ("first defined here",
+// or a line of another file for an audit's finding); a warning, which the library's report
+// leaves out, on a line of its own where it stands in the file; then a summary line per file.
 //   "examples/x.cfg"(12):Error Wrong Keyword.
 //   STN,1,3,FCSB03,46,GROUP_B,...,FANX
 //   ---------------------------------^
@@ -34,33 +34,38 @@ void PrintFault(const FaultRecord& r, FILE* out, bool colour) {
 }
 
 // "FILE:LINE:COL: " as the tool's own lines begin (the column left out when there is none).
-std::string NotePlace(FILE* out, const FaultRecord& r, int32_t line, int32_t column) {
-  std::string place = ShownUserText(out, r.file) + ":" + std::to_string(line);
+std::string NotePlace(FILE* out, const std::string& file, int32_t line, int32_t column) {
+  std::string place = ShownUserText(out, file) + ":" + std::to_string(line);
   if (column > 0) place += ":" + std::to_string(column);
   return place + ": ";
 }
 
-std::string NoteLine(FILE* out, const FaultRecord& r, int32_t line, int32_t column,
+// A note already in the output's character set.
+std::string NoteLine(FILE* out, const std::string& file, int32_t line, int32_t column,
                      const std::string& note, bool colour) {
-  return NotePlace(out, r, line, column) + Paint(colour, "1;36", "note:") + " " + note + "\n";
+  return NotePlace(out, file, line, column) + Paint(colour, "1;36", "note:") + " " + note + "\n";
 }
 
-// A warning on a line of the tool's own.
+// A warning on a line of the tool's own ("error" when the project file or the call raises it).
 void PrintWarning(const FaultRecord& r, FILE* out, bool colour) {
-  WriteShown(out, NotePlace(out, r, r.line, r.column) + Paint(colour, "1;35", "warning:") + " " +
+  WriteShown(out, NotePlace(out, r.file, r.line, r.column) +
+                      Paint(colour, r.raised ? "1;31" : "1;35", std::string(SeverityWord(r)) + ":") + " " +
                       Shown(out, r.message) + "\n");
 }
 
-// The suggestion, the cut at a whole character and the related line of a record, each a note; nothing for a record
+// The suggestion or fix, the cut at a whole character and the related line of a record (in
+// its own file or, for an audit's finding, another), each a note; nothing for a record
 // without them.
 void PrintNotes(const FaultRecord& r, FILE* out, bool colour) {
   std::string text;
   const std::string hint = SuggestionNote(r);
-  if (!hint.empty()) text += NoteLine(out, r, r.line, r.column, hint, colour);
+  if (!hint.empty()) text += NoteLine(out, r.file, r.line, r.column, Shown(out, hint), colour);
   const std::string cut = WholeCutNote(out, r);
-  if (!cut.empty()) text += NoteLine(out, r, r.line, r.column, cut, colour);
+  if (!cut.empty()) text += NoteLine(out, r.file, r.line, r.column, cut, colour);
   const std::string related = RelatedNote(r);
-  if (!related.empty()) text += NoteLine(out, r, r.relatedLine, 0, related, colour);
+  const std::string& relatedFile = r.relatedFile.empty() ? r.file : r.relatedFile;
+  if (!related.empty())
+    text += NoteLine(out, relatedFile, r.relatedLine, 0, Shown(out, related), colour);
   if (!text.empty()) WriteShown(out, text);
 }
 
@@ -101,6 +106,7 @@ size_t ColumnsBefore(const std::string& lineText, int32_t column) {
 
 std::string RelatedNote(const FaultRecord& record) {
   if (record.relatedLine <= 0) return std::string();
+  if (!record.relatedText.empty()) return record.relatedText;
   switch (record.relatedKind) {
     case ZEL_RELATED_FIRST_DEFINITION:
       return "first defined here";
@@ -112,7 +118,7 @@ std::string RelatedNote(const FaultRecord& record) {
 }
 
 std::string SuggestionNote(const FaultRecord& record) {
-  if (record.suggestions.empty()) return std::string();
+  if (record.suggestions.empty()) return record.fix.empty() ? std::string() : "fix: " + record.fix;
   return "did you mean " + SuggestionList(record.suggestions) + "?";
 }
 

@@ -1,4 +1,4 @@
-/* zelcfg_toolkit_c.h: the formatter and the comparison of the zelcfg tool for C and every
+/* zelcfg_toolkit_c.h: the formatter, the comparison and the audit of the zelcfg tool for C and every
  * language that calls C (Python's ctypes), in the shared library zelcfg_toolkit
  * (libzelcfg_toolkit.so, zelcfg_toolkit.dll beside zelcfg.dll).
  *
@@ -6,7 +6,7 @@
  * byte; what they refuse they name with the texts those commands write on standard error.
  *
  * Conventions of every function below:
- *  - The result is ZELT_DONE (0), ZELT_DIFFERENT (1, comparison only), ZELT_REFUSED (2: a
+ *  - The result is ZELT_DONE (0), ZELT_DIFFERENT (1, comparison and audit only), ZELT_REFUSED (2: a
  *    file with faults, or formatting would lose something; *refusal names what) or
  *    ZELT_FAILED (3: a file that cannot be read, is of the wrong kind, a wrong argument;
  *    *refusal says why).
@@ -65,6 +65,16 @@ ZELT_API int32_t ZeltFormatBytes(const char* name, const char* data, size_t size
  * `zelcfg compare --json` prints (docs/compare-json.md). */
 ZELT_API int32_t ZeltDifferences(const char* localPath, const char* remotePath, char** json,
                                  char** refusal);
+
+/* Audits the files of a plant as `zelcfg audit` does: two or more of the target station file
+ * `target`, the station list `list`, the system revision file `sysrev` and the station type
+ * file `types` (null: not given). ZELT_DONE when they agree, ZELT_DIFFERENT on findings;
+ * either way *json holds the document that `zelcfg audit --format json` prints (the json
+ * format of docs/check-json.md, the findings as warnings ZC150 and after). ZELT_FAILED for
+ * fewer than two files or one that cannot be used (*refusal names it). The findings'
+ * messages are English. */
+ZELT_API int32_t ZeltAudit(const char* target, const char* list, const char* sysrev,
+                           const char* types, char** json, char** refusal);
 
 /* Releases what a function above returned; null is ignored. */
 ZELT_API void ZeltFree(void* p);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "zelcfg_toolkit/faults/fault_records.h"
 
@@ -31,6 +32,9 @@ extern const char* const kCheckFormats[5];
 // The report of `format` on standard output. Throws ToolError for an unknown format.
 std::unique_ptr<CheckReport> MakeCheckReport(const std::string& format,
                                              const ReportOptions& options);
+
+// The document of the json format for `checks` (docs/check-json.md), with its last line end.
+std::string ChecksJson(const std::vector<FileCheck>& checks);
 
 // Settles the --color value once: "always", "never", or "auto" (empty too): colour on a
 // terminal, unless NO_COLOR is set and not empty or TERM is "dumb". Throws ToolError for

@@ -31,6 +31,12 @@ struct FaultRecord {
   int32_t limit = 0;         // a text cut to its field: the field's size
   std::string kept;          // and the text kept
   std::string keptWhole;     // the kept text without a half character at its end (else kept)
+  // A record of the tool's own (an audit's finding) may relate to a line of another file and
+  // say in words what that line is, and carry a fix in words where no field can be replaced.
+  std::string relatedFile;   // empty: the record's own file
+  std::string relatedText;   // empty: the note of relatedKind
+  bool raised = false;       // a warning that the project file or the call makes an error
+  std::string fix;           // "write \"10.0.1.2\""; empty: none
 };
 
 // One file named to `check` and what came of it.
@@ -42,6 +48,7 @@ struct FileCheck {
   std::vector<FaultRecord> records;
 
   int32_t warnings() const;
+  int32_t raisedWarnings() const;  // the warnings among them made errors
 };
 
 // Checks `file` with the library, keeping every record. A negative result of the library
@@ -51,6 +58,9 @@ FileCheck CheckFile(const InputFile& file);
 // "ZC003": the identifier of a record's code in every output format (RuleId).
 std::string CodeId(bool warning, int code);
 std::string CodeId(const FaultRecord& record);
+
+// "error" for a fault or a raised warning, else "warning": the severity the formats print.
+const char* SeverityWord(const FaultRecord& record);
 
 // The suggestions as words of a sentence: "FAN_D1", "FAN_D1 or FAN_D2", "A, B or C".
 std::string SuggestionList(const std::vector<std::string>& words);

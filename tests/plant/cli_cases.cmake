@@ -1,0 +1,77 @@
+# The plant commands of zelcfg (audit, init) and what the project file, the suppression
+# comments and folder walks do to check and fmt, run as the tool's other cases are (natively
+# and under Wine), with golden files in tests/plant/golden/. Included after tests/tool.
+set(pl tests/plant)
+set(pa tests/plant/plant_a)
+set(plant_golden ../../plant/golden)  # relative to the tool cases' golden folder
+set(plant_a_all --target ${pa}/target.cfg --list ${pa}/stations.cfg
+  --sysrev ${pa}/SystemRevisionInf.txt --types ${pa}/types.cfg)
+
+# --- audit: every disagreement of the hand-made plant, in each format of check ---
+zelcfg_tool_case(audit_plant_gnu 1 ARGS audit ${plant_a_all} --format gnu --encoding utf-8
+  STDOUT ${plant_golden}/audit_plant_gnu.out)
+zelcfg_tool_case(audit_plant_text 1 ARGS audit --target ${pa}/target.cfg
+  --sysrev ${pa}/SystemRevisionInf.txt --encoding utf-8 STDOUT ${plant_golden}/audit_plant_text.out)
+zelcfg_tool_case(audit_plant_msvc 1 ARGS audit --target ${pa}/target.cfg --list ${pa}/stations.cfg
+  --format msvc --encoding utf-8 STDOUT ${plant_golden}/audit_plant_msvc.out)
+zelcfg_tool_case(audit_plant_json 1 ARGS audit --target ${pa}/target.cfg
+  --sysrev ${pa}/SystemRevisionInf.txt --format json STDOUT ${plant_golden}/audit_plant_json.out)
+zelcfg_tool_case(audit_plant_sarif 1 ARGS audit --target ${pa}/target.cfg
+  --sysrev ${pa}/SystemRevisionInf.txt --format sarif STDOUT ${plant_golden}/audit_plant_sarif.out)
+# A Japanese user: the findings stay English (they have no Japanese text), the Shift-JIS
+# station name is shown in the user's character set.
+zelcfg_tool_case(audit_plant_japanese 1 ARGS --encoding sjis audit --target ${pa}/target.cfg
+  --sysrev ${pa}/SystemRevisionInf.txt JAPANESE STDOUT ${plant_golden}/audit_plant_japanese.out)
+zelcfg_tool_case(audit_one_file 2 ARGS audit --target ${pa}/target.cfg
+  STDERR ${plant_golden}/audit_one_file.err)
+zelcfg_tool_case(audit_unusable 2 ARGS audit --target tests/tool/fixtures/no_such_file.cfg
+  --types ${pa}/types.cfg STDERR ${plant_golden}/audit_unusable.err)
+zelcfg_tool_case(audit_faulty_file 2 ARGS audit --target examples/target_with_faults.cfg
+  --types ${pa}/types.cfg STDERR ${plant_golden}/audit_faulty_file.err)
+
+# --- init: the file of a project, printed or written; a station of an unknown type left out ---
+zelcfg_tool_case(init_dry_run 0 ARGS init --sysrev ${pl}/plant_init/SystemRevisionInf.txt
+  --types ${pa}/types.cfg --dry-run MASK_SAVE_TIME STDOUT ${plant_golden}/init_dry_run.out)
+zelcfg_tool_case(init_station_list 0 ARGS init --list --sysrev ${pl}/plant_init/SystemRevisionInf.txt
+  --types ${pa}/types.cfg -o @WORK@/stations.cfg OUT_FILE @WORK@/stations.cfg OUT_RECHECK CRLF)
+zelcfg_tool_case(init_unknown_type 1 ARGS init --sysrev ${pa}/SystemRevisionInf.txt
+  --types ${pa}/types.cfg -o @WORK@/target.cfg OUT_FILE @WORK@/target.cfg OUT_RECHECK
+  STDERR ${plant_golden}/init_unknown_type.err)
+
+# --- check and fmt of a folder tree with a project file (severities, kinds, include and
+# exclude patterns) and suppression comments, in a copy of its own. The faulty file of old/
+# is excluded: fmt would refuse it on standard error. ---
+zelcfg_tool_case(check_project_tree 1 ARGS check --format gnu @WORK@/project_tree
+  COPY ${pl}/project_tree STDOUT ${plant_golden}/check_project_tree.out)
+zelcfg_tool_case(check_project_options 1 ARGS check --warnings-as-errors --disable ZC120
+  --enable ZC130 @WORK@/project_tree/plant.cfg COPY ${pl}/project_tree
+  STDOUT ${plant_golden}/check_project_options.out)
+zelcfg_tool_case(check_folder_plain 0 ARGS check ${pa} STDOUT ${plant_golden}/check_folder_plain.out)
+zelcfg_tool_case(fmt_check_folder 1 ARGS fmt --check @WORK@/project_tree COPY ${pl}/project_tree
+  STDOUT ${plant_golden}/fmt_check_folder.out)
+zelcfg_tool_case(bad_project_file 2 ARGS check @WORK@/bad_project COPY ${pl}/bad_project
+  STDERR_MATCH "bad_project[/\\\\].zelcfg.toml:2:9: a rule is \"off\", \"warning\" or \"error\"\n$")
+zelcfg_tool_case(bad_rule_code 2 ARGS check --disable ZC12 ${pa}/target.cfg
+  STDERR ${plant_golden}/bad_rule_code.err)
+
+# --- init, then check and audit of what it wrote against its sources: clean ---
+add_test(NAME tool_init_then_audit COMMAND ${CMAKE_COMMAND}
+  -DTOOL=$<TARGET_FILE:zelcfg_tool> "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
+  -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DWORK=${CMAKE_CURRENT_BINARY_DIR}/tool-work/init_then_audit
+  -P ${PROJECT_SOURCE_DIR}/tests/plant/init_then_audit.cmake)
+set_tests_properties(tool_init_then_audit PROPERTIES
+  ENVIRONMENT_MODIFICATION "LC_ALL=set:C;LANG=set:C;NO_COLOR=set:1" TIMEOUT 120 LABELS tool)
+if(ZELCFG_WINE_RUN)
+  set_tests_properties(tool_init_then_audit PROPERTIES FIXTURES_REQUIRED wine_prefix)
+endif()
+
+# The audit's SARIF log against the schema.
+add_test(NAME tool_audit_sarif_schema
+  COMMAND ${ZELCFG_PYTHON} ${PROJECT_SOURCE_DIR}/tests/plant/audit_sarif_schema.py
+    --tool $<TARGET_FILE:zelcfg_tool> "--emulator=${CMAKE_CROSSCOMPILING_EMULATOR}"
+    --schema ${PROJECT_SOURCE_DIR}/tests/tool/data/sarif-schema-2.1.0.json
+  WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+set_tests_properties(tool_audit_sarif_schema PROPERTIES TIMEOUT 120 LABELS tool)
+if(ZELCFG_WINE_RUN)
+  set_tests_properties(tool_audit_sarif_schema PROPERTIES FIXTURES_REQUIRED wine_prefix)
+endif()

@@ -1,0 +1,77 @@
+// zelcfg audit: the files of a plant held against each other (the plant checks' audit), its
+// findings written in the formats of check. The findings' messages are English: the library
+// has no Japanese texts for them.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <functional>
+
+#include "audit.h"
+#include "audit_records.h"
+#include "commands.h"
+#include "zelcfg_toolkit/faults/check_report.h"
+#include "zelcfg_toolkit/files/tool_error.h"
+#include "zelcfg_toolkit/text/text_encoding.h"
+
+namespace zelcfg_tool {
+
+namespace {
+
+zelplant::AuditInput InputOf(const AuditOptions& o) {
+  zelplant::AuditInput input;
+  input.target = o.target;
+  input.list = o.list;
+  input.sysrev = o.sysrev;
+  input.computer = o.computer;
+  input.folder = o.folder;
+  input.types = o.types;
+  return input;
+}
+
+void PrintUnusable(const FileCheck& check) {
+  std::fflush(stdout);
+  WriteShown(stderr, std::string("zelcfg: ") + FileError(check.path, check.failure).what() + "\n");
+  std::fflush(stderr);
+}
+
+}  // namespace
+
+int RunAudit(const AuditOptions& options) {
+  const zelplant::AuditInput input = InputOf(options);
+  std::string error;
+  if (!zelplant::CheckAuditInput(input, &error)) throw ToolError(error);
+  const zelplant::AuditReport audit = zelplant::Audit(input);
+  ReportOptions reportOptions;
+  reportOptions.quiet = true;
+  reportOptions.colour = ColourOn(stdout);
+  std::unique_ptr<CheckReport> report = MakeCheckReport(options.format, reportOptions);
+  for (const FileCheck& check : zelplant::AuditChecks(input, audit)) {
+    if (!check.failure.empty()) PrintUnusable(check);
+    report->Add(check);
+  }
+  report->Finish();
+  return zelplant::AuditExitStatus(audit);
+}
+
+void AddAudit(CLI::App& app, AuditOptions& o, std::function<int()>* run) {
+  CLI::App* cmd = app.add_subcommand(
+      "audit", "Hold the files of a plant against each other and report where they disagree");
+  cmd->footer(
+      "Give two or more of a target station file, a station list, the control system's "
+      "system revision file (a path, or a computer and project folder) and the station type "
+      "file. Each finding names its rule (ZC150 and after), the file and line of each side "
+      "and, where one is clear, the fix. Messages are in English. Exit status 0 when the "
+      "files agree, 1 on findings, 2 when a file cannot be used.");
+  cmd->add_option("--target", o.target, "The target station file");
+  cmd->add_option("--list", o.list, "The station list");
+  cmd->add_option("--sysrev", o.sysrev, "The system revision file of the project");
+  cmd->add_option("--computer", o.computer,
+                  "The engineering computer whose share holds the system revision file");
+  cmd->add_option("--folder", o.folder, "The project folder on that computer");
+  cmd->add_option("--types", o.types, "The station type file");
+  cmd->add_option("--format", o.format, "text, gnu, msvc, json or sarif, as for check")
+      ->check(CLI::IsMember(std::vector<std::string>(std::begin(kCheckFormats),
+                                                     std::end(kCheckFormats))));
+  cmd->callback([run, &o] { *run = [&o] { return RunAudit(o); }; });
+}
+
+}  // namespace zelcfg_tool

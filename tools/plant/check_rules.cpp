@@ -1,0 +1,29 @@
+// Rules applied to a check.
+#include "check_rules.h"
+
+#include <vector>
+
+namespace zelplant {
+
+int32_t ToolCode(const zelcfg_tool::FaultRecord& record) {
+  return record.warning ? 100 + record.code : -record.code;
+}
+
+void ApplyCheckRules(const ProjectConfig& config, const SeverityOptions& options,
+                     const Suppressions& suppressions, zelcfg_tool::FileCheck* check) {
+  std::vector<zelcfg_tool::FaultRecord> kept;
+  for (zelcfg_tool::FaultRecord& r : check->records) {
+    if (!r.warning) {
+      kept.push_back(r);
+      continue;
+    }
+    const int32_t code = ToolCode(r);
+    const RuleSeverity severity = EffectiveSeverity(code, false, config, options);
+    if (severity == RuleSeverity::kOff || IsSuppressed(suppressions, code, r.line)) continue;
+    r.raised = severity == RuleSeverity::kError;
+    kept.push_back(r);
+  }
+  check->records = kept;
+}
+
+}  // namespace zelplant
