@@ -108,9 +108,10 @@ string(CONCAT CPACK_COMPONENT_DEV_DESCRIPTION
 set(CPACK_DEBIAN_TOOL_PACKAGE_NAME zelcfg)
 set(CPACK_DEBIAN_TOOL_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_TOOL_PACKAGE_DEPENDS "${same_release}")
-# The toolkit's C library comes with the tool: the same ldconfig trigger instead of CPack's
-# maintainer scripts, whose postrm also left the package in dpkg's "rc" state after a remove.
-set(CPACK_DEBIAN_TOOL_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/packaging/debian/triggers)
+# The toolkit's C library comes with the tool, in the tool's own folder (lib/zelcfg/), out of
+# the loader's cache: no ldconfig trigger, and no maintainer scripts (the post-build script
+# takes out any ldconfig call CPack writes, whose postrm left the package in dpkg's "rc"
+# state after a remove).
 string(CONCAT CPACK_COMPONENT_TOOL_DESCRIPTION
   "check, show, format and compare Zelmont manager configuration files\n"
   "The zelcfg command checks configuration files of the Zelmont manager and\n"
