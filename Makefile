@@ -90,8 +90,9 @@ test-native: configure-native
 	cmake --build $(NATIVE_DIR) -j $(JOBS)
 	ctest --test-dir $(NATIVE_DIR) $(CTEST_FLAGS)
 
-# The builds that are installed and shipped: the library, its header and the tool.
-SHIPPED_TARGETS := zelcfg zelcfg_tool
+# The builds that are installed and shipped: the library, its header, the tool and the
+# toolkit's C library that the tool's package carries beside it.
+SHIPPED_TARGETS := zelcfg zelcfg_tool zelcfg_toolkit_c
 
 configure-native-release: deps
 	cmake -S . -B $(NATIVE_RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release

@@ -1,8 +1,8 @@
 # Debian packages with CPack's DEB generator (`make package`):
 #   libzelcfg<SOVERSION>  the shared library (component runtime)
 #   libzelcfg-dev         headers, link name, CMake package, pkg-config file (component dev)
-#   zelcfg                the tool with its manual pages, completions and the Vim and Neovim
-#                         files (component tool)
+#   zelcfg                the tool with its manual pages, completions, the rules' pages and
+#                         the Vim and Neovim files (component tool)
 # Each carries /usr/share/doc/<package>/copyright (from LICENSE) and changelog.gz (from the
 # release's entry of CHANGELOG.md). CPack builds the packages from the install rules that
 # the build has anyway, so the packages hold exactly what `cmake --install` installs.
@@ -19,6 +19,7 @@ if(TARGET zelcfg_tool)
 endif()
 include(${PROJECT_SOURCE_DIR}/cmake/ToolHelpFiles.cmake)
 include(${PROJECT_SOURCE_DIR}/cmake/EditorFiles.cmake)
+include(${PROJECT_SOURCE_DIR}/cmake/RuleDocs.cmake)
 # The rest is for the Debian packages; the Windows release archive is made by
 # packaging/dist_win32.cmake from the install tree of the Windows build.
 if(WIN32)
@@ -107,13 +108,17 @@ string(CONCAT CPACK_COMPONENT_DEV_DESCRIPTION
 set(CPACK_DEBIAN_TOOL_PACKAGE_NAME zelcfg)
 set(CPACK_DEBIAN_TOOL_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_TOOL_PACKAGE_DEPENDS "${same_release}")
+# The toolkit's C library comes with the tool, in the tool's own folder (lib/zelcfg/), out of
+# the loader's cache: no ldconfig trigger, and no maintainer scripts (the post-build script
+# takes out any ldconfig call CPack writes, whose postrm left the package in dpkg's "rc"
+# state after a remove).
 string(CONCAT CPACK_COMPONENT_TOOL_DESCRIPTION
   "check, show, format and compare Zelmont manager configuration files\n"
   "The zelcfg command checks configuration files of the Zelmont manager and\n"
   "prints their fault reports, compares two target station files, shows and\n"
   "formats files, lists the designation rules and serves the language server\n"
-  "protocol to editors. Manual pages, bash, zsh and fish completions, and the\n"
-  "Vim and Neovim files (file type, highlighting, :make, the language server)\n"
-  "are included.")
+  "protocol to editors. Manual pages, bash, zsh and fish completions, a page\n"
+  "per rule of the checks, and the Vim and Neovim files (file type,\n"
+  "highlighting, :make, the language server) are included.")
 
 include(CPack)

@@ -1,6 +1,7 @@
 """Builds the VS Code extension's .vsix: the extension bundled with esbuild (with its npm
-packages inside), the grammar, and the zelcfg tool for Linux and Windows as the language
-server that it finds before the PATH.
+packages inside), the grammar, the rules' pages (rules/, which the server's diagnostics link
+to) and the zelcfg tool for Linux and Windows as the language server that it finds before the
+PATH.
 
     build_vsix.py --work DIR --out DIR --version VERSION [--linux-build DIR]
                   [--windows-bin DIR] [--installed]
@@ -42,6 +43,15 @@ def fresh_copy(work):
     shutil.copytree(SOURCE, work, dirs_exist_ok=True,
                     ignore=shutil.ignore_patterns("node_modules", "*.vsix", "dist", "server"))
     shutil.copyfile(os.path.join(ROOT, "LICENSE"), os.path.join(work, "LICENSE"))
+    add_rule_pages(work)
+
+
+def add_rule_pages(work):
+    """docs/rules as rules/, and the page they link to (../checking-a-plant.md) beside it."""
+    docs = os.path.join(ROOT, "docs")
+    shutil.copytree(os.path.join(docs, "rules"), os.path.join(work, "rules"))
+    shutil.copyfile(os.path.join(docs, "checking-a-plant.md"),
+                    os.path.join(work, "checking-a-plant.md"))
 
 
 def add_linux_server(build, work):

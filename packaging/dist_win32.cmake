@@ -5,6 +5,8 @@
 #               package and the pkg-config file
 #     include/  the headers, zelcfg_version.h among them
 #     doc/html/ the API reference
+#     doc/rules/ the rules' pages (with doc/checking-a-plant.md, which they link to)
+#     editors/  the Vim files (editors/vim) and the Neovim set-up (editors/neovim/zelcfg.lua)
 #     LICENSE, README.md, CHANGELOG.md
 #   and zelcfg-VERSION-win32.zip.sha256 beside it (the line `sha256sum -c` reads).
 #   cmake -DBUILD_DIR=build/win32-release -DDOCS_DIR=build/docs/html -DSOURCE_DIR=.
@@ -27,7 +29,8 @@ foreach(component runtime dev tool)
                           --component ${component} OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
 foreach(file bin/zelcfg.dll bin/zelcfg.exe lib/libzelcfg.dll.a lib/zelcfg.lib lib/zelcfg.def
-             include/zelcfg.h include/zelcfg_c.h include/zelcfg_version.h)
+             include/zelcfg.h include/zelcfg_c.h include/zelcfg_version.h
+             doc/rules/README.md editors/vim/ftdetect/zelcfg.vim editors/neovim/zelcfg.lua)
   if(NOT EXISTS ${stage}/${file})
     message(FATAL_ERROR "the install of ${BUILD_DIR} has no ${file}")
   endif()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian packages and uses them as a user of a new Debian 12 machine would (run by
 # `make test-packages` in such a root, as root): installs them with apt-get, runs zelcfg,
-# finds its manual page, loads its bash completion, builds a C and a C++ program against
+# finds its manual page, loads its bash completion, opens a file in Vim and Neovim (with the
+# language server's links to the installed rules' pages), builds a C and a C++ program against
 # the installed headers and library (pkg-config and find_package), compares the release
 # number of everything installed, then removes the packages and checks that nothing of
 # them is left.
@@ -60,6 +61,17 @@ nvim_says=$(nvim --headless -n -i NONE \
   -c 'qa!' "$work/plant.cfg" && paste -sd ' ' "$work/nvim.out")
 [[ $nvim_says == "zelcfg zelcfg check --format gnu --quiet %:S \$* plugin" ]] ||
   fail "nvim on a configuration file: $nvim_says"
+
+step "the rules' pages: installed, and the page a warning links to in Neovim is there"
+diff <(ls docs/rules) <(ls /usr/share/doc/zelcfg/rules) || fail "the rules' pages differ (< tree, > installed)"
+python3 packaging/check_doc_links.py /usr/share/doc/zelcfg || fail "dead links in /usr/share/doc/zelcfg"
+# target_with_faults.cfg has a station without its STNI line, a warning with a page.
+cp examples/target_with_faults.cfg "$work/faulty.cfg"
+ZELCFG_LINKS_OUT=$work/links nvim --headless -n -i NONE \
+  -c 'luafile packaging/nvim_rule_links.lua' "$work/faulty.cfg"
+[[ $(cat "$work/links") == file:///usr/share/doc/zelcfg/rules/ZC130.md ]] ||
+  fail "nvim's diagnostics link to: $(cat "$work/links")"
+[[ -f /usr/share/doc/zelcfg/rules/ZC130.md ]] || fail "no /usr/share/doc/zelcfg/rules/ZC130.md"
 
 step "pkg-config --modversion zelcfg"
 [[ $(pkg-config --modversion zelcfg) == "$version" ]] || fail "pkg-config: $(pkg-config --modversion zelcfg)"

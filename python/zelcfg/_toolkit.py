@@ -7,8 +7,9 @@
     for f in zelcfg.audit(target="target.cfg", sysrev="SystemRevisionInf.txt"):
         print(f.file, f.line, f.id, f.message)
 
-The toolkit library is found through ZELCFG_TOOLKIT_LIBRARY (a path), else beside the
-ZelCfg library that the package loaded, else by the system's search; it is loaded at the first
+The toolkit library is found through ZELCFG_TOOLKIT_LIBRARY (a path), else in the tool's
+folder beside the ZelCfg library that the package loaded (lib/zelcfg/, where the tool's package
+installs it) or beside that library, else by the system's search; it is loaded at the first
 call, so the rest of the package works without it.
 """
 import collections
@@ -45,6 +46,9 @@ def _candidates():
     names = []
     beside = getattr(lib, "_name", None)
     if beside and os.path.dirname(beside):
+        # An installed tree keeps it in the tool's folder beside the library (lib/zelcfg/);
+        # a build tree or Windows beside the library itself.
+        names.append(os.path.join(os.path.dirname(beside), "zelcfg", _NAME))
         names.append(os.path.join(os.path.dirname(beside), _NAME))
     found = ctypes.util.find_library("zelcfg_toolkit")
     return names + ([found] if found else []) + [_NAME]

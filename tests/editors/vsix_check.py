@@ -4,12 +4,14 @@
 
 The manifest (version, what it claims, settings, commands), the bundled main file loaded in
 Node with a stand-in `vscode` module (vsix_host.js: which documents it recognises, the
-message when no server is found, which server it starts), and the server builds inside run
+message when no server is found, which server it starts and the folder of the rules' pages
+it gives that server, with the pages there), and the server builds inside run
 with --version: the Linux one always, the Windows one (if the .vsix has it) under Wine
 through RUNNER."""
 
 import json
 import os
+import pathlib
 import re
 import shutil
 import subprocess
@@ -19,6 +21,9 @@ import unittest
 import zipfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+RULE_PAGES = os.path.join(ROOT, "docs", "rules")
+CHECK_LINKS = os.path.join(ROOT, "packaging", "check_doc_links.py")
 VSIX = VERSION = WINE = None
 LINUX_SERVER = os.path.join("server", "linux-x64", "bin", "zelcfg")
 WINDOWS_SERVER = os.path.join("server", "win32-ia32", "zelcfg.exe")
@@ -138,7 +143,9 @@ class Installed(unittest.TestCase):
 
     def test_server_found_before_the_path(self):
         env = dict(os.environ, PATH=self.path_dir + os.pathsep + os.environ["PATH"])
-        without_servers = os.path.join(self.work, "without-servers")
+        # A folder with Japanese in its name (as a user's profile folder may have): the
+        # rules' folder reaches the server as a percent-encoded file: URI.
+        without_servers = os.path.join(self.work, "サーバーなし")
         if not os.path.isdir(without_servers):
             shutil.copytree(self.folder, without_servers,
                             ignore=shutil.ignore_patterns("server"))
@@ -159,6 +166,17 @@ class Installed(unittest.TestCase):
                     "platform": platform})
                 self.assertEqual(report["spawned"], [[started, "lsp"]])
                 self.assertEqual(report["messages"], [])
+                self.assert_rule_docs(folder, report["initializationOptions"])
+
+    def assert_rule_docs(self, folder, sent):
+        """The server was told the extension's rules/ folder, which holds the rules' pages
+        with nothing they link to missing."""
+        rules = os.path.join(folder, "rules")
+        self.assertEqual(sent, [{"ruleDocs": pathlib.Path(rules).as_uri() + "/"}])
+        self.assertEqual(sorted(os.listdir(rules)), sorted(os.listdir(RULE_PAGES)))
+        links = subprocess.run([sys.executable, CHECK_LINKS, rules], capture_output=True,
+                               text=True)
+        self.assertEqual((links.returncode, links.stdout), (0, ""))
 
     def test_servers_run(self):
         runs = [[os.path.join(self.folder, LINUX_SERVER), "--version"]]

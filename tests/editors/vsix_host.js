@@ -5,8 +5,9 @@
 //
 // The scenario gives the open documents ({path, text}), the settings, the platform and how
 // long to let the extension run. Reported: the documents it gave the zelcfg language, the commands it
-// registered, the messages and warnings it showed and the programs the language client started (their
-// start is recorded, not carried out).
+// registered, the messages and warnings it showed, the programs the language client started (their
+// start is recorded, not carried out) and the initializationOptions that the client sent each of them
+// in its initialize request.
 "use strict";
 const Module = require("module");
 const childProcess = require("child_process");
@@ -19,7 +20,7 @@ const scenario = JSON.parse(scenarioJson);
 // The platform the extension is told it runs on (to see which of its servers it picks).
 if (scenario.platform) Object.defineProperty(process, "platform", { value: scenario.platform });
 const report = { languages: {}, commands: [], messages: [], warnings: [], spawned: [],
-                 errors: [] };
+                 initializationOptions: [], errors: [] };
 
 // Anything the language client asks of the editor beyond what is modelled below: a value
 // that can be called, constructed and read from, and gives itself back.
@@ -95,11 +96,32 @@ const vscode = new Proxy({
   }, { get: (t, key) => (key in t ? t[key] : anything()) }),
 }, { get: (t, key) => (key in t ? t[key] : key === "__esModule" ? false : anything()) });
 
+// The messages a client writes to a server's standard input (Content-Length frames): the
+// initialize request's initializationOptions are recorded (null when it has none).
+function readRequests(stream) {
+  let pending = Buffer.alloc(0);
+  stream.on("data", (chunk) => {
+    pending = Buffer.concat([pending, chunk]);
+    for (;;) {
+      const end = pending.indexOf("\r\n\r\n");
+      if (end < 0) return;
+      const length = Number(/Content-Length: *(\d+)/i.exec(pending.slice(0, end).toString())[1]);
+      if (pending.length < end + 4 + length) return;
+      const message = JSON.parse(pending.slice(end + 4, end + 4 + length).toString("utf8"));
+      pending = pending.slice(end + 4 + length);
+      if (message.method === "initialize") {
+        report.initializationOptions.push(message.params.initializationOptions ?? null);
+      }
+    }
+  });
+}
+
 // The client's server start: recorded, and a process that never answers.
 childProcess.spawn = (command, args) => {
   report.spawned.push([command, ...args]);
   const child = new EventEmitter();
   child.stdin = new (require("stream").PassThrough)();
+  readRequests(child.stdin);
   child.stdout = new (require("stream").PassThrough)();
   child.stderr = new (require("stream").PassThrough)();
   child.pid = 1;

@@ -8,6 +8,7 @@ Neovim program."""
 
 import json
 import os
+import pathlib
 import subprocess
 import sys
 import tempfile
@@ -172,9 +173,14 @@ class NeovimClient(unittest.TestCase):
                            check=True)
             with open(out) as f:
                 got = json.load(f)
-        self.assertEqual(got[:2], [{"filetype": "zelcfg", "diagnostics": 10},
-                                   {"filetype": "zelcfg", "diagnostics": 0}])
+        self.assertEqual([(g["filetype"], g["diagnostics"]) for g in got[:2]],
+                         [("zelcfg", 10), ("zelcfg", 0)])
         self.assertNotEqual(got[2]["filetype"], "zelcfg")
+        # The warning links to its page in the tree's docs/rules, which :ZelCfgRule opens.
+        page = os.path.join(root, "docs", "rules", "ZC130.md")
+        self.assertEqual(got[0]["pages"], [pathlib.Path(page).as_uri()])
+        self.assertTrue(os.path.isfile(got[0]["opened"]), got[0]["opened"])
+        self.assertTrue(os.path.samefile(got[0]["opened"], page))
 
 
 if __name__ == "__main__":

@@ -3,6 +3,9 @@
 // diagnostics, hover, completion, formatting, outline and quick fixes between the editor and
 // the server. "ZelCfg: Restart the language server" starts it again (after a new setting or
 // a new build of the tool).
+const fs = require("fs");
+const path = require("path");
+const { pathToFileURL } = require("url");
 const vscode = require("vscode");
 const { LanguageClient } = require("vscode-languageclient/node");
 const { verdictOfLines, isCandidatePath, associatedLanguage, LINES_READ } = require("./detect");
@@ -70,6 +73,14 @@ async function tellMissing(missing) {
   }
 }
 
+// The server's initializationOptions: ruleDocs, the rules' pages that the extension carries
+// (rules/), as a file: URI ending in "/", so that each warning links to its rule's page.
+function initializationOptions() {
+  const folder = path.join(extensionPath, "rules");
+  if (!fs.existsSync(path.join(folder, "README.md"))) return undefined;
+  return { ruleDocs: pathToFileURL(folder).href + "/" };
+}
+
 async function startClient() {
   const setting = vscode.workspace.getConfiguration("zelcfg").get("server.path", "");
   const server = findServer({ setting, extensionPath });
@@ -80,7 +91,8 @@ async function startClient() {
   if (server.source === "bundled") makeRunnable(server.command);
   // Standard input and output, with no transport named: the client would add "--stdio".
   const serverOptions = { command: server.command, args: ["lsp"] };
-  const clientOptions = { documentSelector: [{ language: LANGUAGE }] };
+  const clientOptions = { documentSelector: [{ language: LANGUAGE }],
+                          initializationOptions: initializationOptions() };
   const started = new LanguageClient(LANGUAGE, "ZelCfg", serverOptions, clientOptions);
   client = started;
   try {
