@@ -49,7 +49,7 @@ PACKAGES := cmake g++ make pkg-config python3 libgtest-dev libgmock-dev googlete
   libbenchmark-dev clang-14 libfuzzer-14-dev libclang-rt-14-dev llvm-14 nlohmann-json3-dev \
   rapidjson-dev libcli11-dev g++-mingw-w64-i686 mingw-w64 wine wine32:i386 chromium git neovim nodejs \
   vim-nox python3-jsonschema lld-14 doxygen python3-pytest python3-venv python3-setuptools \
-  python3-wheel python3-pip strace help2man zsh fish pre-commit libtomlplusplus-dev locales
+  python3-wheel python3-pip strace help2man zsh fish pre-commit libtomlplusplus-dev locales time
 # npm for the editor packages' tests: Debian's package only where no npm is installed yet (a
 # Node.js from another source brings its own, which Debian's npm would conflict with).
 NPM_PACKAGE := npm

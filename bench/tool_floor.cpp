@@ -1,29 +1,93 @@
 // The library call each command of the zelcfg tool makes, alone in a process: the floor
 // that bench/tool_ratios.py times the tool against, whole process against whole process.
-//   zelcfg_tool_floor check FILE            Examine, the report on standard output
-//   zelcfg_tool_floor show FILE             Load
-//   zelcfg_tool_floor fmt FILE              Load, the records' writers on standard output
+//   zelcfg_tool_floor check FILE            ExamineFaults, its errors written as the report
+//                                           of Examine prints them
+//   zelcfg_tool_floor show FILE             Load and the library's answers the listing shows
+//   zelcfg_tool_floor fmt FILE              Load, the records' writers on standard output, and
+//                                           the check that finds what formatting would lose
 //   zelcfg_tool_floor compare LOCAL REMOTE REPORT   the comparison report to REPORT
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "zelcfg.h"
 
 namespace {
 
+// The lines of the library's text report of an error record, handed to standard output in
+// one piece (a character at a time is slow in the C runtime of Windows).
+void ZEL_STDCALL WriteError(const ZELFAULT* f, void*) {
+  if (f->lSeverity != ZEL_SEVERITY_ERROR) return;
+  static std::string text;
+  text.assign("\"").append(f->pszFile).append("\"(").append(std::to_string(f->lLine));
+  text.append("):Error ").append(f->pszMessage).append("\n");
+  if (f->pszLineText[0] != '\0') {
+    text.append(f->pszLineText).append("\n");
+    text.append(f->lCaretColumn > 1 ? static_cast<size_t>(f->lCaretColumn - 1) : 0, '-');
+    text.append("^\n");
+  }
+  std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+// The check the tool makes (the detailed records, with warnings and suggestions, which
+// Examine does not work out), written as Examine writes its report.
 int Check(const char* path) {
   ZelTgtStnInfo info;
-  return info.Examine(path, stdout) < 0 ? 2 : 0;
+  return info.ExamineFaults(path, WriteError, nullptr) < 0 ? 2 : 0;
+}
+
+// Every text the library gives for a station's fields and the walk over its designated
+// elements: what `show` asks of the library beyond the Load. The lengths are summed so
+// that nothing of it can be left out by the optimiser.
+size_t AskStation(const ZelTgtStn& s) {
+  size_t n = std::strlen(s.QueryGroupName()) + std::strlen(s.QueryStnKindName()) +
+             std::strlen(s.QueryRedundancyName()) + std::strlen(s.StnName()) +
+             std::strlen(s.StnType()) + std::strlen(s.EtherHostName()) +
+             std::strlen(s.EtherIpAddress()) + std::strlen(s.XnetHostName()) +
+             std::strlen(s.XnetIpAddress()) + s.StnTypeId() + s.SriSerial() + s.DomainNo() +
+             s.StnNo();
+  for (int b = 0; b < 16; ++b) {
+    const char* name = (s.m_wSubGroup >> b) & 1u ? ZelSubGroupName(static_cast<uint16_t>(1u << b))
+                                                  : nullptr;
+    if (name != nullptr) n += std::strlen(name);
+  }
+  for (int hku = 0; hku <= ZEL_UNIT_HKU3; ++hku)
+    if ((s.m_dwDevMap >> hku) & 1u) n += std::strlen(ZelQueryHkuName(s.QueryStnKind(), hku));
+  int hku = -1;
+  uint32_t element = 0xFFFFFFFFu;
+  int last = -1;
+  while (s.FindNextElement(&hku, &element) == 0) {
+    if (hku != last) n += std::strlen(ZelQueryHkuName(s.QueryStnKind(), hku));
+    last = hku;
+    const char* name = ZelElementName(element);
+    n += name != nullptr ? std::strlen(name) : element;
+  }
+  return n;
 }
 
 int Show(const char* path) {
   ZelTgtStnInfo info;
-  return info.Load(path) == 0 ? 0 : 2;
+  if (info.Load(path) != 0) return 2;
+  size_t n = std::strlen(info.QueryProjectName());
+  for (uint32_t i = 0;; ++i) {
+    ZelTgtStn* s = nullptr;
+    if (info.Enum(i, &s) != 0) break;
+    n += AskStation(*s);
+  }
+  volatile size_t sink = n;
+  (void)sink;
+  return 0;
 }
 
+void ZEL_STDCALL IgnoreRecord(const ZELFAULT*, void*) {}
+
+// fmt must know what the canonical form leaves out (texts cut to their fields, elements the
+// writer drops): the library's warnings, which only a check gives.
 int Fmt(const char* path) {
   ZelTgtStnInfo info;
   if (info.Load(path) != 0) return 2;
+  ZelTgtStnInfo losses;
+  if (losses.ExamineFaults(path, IgnoreRecord, nullptr) < 0) return 2;
   info.WriteInfo(stdout);
   for (int32_t i = 0; i < info.m_lNumStn; ++i) {
     info.m_pTgtStns[i].WriteTgtStn(stdout);

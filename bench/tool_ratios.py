@@ -23,6 +23,8 @@ import tempfile
 import time
 
 GOAL = 1.5
+TIME = "/usr/bin/time"  # GNU time, for the peak resident memory
+PEAK_RUNS = 3
 DESTINATIONS = ("file", "pipe", "null")
 
 
@@ -42,20 +44,41 @@ def commands(folder):
     ]
 
 
-def run_once(argv, destination, out_path):
-    """Wall seconds and peak resident KiB of one run."""
+def open_destination(destination, out_path):
     if destination == "file":
-        stdout = open(out_path, "wb")
-    elif destination == "null":
-        stdout = open(os.devnull, "wb")
-    else:
-        stdout = subprocess.PIPE
+        return open(out_path, "wb")
+    if destination == "null":
+        return open(os.devnull, "wb")
+    return subprocess.PIPE
+
+
+def peak_kib(argv, destination, out_path):
+    """Peak resident KiB of one run, as GNU time reports it for the process it starts. The
+    wait status of a process started from here would not do: a child forked from this
+    Python process carries Python's own peak across its exec, larger than the tool's."""
+    with tempfile.NamedTemporaryFile(prefix="zelcfg-peak-") as report:
+        stdout = open_destination(destination, out_path)
+        proc = subprocess.Popen([TIME, "-f", "%M", "-o", report.name] + argv, stdout=stdout,
+                                stderr=subprocess.DEVNULL)
+        if stdout is subprocess.PIPE:
+            while proc.stdout.read(1 << 16):
+                pass
+            proc.stdout.close()
+        else:
+            stdout.close()
+        proc.wait()
+        return int(open(report.name).read().split()[-1])
+
+
+def run_once(argv, destination, out_path):
+    """Wall seconds of one run."""
+    stdout = open_destination(destination, out_path)
     start = time.perf_counter()
     proc = subprocess.Popen(argv, stdout=stdout, stderr=subprocess.DEVNULL)
     if stdout is subprocess.PIPE:
         while proc.stdout.read(1 << 16):
             pass
-    _, status, usage = os.wait4(proc.pid, 0)
+    _, status = os.waitpid(proc.pid, 0)
     proc.returncode = os.waitstatus_to_exitcode(status)
     elapsed = time.perf_counter() - start
     if stdout is not subprocess.PIPE:
@@ -64,14 +87,16 @@ def run_once(argv, destination, out_path):
         proc.stdout.close()
     if proc.returncode not in (0, 1):
         sys.exit("%s ended with status %d" % (" ".join(argv), proc.returncode))
-    return elapsed, usage.ru_maxrss
+    return elapsed
 
 
-def measure(build, folder, runs):
+def measure(build, folder, runs, only):
     """{(command, destination): (tool ms, floor ms, time ratio, memory ratio)} of one build."""
     prefix, tool, floor = build
     results = {}
     for name, tool_args, floor_args, report in commands(folder):
+        if only and name.split()[0] not in only:
+            continue
         for destination in DESTINATIONS:
             out = os.path.join(folder, "out.txt")
             tool_argv = prefix + [tool] + tool_args
@@ -79,14 +104,14 @@ def measure(build, folder, runs):
                 # The tool writes the library's report to a file itself, as the floor does.
                 tool_argv = prefix + [tool, "compare", "--report", report] + tool_args[1:]
             floor_argv = prefix + [floor] + floor_args
-            tool_times, floor_times, tool_peaks, floor_peaks = [], [], [], []
+            tool_times, floor_times = [], []
             for _ in range(runs):
-                t, m = run_once(tool_argv, destination, out)
-                tool_times.append(t)
-                tool_peaks.append(m)
-                t, m = run_once(floor_argv, destination, out)
-                floor_times.append(t)
-                floor_peaks.append(m)
+                tool_times.append(run_once(tool_argv, destination, out))
+                floor_times.append(run_once(floor_argv, destination, out))
+            tool_peaks, floor_peaks = [], []
+            for _ in range(PEAK_RUNS):
+                tool_peaks.append(peak_kib(tool_argv, destination, out))
+                floor_peaks.append(peak_kib(floor_argv, destination, out))
             tool_ms = statistics.median(tool_times) * 1000
             floor_ms = statistics.median(floor_times) * 1000
             results[(name, destination)] = (tool_ms, floor_ms, tool_ms / floor_ms,
@@ -109,14 +134,16 @@ def main():
     parser.add_argument("--win32", nargs=2, metavar=("TOOL", "FLOOR"))
     parser.add_argument("--wine-run", help="wine-run.sh of the Windows build")
     parser.add_argument("--runs", type=int, default=11, help="runs of each (default 11)")
+    parser.add_argument("--only", nargs="*", default=[], metavar="COMMAND",
+                        help="measure these commands alone (check, show, fmt, compare)")
     args = parser.parse_args()
     with tempfile.TemporaryDirectory(prefix="zelcfg-tool-ratios-") as folder:
         subprocess.run([args.bench, "--write_files=" + folder], check=True,
                        stdout=subprocess.DEVNULL)
-        tables = [measure(([], args.native[0], args.native[1]), folder, args.runs)]
+        tables = [measure(([], args.native[0], args.native[1]), folder, args.runs, args.only)]
         if args.win32 and args.wine_run:
             tables.append(measure(([args.wine_run], args.win32[0], args.win32[1]), folder,
-                                  args.runs))
+                                  args.runs, args.only))
         else:
             tables.append({})
     print("The tool against the library call it makes (whole processes, medians of %d; "
@@ -127,6 +154,8 @@ def main():
     print("%s | %-36s | %-36s" % (" " * len(head), columns, columns))
     failed = False
     for name, _, _, _ in commands(""):
+        if args.only and name.split()[0] not in args.only:
+            continue
         for destination in DESTINATIONS:
             row = [table.get((name, destination)) for table in tables]
             failed = failed or any(r is not None and (r[2] > GOAL or r[3] > GOAL) for r in row)

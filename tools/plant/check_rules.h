@@ -16,6 +16,11 @@ namespace zelplant {
 // The tool's code of a record: 123 for ZC123.
 int32_t ToolCode(const zelcfg_tool::FaultRecord& record);
 
+// The rules applied to one record: false when it goes (a rule turned off, a silenced
+// warning), else true, a warning raised to an error marked so.
+bool ApplyCheckRule(const ProjectConfig& config, const SeverityOptions& options,
+                    const Suppressions& suppressions, zelcfg_tool::FaultRecord* record);
+
 void ApplyCheckRules(const ProjectConfig& config, const SeverityOptions& options,
                      const Suppressions& suppressions, zelcfg_tool::FileCheck* check);
 

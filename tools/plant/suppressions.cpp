@@ -1,9 +1,11 @@
 // Reading the suppression comments.
 #include "suppressions.h"
 
+#include <cstring>
 #include <vector>
 
 #include "project_config.h"
+#include "zelcfg_toolkit/files/input_file.h"
 
 namespace zelplant {
 namespace {
@@ -46,35 +48,65 @@ bool Directive(const std::string& line, std::string* verb, std::string* list) {
   return *verb == "ignore" || *verb == "ignore-file";
 }
 
-bool IsCommentOrBlank(const std::string& line) {
-  const std::string text = Trimmed(line);
-  return text.empty() || text[0] == '#';
-}
-
 }  // namespace
 
-Suppressions ReadSuppressions(const std::string& bytes) {
-  Suppressions out;
-  std::set<int32_t> pending;  // for the next line that is no comment
-  int32_t lineNo = 0;
-  size_t at = 0;
-  while (at <= bytes.size()) {
-    size_t end = bytes.find('\n', at);
-    if (end == std::string::npos) end = bytes.size();
-    const std::string line = bytes.substr(at, end - at);
-    ++lineNo;
-    std::string verb, list;
-    if (Directive(line, &verb, &list)) {
-      const std::set<int32_t> codes = CodesOf(list);
-      (verb == "ignore" ? pending : out.fileWide).insert(codes.begin(), codes.end());
-    } else if (!IsCommentOrBlank(line) && !pending.empty()) {
-      out.byLine[lineNo] = pending;
-      pending.clear();
+void SuppressionReader::Feed(const char* data, size_t size) {
+  const char* end = data + size;
+  while (data < end) {
+    const char* lineEnd = static_cast<const char*>(std::memchr(data, '\n', end - data));
+    if (lineEnd == nullptr) {
+      partial_.append(data, end - data);
+      return;
     }
-    if (end == bytes.size()) break;
-    at = end + 1;
+    if (partial_.empty()) {
+      Line(data, lineEnd - data);
+    } else {
+      partial_.append(data, lineEnd - data);
+      Line(partial_.data(), partial_.size());
+      partial_.clear();
+    }
+    data = lineEnd + 1;
   }
-  return out;
+}
+
+Suppressions SuppressionReader::Finish() {
+  Line(partial_.data(), partial_.size());
+  partial_.clear();
+  return out_;
+}
+
+void SuppressionReader::Line(const char* text, size_t size) {
+  ++lineNo_;
+  size_t first = 0;
+  while (first < size && IsBlank(text[first])) ++first;
+  if (first == size) return;  // a blank line
+  if (text[first] != '#') {
+    if (!pending_.empty()) {
+      out_.byLine[lineNo_] = pending_;
+      pending_.clear();
+    }
+    return;
+  }
+  std::string verb, list;
+  if (Directive(std::string(text, size), &verb, &list)) {
+    const std::set<int32_t> codes = CodesOf(list);
+    (verb == "ignore" ? pending_ : out_.fileWide).insert(codes.begin(), codes.end());
+  }
+}
+
+Suppressions ReadSuppressions(const std::string& bytes) {
+  SuppressionReader reader;
+  reader.Feed(bytes.data(), bytes.size());
+  return reader.Finish();
+}
+
+Suppressions ReadFileSuppressions(const std::string& path) {
+  SuppressionReader reader;
+  zelcfg_tool::ReadInputBlocks(path, [&reader](const char* data, size_t size) {
+    reader.Feed(data, size);
+    return true;
+  });
+  return reader.Finish();
 }
 
 bool IsSuppressed(const Suppressions& s, int32_t code, int32_t line) {

@@ -4,6 +4,7 @@
 #ifndef ZELCFG_PLANT_SUPPRESSIONS_H_
 #define ZELCFG_PLANT_SUPPRESSIONS_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -16,8 +17,26 @@ struct Suppressions {
   std::map<int32_t, std::set<int32_t>> byLine;  // line number, codes
 };
 
+// Reads the suppressions from the file's bytes in pieces of any size, line by line.
+class SuppressionReader {
+ public:
+  void Feed(const char* data, size_t size);
+  // After the last piece: the suppressions of the whole file.
+  Suppressions Finish();
+
+ private:
+  void Line(const char* text, size_t size);
+
+  Suppressions out_;
+  std::set<int32_t> pending_;  // for the next line that is no comment
+  int32_t lineNo_ = 0;
+  std::string partial_;        // a line not ended yet
+};
+
 // The suppressions of the file's bytes (any line ends; comments are ASCII in any encoding).
 Suppressions ReadSuppressions(const std::string& bytes);
+// The same of a file read in blocks (never whole). Throws ToolError when it cannot be read.
+Suppressions ReadFileSuppressions(const std::string& path);
 bool IsSuppressed(const Suppressions& s, int32_t code, int32_t line);
 
 }  // namespace zelplant

@@ -36,19 +36,43 @@ static zelplant::ProjectConfig ProjectOf(const std::string& path) {
   return config;
 }
 
+// The check of `file` with the rules applied: to each record as it comes, before it goes on
+// to `sink`; without a sink, to the records kept.
+static FileCheck CheckWithRules(const InputFile& file, const zelplant::ProjectConfig& config,
+                                const zelplant::SeverityOptions& severities,
+                                const zelplant::Suppressions& suppressions,
+                                const RecordSink& sink) {
+  if (!sink) {
+    FileCheck check = CheckFile(file);
+    zelplant::ApplyCheckRules(config, severities, suppressions, &check);
+    return check;
+  }
+  int32_t warnings = 0;
+  int32_t raised = 0;
+  FileCheck check = CheckFile(file, [&](FaultRecord& r) {
+    if (!zelplant::ApplyCheckRule(config, severities, suppressions, &r)) return;
+    warnings += r.warning ? 1 : 0;
+    raised += r.warning && r.raised ? 1 : 0;
+    sink(r);
+  });
+  check.handedWarnings = warnings;
+  check.handedRaised = raised;
+  return check;
+}
+
 // The file checked with the rules of its project applied, or the reason it could not be,
 // which goes to standard error at once.
 static FileCheck CheckOne(const std::string& path, const CheckOptions& options,
-                          const zelplant::SeverityOptions& severities) {
+                          const zelplant::SeverityOptions& severities, const RecordSink& sink) {
   FileCheck check;
   try {
     const zelplant::ProjectConfig config = ProjectOf(path);
     const std::string kind =
         options.kind.empty() ? zelplant::KindOfFile(config, path) : options.kind;
     const InputFile file = OpenInput(path, kind);
-    check = CheckFile(file);
-    const std::string bytes = file.fromStdin ? file.content : ReadInputFile(path);
-    zelplant::ApplyCheckRules(config, severities, zelplant::ReadSuppressions(bytes), &check);
+    const zelplant::Suppressions suppressions = file.fromStdin
+        ? zelplant::ReadSuppressions(file.content) : zelplant::ReadFileSuppressions(path);
+    check = CheckWithRules(file, config, severities, suppressions, sink);
   } catch (const ToolError& e) {
     check.path = path == kStdinPath ? std::string(kStdinName) : path;
     check.failure = e.what();
@@ -88,7 +112,7 @@ int RunCheck(const CheckOptions& options) {
   bool unreadable = false;
   bool faults = false;
   for (const std::string& path : files) {
-    FileCheck check = CheckOne(path, options, severities);
+    FileCheck check = CheckOne(path, options, severities, report->Sink());
     unreadable = unreadable || !check.failure.empty();
     faults = faults || check.faults > 0 || check.raisedWarnings() > 0;
     report->Add(check);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "commands.h"
@@ -73,9 +74,13 @@ void ReportProblem(const ToolError& e) {
   WriteShown(stderr, std::string("zelcfg: ") + e.what() + "\n");
 }
 
-// The file as the library reads it: its own bytes, or those of its UTF-8 text in Shift-JIS.
-std::string SourceBytes(const FormattedFile& f, const FmtOptions& o) {
-  return o.fromEncoding == "utf-8" ? ShiftJisFromUtf8(f.file.path, f.bytes) : f.bytes;
+// The file as the library reads it: its own bytes, or those of its UTF-8 text in Shift-JIS
+// (kept in *converted).
+const std::string& SourceBytes(const FormattedFile& f, const FmtOptions& o,
+                               std::string* converted) {
+  if (o.fromEncoding != "utf-8") return f.bytes;
+  *converted = ShiftJisFromUtf8(f.file.path, f.bytes);
+  return *converted;
 }
 
 // Formats `f`, already opened; throws ToolError for a file fmt cannot use.
@@ -86,15 +91,15 @@ void Format(FormattedFile& f, const FmtOptions& o) {
     throw FileError(f.file.path, "standard input cannot be formatted in place");
   f.bytes = f.file.fromStdin ? f.file.content : ReadInputFile(f.file.path);
   f.outcome = Outcome::kRefused;
-  const std::string source = SourceBytes(f, o);
-  const FormatResult result = FormatConfig(f.file.path, source, f.file.kind);
+  std::string converted;
+  FormatResult result = FormatConfig(f.file.path, SourceBytes(f, o, &converted), f.file.kind);
   if (ReportLoadFailure(f.file, result.loadResult)) return;
   if (!result.losses.empty() && !o.allowLoss) {
     ReportLosses(f, result);
     return;
   }
   f.lineEnd = ChosenLineEnd(ParseLineEnds(o.lineEnds), f.bytes);
-  f.text = WithLineEnd(result.text, f.lineEnd);
+  f.text = f.lineEnd == "\r\n" ? std::move(result.text) : WithLineEnd(result.text, f.lineEnd);
   f.outcome = Outcome::kFormatted;
 }
 

@@ -9,6 +9,13 @@
 
 namespace zelcfg_tool {
 
+// The colours of the line formats' parts (escape sequences "\x1b[<sgr>m").
+constexpr char kBoldSgr[] = "1";  // the place of a record
+constexpr char kErrorSgr[] = "1;31";
+constexpr char kWarningSgr[] = "1;35";
+constexpr char kNoteSgr[] = "1;36";
+constexpr char kCaretSgr[] = "1;32";
+
 std::unique_ptr<CheckReport> NewTextReport(const ReportOptions& options);
 std::unique_ptr<CheckReport> NewGnuReport(const ReportOptions& options);
 std::unique_ptr<CheckReport> NewMsvcReport(const ReportOptions& options);

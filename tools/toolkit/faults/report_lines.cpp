@@ -16,12 +16,6 @@ namespace zelcfg_tool {
 
 namespace {
 
-const char kBoldSgr[] = "1";
-const char kErrorSgr[] = "1;31";
-const char kWarningSgr[] = "1;35";
-const char kNoteSgr[] = "1;36";
-const char kCaretSgr[] = "1;32";
-
 // How one of the two formats names a place and a severity.
 class LineFormat {
  public:

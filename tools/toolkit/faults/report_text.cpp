@@ -21,76 +21,161 @@ namespace zelcfg_tool {
 
 namespace {
 
-void PrintFault(const FaultRecord& r, FILE* out, bool colour) {
-  std::string text = Paint(colour, "1", "\"" + ShownUserText(out, r.file) + "\"(" +
-                                            std::to_string(r.line) + "):") +
-                     Paint(colour, "1;31", "Error") + " " + Shown(out, r.message) + "\n";
-  if (!r.lineText.empty()) {
-    text += Shown(out, r.lineText) + "\n";
-    text += Paint(colour, "1;32", std::string(ColumnsBefore(r.lineText, r.caretColumn), '-') + "^");
-    text += "\n";
+// The records of one file in the text format, written as they are taken, one at a time.
+class TextFaults {
+ public:
+  TextFaults(FILE* out, bool colour) : out_(out), lines_(out), colour_(colour) {}
+
+  void Take(const FaultRecord& r) {
+    if (!fileShown_ || r.file != file_) {
+      file_ = r.file;
+      shownFile_ = ShownUserText(out_, r.file);
+      fileShown_ = true;
+    }
+    if (r.warning) Warning(r);
+    else Fault(r);
+    Notes(r);
   }
-  WriteShown(out, text);
-}
 
-// "FILE:LINE:COL: " as the tool's own lines begin (the column left out when there is none).
-std::string NotePlace(FILE* out, const std::string& file, int32_t line, int32_t column) {
-  std::string place = ShownUserText(out, file) + ":" + std::to_string(line);
-  if (column > 0) place += ":" + std::to_string(column);
-  return place + ": ";
-}
+  // Leaves out what is not written yet (the file turned out not checkable).
+  void Discard() { lines_.Discard(); }
 
-// A note already in the output's character set.
-std::string NoteLine(FILE* out, const std::string& file, int32_t line, int32_t column,
-                     const std::string& note, bool colour) {
-  return NotePlace(out, file, line, column) + Paint(colour, "1;36", "note:") + " " + note + "\n";
-}
+  void Finish() {
+    lines_.Finish();
+    std::fflush(out_);
+  }
 
-// A warning on a line of the tool's own ("error" when the project file or the call raises it).
-void PrintWarning(const FaultRecord& r, FILE* out, bool colour) {
-  WriteShown(out, NotePlace(out, r.file, r.line, r.column) +
-                      Paint(colour, r.raised ? "1;31" : "1;35", std::string(SeverityWord(r)) + ":") + " " +
-                      Shown(out, r.message) + "\n");
-}
+ private:
+  void Open(const char* sgr) {
+    if (!colour_) return;
+    lines_.Append("\x1b[");
+    lines_.Append(sgr);
+    lines_.Append("m");
+  }
+  void Close() {
+    if (colour_) lines_.Append("\x1b[0m");
+  }
 
-// The suggestion or fix, the cut at a whole character and the related line of a record (in
-// its own file or, for an audit's finding, another), each a note; nothing for a record
-// without them.
-void PrintNotes(const FaultRecord& r, FILE* out, bool colour) {
-  std::string text;
-  const std::string hint = SuggestionNote(r);
-  if (!hint.empty()) text += NoteLine(out, r.file, r.line, r.column, Shown(out, hint), colour);
-  const std::string cut = WholeCutNote(out, r);
-  if (!cut.empty()) text += NoteLine(out, r.file, r.line, r.column, cut, colour);
-  const std::string related = RelatedNote(r);
-  const std::string& relatedFile = r.relatedFile.empty() ? r.file : r.relatedFile;
-  if (!related.empty())
-    text += NoteLine(out, relatedFile, r.relatedLine, 0, Shown(out, related), colour);
-  if (!text.empty()) WriteShown(out, text);
-}
+  //   "examples/x.cfg"(12):Error Wrong Keyword.
+  //   STN,1,3,FCSB03,46,GROUP_B,...,FANX
+  //   ---------------------------------^
+  void Fault(const FaultRecord& r) {
+    Open(kBoldSgr);
+    lines_.Append("\"");
+    lines_.Append(shownFile_);
+    lines_.Append("\"(");
+    lines_.Append(std::to_string(r.line));
+    lines_.Append("):");
+    Close();
+    Open(kErrorSgr);
+    lines_.Append("Error");
+    Close();
+    lines_.Append(" ");
+    lines_.AppendLibrary(r.message);
+    lines_.EndLine();
+    if (r.lineText.empty()) return;
+    lines_.AppendLibrary(r.lineText);
+    lines_.EndLine();
+    Open(kCaretSgr);
+    lines_.Append(ColumnsBefore(r.lineText, r.caretColumn), '-');
+    lines_.Append("^");
+    Close();
+    lines_.EndLine();
+  }
+
+  // "FILE:LINE:COL: " as the tool's own lines begin, the file as the stream shows it (the
+  // column left out when there is none).
+  void Place(const std::string& shownFile, int32_t line, int32_t column) {
+    lines_.Append(shownFile);
+    lines_.Append(":");
+    lines_.Append(std::to_string(line));
+    if (column > 0) {
+      lines_.Append(":");
+      lines_.Append(std::to_string(column));
+    }
+    lines_.Append(": ");
+  }
+
+  // A warning on a line of the tool's own ("error" when the project file or the call raises
+  // it).
+  void Warning(const FaultRecord& r) {
+    Place(shownFile_, r.line, r.column);
+    Open(r.raised ? kErrorSgr : kWarningSgr);
+    lines_.Append(SeverityWord(r));
+    lines_.Append(":");
+    Close();
+    lines_.Append(" ");
+    lines_.AppendLibrary(r.message);
+    lines_.EndLine();
+  }
+
+  // A note; `note` is library bytes, or shown already when `shown`.
+  void Note(const std::string& shownFile, int32_t line, int32_t column, const std::string& note,
+            bool shown = false) {
+    Place(shownFile, line, column);
+    Open(kNoteSgr);
+    lines_.Append("note:");
+    Close();
+    lines_.Append(" ");
+    if (shown) lines_.Append(note);
+    else lines_.AppendLibrary(note);
+    lines_.EndLine();
+  }
+
+  // The suggestion or fix, the cut at a whole character and the related line of a record (in
+  // its own file or, for an audit's finding, another), each a note; nothing for a record
+  // without them.
+  void Notes(const FaultRecord& r) {
+    const std::string hint = SuggestionNote(r);
+    if (!hint.empty()) Note(shownFile_, r.line, r.column, hint);
+    const std::string cut = WholeCutNote(out_, r);
+    if (!cut.empty()) Note(shownFile_, r.line, r.column, cut, true);
+    const std::string related = RelatedNote(r);
+    if (related.empty()) return;
+    const std::string relatedFile =
+        r.relatedFile.empty() ? shownFile_ : ShownUserText(out_, r.relatedFile);
+    Note(relatedFile, r.relatedLine, 0, related);
+  }
+
+  FILE* out_;
+  ShownLines lines_;
+  bool colour_;
+  bool fileShown_ = false;  // the file of the last record, and as the stream shows it
+  std::string file_;
+  std::string shownFile_;
+};
 
 class TextReport : public CheckReport {
  public:
   explicit TextReport(const ReportOptions& options) : options_(options) {}
+  RecordSink Sink() override {
+    faults_.reset(new TextFaults(stdout, options_.colour));
+    TextFaults* faults = faults_.get();
+    return [faults](FaultRecord& r) { faults->Take(r); };
+  }
   void Add(const FileCheck& check) override {
-    if (!check.failure.empty()) return;
-    PrintTextReport(check, stdout, options_.colour);
+    std::unique_ptr<TextFaults> faults = std::move(faults_);
+    if (!check.failure.empty()) {
+      if (faults) faults->Discard();
+      return;
+    }
+    if (!faults) faults.reset(new TextFaults(stdout, options_.colour));
+    for (const FaultRecord& r : check.records) faults->Take(r);
+    faults->Finish();
     PrintSummary(check, options_);
   }
 
  private:
   ReportOptions options_;
+  std::unique_ptr<TextFaults> faults_;  // of the file being checked
 };
 
 }  // namespace
 
 void PrintTextReport(const FileCheck& check, FILE* stream, bool colour) {
-  for (const FaultRecord& r : check.records) {
-    if (r.warning) PrintWarning(r, stream, colour);
-    else PrintFault(r, stream, colour);
-    PrintNotes(r, stream, colour);
-  }
-  std::fflush(stream);
+  TextFaults faults(stream, colour);
+  for (const FaultRecord& r : check.records) faults.Take(r);
+  faults.Finish();
 }
 
 std::unique_ptr<CheckReport> NewTextReport(const ReportOptions& options) {

@@ -11,6 +11,7 @@
 #include "zelcfg_toolkit/files/input_file.h"
 #include "zelcfg_toolkit/files/std_output.h"
 #include "zelcfg_toolkit/files/tool_error.h"
+#include "zelcfg_toolkit/text/crlf_text.h"
 #include "zelcfg_toolkit/text/text_encoding.h"
 
 namespace fs = std::filesystem;
@@ -84,18 +85,29 @@ TempFile::~TempFile() {
 }
 
 void TempFile::CopyToStdout(bool forReading) const {
-  std::string content = ReadInputFile(path_);
-  std::string text;
-  text.reserve(content.size());
-  for (size_t i = 0; i < content.size(); ++i) {
-    if (content[i] == '\r' && i + 1 < content.size() && content[i + 1] == '\n') continue;
-    text += content[i];
-  }
-  if (forReading) {
-    WriteShown(stdout, Shown(stdout, text));
-  } else {
-    std::fwrite(text.data(), 1, text.size(), stdout);
-  }
+  // The file goes over in whole lines as it is read (a character set's double-byte
+  // character, and a CR LF, never split), in pieces of standard output's buffer.
+  ShownLines shown(stdout);
+  std::string pending;  // read, not yet written
+  std::string lines;
+  auto write = [&](size_t size) {
+    lines.clear();
+    AppendWithLineEnd(pending.data(), size, "\n", &lines);
+    pending.erase(0, size);
+    if (forReading) {
+      shown.AppendLibrary(lines);
+      shown.Finish();
+    } else {
+      std::fwrite(lines.data(), 1, lines.size(), stdout);
+    }
+  };
+  ReadInputBlocks(path_, [&](const char* data, size_t size) {
+    pending.append(data, size);
+    const size_t lastEnd = pending.rfind('\n');
+    if (lastEnd != std::string::npos) write(lastEnd + 1);
+    return true;
+  });
+  write(pending.size());
   FinishStdout();
 }
 

@@ -47,21 +47,42 @@ void Append(std::vector<std::string>* out, const std::vector<std::string>& lines
 
 }  // namespace
 
+// The keys of the formatted lines that a block can stand before: those whose keyword is a
+// block's (`keyed`: false where a line's key was not worked out, as no block can want it).
+std::vector<std::string> WantedKeys(const std::vector<std::string>& formatted, FileKind kind,
+                                    const std::vector<CommentBlock>& blocks,
+                                    std::vector<bool>* keyed) {
+  std::set<std::string> keywords;
+  for (const CommentBlock& block : blocks)
+    keywords.insert(block.key.substr(0, block.key.find('|')));
+  std::vector<std::string> keys(formatted.size());
+  keyed->assign(formatted.size(), false);
+  for (size_t i = 0; i < formatted.size(); ++i) {
+    if (keywords.count(RecordKeyword(formatted[i])) == 0) continue;
+    keys[i] = RecordKey(formatted[i], kind);
+    (*keyed)[i] = true;
+  }
+  return keys;
+}
+
 std::vector<std::string> KeepComments(const std::vector<std::string>& source,
                                       const std::vector<std::string>& formatted,
                                       FileKind kind) {
-  std::vector<std::string> keys;
-  keys.reserve(formatted.size());
-  for (const std::string& line : formatted) keys.push_back(RecordKey(line, kind));
   std::vector<CommentBlock> blocks = CollectBlocks(source, kind);
-  MoveOrphanBlocks(&blocks, std::set<std::string>(keys.begin(), keys.end()));
+  if (blocks.empty()) return formatted;
+  std::vector<bool> keyed;
+  const std::vector<std::string> keys = WantedKeys(formatted, kind, blocks, &keyed);
+  std::set<std::string> written;
+  for (size_t i = 0; i < keys.size(); ++i)
+    if (keyed[i]) written.insert(keys[i]);
+  MoveOrphanBlocks(&blocks, written);
 
   std::map<std::string, std::vector<std::string>> before;
   for (CommentBlock& block : blocks) Append(&before[block.key], block.lines);
   std::vector<std::string> out;
   out.reserve(formatted.size() + source.size());
   for (size_t i = 0; i < formatted.size(); ++i) {
-    auto found = before.find(keys[i]);
+    auto found = keyed[i] ? before.find(keys[i]) : before.end();
     if (found != before.end()) {
       Append(&out, found->second);
       before.erase(found);

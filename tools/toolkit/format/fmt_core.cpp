@@ -115,8 +115,11 @@ std::vector<FormatLoss> FindLosses(const std::string& name, const std::string& b
 }
 
 std::string JoinLines(const std::vector<std::string>& lines) {
+  size_t size = 0;
+  for (const std::string& line : lines) size += line.size() + sizeof kLineEnd - 1;
   std::string text;
-  for (const std::string& line : lines) text += line + kLineEnd;
+  text.reserve(size);
+  for (const std::string& line : lines) text.append(line).append(kLineEnd);
   return text;
 }
 
@@ -130,7 +133,9 @@ FormatResult FormatConfig(const std::string& name, const std::string& bytes, Fil
   result.loadResult = kind == FileKind::kTarget ? WriteTarget(name, bytes, &records)
                                                 : WriteStationList(name, bytes, &records);
   if (result.loadResult != 0) return result;
-  result.text = JoinLines(KeepComments(SplitLines(bytes), SplitLines(records), kind));
+  std::vector<std::string> formatted = SplitLines(records);
+  std::string().swap(records);  // held now as lines
+  result.text = JoinLines(KeepComments(SplitLines(bytes), formatted, kind));
   result.losses = FindLosses(name, bytes, kind);
   return result;
 }

@@ -1,5 +1,9 @@
 #include "zelcfg_toolkit/format/line_ends.h"
 
+#include <cstring>
+
+#include "zelcfg_toolkit/text/crlf_text.h"
+
 namespace zelcfg_tool {
 
 namespace {
@@ -9,17 +13,25 @@ const char kLf[] = "\n";
 
 }  // namespace
 
+// The number of `c` in the `size` bytes at `data`.
+static size_t CountOf(const char* data, size_t size, char c) {
+  size_t n = 0;
+  const char* end = data + size;
+  for (const char* p = data; (p = static_cast<const char*>(std::memchr(p, c, end - p))); ++p)
+    ++n;
+  return n;
+}
+
 LineEnds FindLineEnds(const std::string& bytes) {
   size_t crlf = 0;
   size_t lf = 0;
-  size_t loneCr = 0;
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\n') {
-      ++(i > 0 && bytes[i - 1] == '\r' ? crlf : lf);
-    } else if (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')) {
-      ++loneCr;
-    }
-  }
+  const char* data = bytes.data();
+  const char* end = data + bytes.size();
+  for (const char* p = data; (p = static_cast<const char*>(std::memchr(p, '\n', end - p)));
+       ++p)
+    ++(p > data && p[-1] == '\r' ? crlf : lf);
+  // Every CR that is not the CR of a CR LF stands alone.
+  const size_t loneCr = CountOf(data, bytes.size(), '\r') - crlf;
   if (loneCr > 0 || (crlf > 0 && lf > 0)) return LineEnds::kMixed;
   if (crlf > 0) return LineEnds::kCrLf;
   if (lf > 0) return LineEnds::kLf;
@@ -42,14 +54,7 @@ std::string WithLineEnd(const std::string& crlfText, const std::string& lineEnd)
   if (lineEnd == kCrLf) return crlfText;
   std::string out;
   out.reserve(crlfText.size());
-  for (size_t i = 0; i < crlfText.size(); ++i) {
-    if (crlfText[i] == '\r' && i + 1 < crlfText.size() && crlfText[i + 1] == '\n') {
-      out += lineEnd;
-      ++i;
-    } else {
-      out += crlfText[i];
-    }
-  }
+  AppendWithLineEnd(crlfText.data(), crlfText.size(), lineEnd, &out);
   return out;
 }
 

@@ -35,16 +35,18 @@ std::string Trimmed(const std::string& text, size_t begin, size_t end) {
   return text.substr(begin, end - begin);
 }
 
-std::vector<std::string> SplitFields(const std::string& line) {
+// The first `count` fields of the line (all when it has fewer), trimmed.
+std::vector<std::string> SplitFields(const std::string& line, size_t count) {
   std::vector<std::string> fields;
   size_t begin = 0;
-  for (;;) {
+  while (fields.size() < count) {
     size_t comma = line.find(',', begin);
     size_t end = comma == std::string::npos ? line.size() : comma;
     fields.push_back(Trimmed(line, begin, end));
-    if (comma == std::string::npos) return fields;
+    if (comma == std::string::npos) break;
     begin = comma + 1;
   }
+  return fields;
 }
 
 // A number without leading zeros (an empty field is 0, as the readers take it); any other
@@ -90,13 +92,18 @@ bool IsCommentLine(const std::string& line) {
   return first == line.size() || line[first] == '#';
 }
 
+std::string RecordKeyword(const std::string& line) {
+  const size_t comma = line.find(',');
+  return NormalField(Trimmed(line, 0, comma == std::string::npos ? line.size() : comma));
+}
+
 std::string RecordKey(const std::string& line, FileKind kind) {
-  std::vector<std::string> fields = SplitFields(line);
-  std::string keyword = NormalField(fields[0]);
+  std::string keyword = RecordKeyword(line);
   const KeyFields* key = kind == FileKind::kStations
                              ? FindKeyFields(kStationListKeyFields, keyword)
                              : FindKeyFields(kTargetKeyFields, keyword);
   if (key == nullptr) return keyword;
+  const std::vector<std::string> fields = SplitFields(line, key->fields.back() + 1);
   for (size_t index : key->fields)
     keyword += "|" + (index < fields.size() ? NormalField(fields[index]) : std::string());
   return keyword;

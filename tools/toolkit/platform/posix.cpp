@@ -169,8 +169,8 @@ int CharWidth(char32_t c) { return wcwidth(static_cast<wchar_t>(c)); }
 
 bool IsTerminal(FILE* stream) { return isatty(fileno(stream)) == 1; }
 
-void WriteText(FILE* stream, const std::string& text, const std::string&) {
-  std::fwrite(text.data(), 1, text.size(), stream);
+void WriteText(FILE* stream, const char* text, size_t size, const std::string&) {
+  std::fwrite(text, 1, size, stream);
 }
 
 void TreatBrokenPipeAsWriteError() { std::signal(SIGPIPE, SIG_IGN); }

@@ -135,15 +135,15 @@ int CharWidth(char32_t) { return -1; }
 
 bool IsTerminal(FILE* stream) { return ConsoleOf(stream) != nullptr; }
 
-void WriteText(FILE* stream, const std::string& text, const std::string& charset) {
+void WriteText(FILE* stream, const char* text, size_t size, const std::string& charset) {
   HANDLE console = ConsoleOf(stream);
   if (console == nullptr) {
-    std::fwrite(text.data(), 1, text.size(), stream);
+    std::fwrite(text, 1, size, stream);
     return;
   }
   std::fflush(stream);
   const UINT cp = CodePage(charset);
-  std::wstring wide = Widen(cp != 0 ? cp : CP_UTF8, text);
+  std::wstring wide = Widen(cp != 0 ? cp : CP_UTF8, std::string(text, size));
   DWORD written = 0;
   WriteConsoleW(console, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
 }

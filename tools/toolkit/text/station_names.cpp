@@ -1,6 +1,7 @@
 #include "zelcfg_toolkit/text/station_names.h"
 
 #include <cctype>
+#include <cstring>
 #include <map>
 
 #include "zelcfg.h"
@@ -21,10 +22,19 @@ bool HasSubGroupPrefix(const std::string& word) {
 }
 
 // The sub-group name without its "SG_" prefix, as the tool shows it.
-std::string ShortSubGroupName(const char* name) {
-  std::string s = name;
-  return s.compare(0, kSubGroupPrefixLength, kSubGroupPrefix) == 0
-             ? s.substr(kSubGroupPrefixLength) : s;
+const char* ShortSubGroupName(const char* name) {
+  return std::strncmp(name, kSubGroupPrefix, kSubGroupPrefixLength) == 0
+             ? name + kSubGroupPrefixLength : name;
+}
+
+// Calls visit(name) with the short name of each sub-group set in `subGroups`, in bit order.
+template <typename Visit>
+void ForEachSubGroupName(uint16_t subGroups, Visit visit) {
+  for (int b = 0; b < 16; ++b) {
+    const uint16_t bit = static_cast<uint16_t>(1u << b);
+    const char* name = (subGroups & bit) ? ZelSubGroupName(bit) : nullptr;
+    if (name != nullptr) visit(ShortSubGroupName(name));
+  }
 }
 
 // The names the library gives to each single bit of a `bits`-wide number, lowest bit first.
@@ -69,12 +79,17 @@ bool ParseSubGroup(const std::string& word, uint16_t* bit) {
 
 std::vector<std::string> SubGroupNames(uint16_t subGroups) {
   std::vector<std::string> names;
-  for (int b = 0; b < 16; ++b) {
-    const uint16_t bit = static_cast<uint16_t>(1u << b);
-    const char* name = (subGroups & bit) ? ZelSubGroupName(bit) : nullptr;
-    if (name != nullptr) names.push_back(ShortSubGroupName(name));
-  }
+  ForEachSubGroupName(subGroups, [&](const char* name) { names.push_back(name); });
   return names;
+}
+
+std::string SubGroupList(uint16_t subGroups, const char* separator) {
+  std::string list;
+  ForEachSubGroupName(subGroups, [&](const char* name) {
+    if (!list.empty()) list += separator;
+    list += name;
+  });
+  return list;
 }
 
 std::string GroupWords() {

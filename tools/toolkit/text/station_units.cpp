@@ -28,17 +28,21 @@ UnitElements NewUnit(const ZelTgtStn& stn, int hku) {
 void AddElement(const ZelTgtStn& stn, int hku, uint32_t element,
                 std::vector<UnitElements>* units) {
   if (units->empty() || units->back().hku != hku) units->push_back(NewUnit(stn, hku));
-  const char* name = ZelElementName(element);
-  units->back().elements.push_back(name != nullptr ? name : std::to_string(element));
+  units->back().elements.push_back(ElementWord(element));
 }
 
 }  // namespace
 
+std::string ElementWord(uint32_t element) {
+  const char* name = ZelElementName(element);
+  return name != nullptr ? name : std::to_string(element);
+}
+
 std::vector<UnitElements> DesignatedElements(const ZelTgtStn& stn) {
   std::vector<UnitElements> units;
-  int hku = -1;
-  uint32_t element = 0xFFFFFFFFu;
-  while (stn.FindNextElement(&hku, &element) == 0) AddElement(stn, hku, element, &units);
+  ForEachDesignatedElement(stn, [&](int hku, uint32_t element) {
+    AddElement(stn, hku, element, &units);
+  });
   return units;
 }
 

@@ -1,5 +1,6 @@
 #include "zelcfg_toolkit/text/text_encoding.h"
 
+#include <algorithm>
 #include <cstdarg>
 
 #include "zelcfg_toolkit/files/tool_error.h"
@@ -40,10 +41,7 @@ std::string StreamCharset(FILE* stream) {
 }
 
 std::string Converted(const std::string& from, const std::string& to, const std::string& text) {
-  if (to.empty() || from == to || text.empty()) return text;
-  bool ascii = true;
-  for (char ch : text) ascii = ascii && static_cast<unsigned char>(ch) < 0x80;
-  if (ascii) return text;
+  if (to.empty() || from == to || IsAsciiText(text.data(), text.size())) return text;
   std::string out;
   platform::ConvertCharset(from, to, text, &out);
   return out;
@@ -135,6 +133,8 @@ std::string Utf8FromUser(const std::string& userText) {
 }
 
 size_t LibraryTextWidth(const std::string& libraryText) {
+  // A column for each ASCII character.
+  if (IsAsciiText(libraryText.data(), libraryText.size())) return libraryText.size();
   const std::string utf8 = Utf8FromLibrary(libraryText);
   const unsigned char* p = reinterpret_cast<const unsigned char*>(utf8.data());
   size_t n = utf8.size();
@@ -147,11 +147,34 @@ size_t LibraryTextWidth(const std::string& libraryText) {
   return width;
 }
 
-void WriteShown(FILE* stream, const std::string& shownText) {
+// The charset WriteShown hands to the platform's writer with the text.
+static std::string WrittenCharset(FILE* stream) {
   const OutputChoice& c = Choice();
-  const std::string charset = c.keepBytes ? std::string(kLibraryCharset)
-                              : !c.charset.empty() ? c.charset : platform::UserCharset(stream);
-  platform::WriteText(stream, shownText, charset);
+  return c.keepBytes ? std::string(kLibraryCharset)
+         : !c.charset.empty() ? c.charset : platform::UserCharset(stream);
+}
+
+void WriteShown(FILE* stream, const std::string& shownText) {
+  platform::WriteText(stream, shownText, WrittenCharset(stream));
+}
+
+ShownLines::ShownLines(FILE* stream)
+    : stream_(stream), convertTo_(StreamCharset(stream)), writeCharset_(WrittenCharset(stream)) {
+  text_.resize(kWriteSize + kWriteSize / 4);
+}
+
+ShownLines::~ShownLines() { Finish(); }
+
+void ShownLines::Grow(size_t size) { text_.resize(std::max(text_.size() * 2, used_ + size)); }
+
+void ShownLines::AppendConverted(const char* libraryText, size_t size) {
+  Append(Converted(kLibraryCharset, convertTo_, std::string(libraryText, size)));
+}
+
+void ShownLines::Finish() {
+  if (used_ == 0) return;
+  platform::WriteText(stream_, text_.data(), used_, writeCharset_);
+  used_ = 0;
 }
 
 void WriteUtf8Document(FILE* stream, const std::string& utf8Text) {

@@ -50,7 +50,10 @@ bool IsTerminal(FILE* stream);
 
 // Writes `text`, in charset `charset`, to `stream`: as it is, or on a Windows console as wide
 // characters (where escape sequences for colour are switched on first).
-void WriteText(FILE* stream, const std::string& text, const std::string& charset);
+void WriteText(FILE* stream, const char* text, size_t size, const std::string& charset);
+inline void WriteText(FILE* stream, const std::string& text, const std::string& charset) {
+  WriteText(stream, text.data(), text.size(), charset);
+}
 
 // A write to a pipe whose reader has gone (`| head -c1`) fails with an error, as any other
 // failed write does, instead of ending the process by a signal (SIGPIPE on POSIX systems;

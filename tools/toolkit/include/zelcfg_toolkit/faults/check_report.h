@@ -20,6 +20,9 @@ struct ReportOptions {
 class CheckReport {
  public:
   virtual ~CheckReport() = default;
+  // Where the records of the next file go as they come (CheckFile with a sink); empty when
+  // the report takes them kept in the FileCheck that Add receives.
+  virtual RecordSink Sink() { return RecordSink(); }
   // One file checked, or one that could not be (its failure is on standard error already).
   virtual void Add(const FileCheck& check) = 0;
   // After the last file.

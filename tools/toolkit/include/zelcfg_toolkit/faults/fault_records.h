@@ -4,6 +4,7 @@
 #define ZELCFG_TOOL_FAULT_RECORDS_H_
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,14 +47,26 @@ struct FileCheck {
   FileKind kind = FileKind::kUnknown;
   int32_t faults = 0;        // the errors the library counted
   std::vector<FaultRecord> records;
+  // The warnings, and those of them raised to errors, that went to a RecordSink instead of
+  // records (counted by the one that hands them on).
+  int32_t handedWarnings = 0;
+  int32_t handedRaised = 0;
 
   int32_t warnings() const;
   int32_t raisedWarnings() const;  // the warnings among them made errors
 };
 
+// Receives the records of a check one at a time, in the order of the file; the record is
+// valid during the call only (the receiver may change it).
+using RecordSink = std::function<void(FaultRecord&)>;
+
 // Checks `file` with the library, keeping every record. A negative result of the library
 // becomes `failure`.
 FileCheck CheckFile(const InputFile& file);
+// The same check with each record handed to `sink` as the library gives it, none kept: a
+// report that writes records as they come holds no more than one of them. An empty sink
+// keeps them as CheckFile(file) does.
+FileCheck CheckFile(const InputFile& file, const RecordSink& sink);
 
 // "ZC003": the identifier of a record's code in every output format (RuleId).
 std::string CodeId(bool warning, int code);

@@ -23,6 +23,8 @@ bool IsCommentLine(const std::string& line);
 // ignored), "TBC|1|5|RIO1_1" for one of its units, "INFO" for the INFO line. The fields that
 // name the station depend on the kind of file.
 std::string RecordKey(const std::string& line, FileKind kind);
+// The keyword of a record line as its RecordKey begins: "STN", "TBC", "INFO".
+std::string RecordKeyword(const std::string& line);
 
 }  // namespace zelcfg_tool
 

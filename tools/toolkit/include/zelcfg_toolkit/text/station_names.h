@@ -22,6 +22,8 @@ bool ParseSubGroup(const std::string& word, uint16_t* bit);
 
 // The names of the sub-groups set in `subGroups` ("ECC", "BUS", ...), in bit order.
 std::vector<std::string> SubGroupNames(uint16_t subGroups);
+// The same names in one text, `separator` between them ("ECC,BUS").
+std::string SubGroupList(uint16_t subGroups, const char* separator);
 
 // The words accepted by the parsers above, for help texts and error messages.
 std::string GroupWords();

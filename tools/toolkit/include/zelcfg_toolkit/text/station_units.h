@@ -17,8 +17,19 @@ struct UnitElements {
   std::vector<std::string> elements;  // element keywords
 };
 
-// The elements designated on `stn`: those set and designatable, walked with FindNextElement.
-// Units without such an element are left out.
+// Calls visit(hku, element) for each element designated on `stn` (set and designatable),
+// HKU by HKU and element by element in rising order, as FindNextElement walks them.
+template <typename Visit>
+void ForEachDesignatedElement(const ZelTgtStn& stn, Visit visit) {
+  int hku = -1;
+  uint32_t element = 0xFFFFFFFFu;
+  while (stn.FindNextElement(&hku, &element) == 0) visit(hku, element);
+}
+
+// The keyword of an element number, or the number itself when it has none.
+std::string ElementWord(uint32_t element);
+
+// The elements designated on `stn`. Units without such an element are left out.
 std::vector<UnitElements> DesignatedElements(const ZelTgtStn& stn);
 
 // The elements that may be designated on `stn` at every HKU of its m_dwDevMap and at its

@@ -6,7 +6,10 @@
 #define ZELCFG_TOOL_TEXT_ENCODING_H_
 
 #include <cstdio>
+#include <cstring>
 #include <string>
+
+#include "zelcfg_toolkit/platform.h"
 
 namespace zelcfg_tool {
 
@@ -16,6 +19,13 @@ namespace zelcfg_tool {
 // character set ("utf-8", "euc-jp", "cp437", ...). Throws ToolError for an unknown name.
 // In the C locale (plain ASCII) the library's bytes are passed on as they are.
 void ChooseOutputCharset(const std::string& option);
+
+// Whether every byte of the text is ASCII (the same in every character set used here).
+inline bool IsAsciiText(const char* text, size_t size) {
+  unsigned char high = 0;
+  for (size_t i = 0; i < size; ++i) high |= static_cast<unsigned char>(text[i]);
+  return high < 0x80;
+}
 
 // Library bytes (Shift-JIS) as `stream` shows them.
 std::string Shown(FILE* stream, const std::string& libraryText);
@@ -41,6 +51,61 @@ void WriteShown(FILE* stream, const std::string& shownText);
 // Writes a UTF-8 document (JSON, SARIF) to `stream` whatever the output character set: as
 // its bytes, or on a Windows console as its characters.
 void WriteUtf8Document(FILE* stream, const std::string& utf8Text);
+// Lines for `stream` gathered and written in large pieces (WriteShown of whole lines): the
+// stream's character set is settled once, at construction, and texts in plain ASCII are
+// taken as they are. The stream's character set must not change while one lives.
+class ShownLines {
+ public:
+  explicit ShownLines(FILE* stream);
+  ShownLines(const ShownLines&) = delete;
+  ShownLines& operator=(const ShownLines&) = delete;
+  // Writes what is left (Finish).
+  ~ShownLines();
+
+  // The tool's own ASCII text, as it is.
+  void Append(const char* text, size_t size) {
+    if (size > text_.size() - used_) Grow(size);
+    std::memcpy(&text_[used_], text, size);
+    used_ += size;
+  }
+  void Append(const char* text) { Append(text, std::strlen(text)); }
+  void Append(const std::string& text) { Append(text.data(), text.size()); }
+  void Append(size_t count, char c) {
+    if (count > text_.size() - used_) Grow(count);
+    std::memset(&text_[used_], c, count);
+    used_ += count;
+  }
+  // Library bytes (Shift-JIS), as Shown gives them.
+  void AppendLibrary(const char* libraryText, size_t size) {
+    if (convertTo_.empty() || IsAsciiText(libraryText, size)) Append(libraryText, size);
+    else AppendConverted(libraryText, size);
+  }
+  void AppendLibrary(const char* libraryText) {
+    AppendLibrary(libraryText, std::strlen(libraryText));
+  }
+  void AppendLibrary(const std::string& text) { AppendLibrary(text.data(), text.size()); }
+  // Ends the line; what is gathered is written when it fills a buffer of standard output.
+  void EndLine() {
+    Append("\n", 1);
+    if (used_ >= kWriteSize) Finish();
+  }
+  // Writes what is gathered.
+  void Finish();
+  // Leaves out what is gathered and not written yet.
+  void Discard() { used_ = 0; }
+
+ private:
+  static constexpr size_t kWriteSize = platform::kOutputBufferSize;
+  void Grow(size_t size);
+  void AppendConverted(const char* libraryText, size_t size);
+
+  FILE* stream_;
+  std::string convertTo_;     // empty: texts keep their bytes
+  std::string writeCharset_;  // as WriteShown names it
+  std::string text_;          // the first used_ bytes are gathered
+  size_t used_ = 0;
+};
+
 // WriteShown of a printf format and its arguments, texts among them already converted.
 void PrintfShown(FILE* stream, const char* format, ...)
 #if defined(__GNUC__)
