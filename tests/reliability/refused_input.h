@@ -100,6 +100,11 @@ inline std::vector<Loader> Loaders() {
   };
 }
 
+// How long a refused load may take before it counts as blocked: far more than it needs, even
+// under Wine on a machine busy with other builds (20 s was once not enough there), and far
+// less than the suite's time limit.
+constexpr int kBlockedSeconds = 120;
+
 // Runs `fn`; a call that has not returned after `seconds` ends the program with a message,
 // as a load that blocks would otherwise hold the test until its time limit.
 template <typename Fn>

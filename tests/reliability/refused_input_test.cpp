@@ -17,6 +17,7 @@
 namespace {
 
 using refused_input::FinishesWithin;
+using refused_input::kBlockedSeconds;
 using refused_input::HeldAfterRefusedOpen;
 using refused_input::Loaders;
 using refused_input::Outcome;
@@ -32,14 +33,14 @@ TEST(RefusedInput, FoldersDevicesAndUnreadableFilesFailWithMinus4AndEmptyTheObje
   const std::string notOpened[] = {folder, "/dev/zero", "/dev/urandom", "/dev/null"};
   for (const auto& loader : Loaders()) {
     SCOPED_TRACE(loader.name);
-    FinishesWithin(20, [&] {
+    FinishesWithin(kBlockedSeconds, [&] {
       const Outcome outcome = loader.run(unreadable);
       EXPECT_EQ(outcome.result, -4);
       EXPECT_EQ(outcome.held, 0);
     });
     for (const std::string& source : notOpened) {
       SCOPED_TRACE(source);
-      FinishesWithin(20, [&] {
+      FinishesWithin(kBlockedSeconds, [&] {
         const Outcome outcome = loader.run(source);
         EXPECT_EQ(outcome.result, -4);
         EXPECT_EQ(outcome.held, HeldAfterRefusedOpen(loader, outcome));

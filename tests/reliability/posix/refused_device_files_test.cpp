@@ -22,6 +22,7 @@
 namespace {
 
 using refused_input::FinishesWithin;
+using refused_input::kBlockedSeconds;
 using refused_input::HeldAfterRefusedOpen;
 using refused_input::Loaders;
 using refused_input::Outcome;
@@ -55,7 +56,7 @@ TEST(RefusedSpecialFiles, FifoWithoutWriterAndSocketFailAtOnceWithMinus4) {
   for (const auto& loader : Loaders()) {
     for (const std::string& source : {fifo, sock}) {
       SCOPED_TRACE(std::string(loader.name) + " of " + source);
-      FinishesWithin(20, [&] {
+      FinishesWithin(kBlockedSeconds, [&] {
         const Outcome outcome = loader.run(source);
         EXPECT_EQ(outcome.result, -4);
         EXPECT_EQ(outcome.held, HeldAfterRefusedOpen(loader, outcome));
