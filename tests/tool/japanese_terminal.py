@@ -141,5 +141,19 @@ def main():
         shutil.rmtree(work, ignore_errors=True)
 
 
+def have_terminal():
+    """Whether this system can open a pty (a root without /dev/pts cannot)."""
+    try:
+        master, slave = pty.openpty()
+    except OSError:
+        return False
+    os.close(master)
+    os.close(slave)
+    return True
+
+
 if __name__ == "__main__":
+    if not have_terminal():
+        print("skipped: no pseudo-terminal can be opened here")
+        sys.exit(77)
     sys.exit(main())
