@@ -12,11 +12,11 @@ CHOICES = re.compile(r":\{([^}]*)\}")
 
 
 class Option:
-    def __init__(self, names, spec, description):
+    def __init__(self, names, value, description):
         self.long = [n[2:] for n in names if n.startswith("--")]
         self.short = [n[1:] for n in names if n.startswith("-") and not n.startswith("--")]
-        self.takes_value = spec.strip() != ""
-        found = CHOICES.search(spec)
+        self.takes_value = value.strip() != ""
+        found = CHOICES.search(value)
         self.choices = found.group(1).split(",") if found else []
         self.description = description
         # A value with no list of its own is a file when the help says so.
@@ -43,7 +43,7 @@ def help_page(tool, *words):
 
 
 def entries(page):
-    """(section, first word, spec, description) of every entry of a help page."""
+    """(section, first word, value, description) of every entry of a help page."""
     section = None
     pending = None
     for line in page.splitlines():
@@ -71,9 +71,9 @@ def entries(page):
 
 
 def read_options(page, command):
-    for section, first, spec, description in entries(page):
+    for section, first, value, description in entries(page):
         if section == "Options":
-            command.options.append(Option(first.split(","), spec, description))
+            command.options.append(Option(first.split(","), value, description))
         elif section == "Positionals":
             command.positionals.append(first)
 
@@ -90,7 +90,7 @@ def read_interface(tool):
     top.page = page
     read_options(page, top)
     commands = []
-    for section, first, _spec, description in entries(page):
+    for section, first, _value, description in entries(page):
         if section == "Subcommands":
             command = Command(first, description)
             command.page = help_page(tool, first)

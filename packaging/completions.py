@@ -61,14 +61,14 @@ def zsh_text(text):
 
 def zsh_option(option):
     names = option.names()
-    # Unquoted braces: zsh expands them into one specification per name.
-    spec = f"{{{','.join(names)}}}" if len(names) > 1 else names[0]
+    # Unquoted braces: zsh expands them into one argument per name.
+    word = f"{{{','.join(names)}}}" if len(names) > 1 else names[0]
     exclusive = f"'({' '.join(names)})'" if len(names) > 1 else ""
     text = f"'[{zsh_text(option.description)}]"
     if option.takes_value:
         values = f"({' '.join(option.choices)})" if option.choices else ""
         text += f":value:{'_files' if option.is_file else values}"
-    return f"{exclusive}{spec}{text}'"
+    return f"{exclusive}{word}{text}'"
 
 
 def zsh_script(top, commands):
@@ -82,10 +82,10 @@ def zsh_script(top, commands):
               "    command) _describe command commands ;;", "    arguments)",
               "      case $words[1] in"]
     for command in commands:
-        specs = [zsh_option(o) for o in command.options + cli_help.passed_on(top)]
+        arguments = [zsh_option(o) for o in command.options + cli_help.passed_on(top)]
         if command.positionals:
-            specs.append("'*:file:_files'")
-        lines.append(f"        {command.name}) _arguments {' '.join(specs)} ;;")
+            arguments.append("'*:file:_files'")
+        lines.append(f"        {command.name}) _arguments {' '.join(arguments)} ;;")
     lines += ["      esac ;;", "  esac", "}", '_zelcfg "$@"', ""]
     return "\n".join(lines)
 
