@@ -256,7 +256,7 @@ unsigned long AttributesOfOpenFile(HANDLE handle) {
 }
 
 // The code page of the ANSI file functions, in which the paths of this library are given.
-UINT FileNameCodePage() { return AreFileApisANSI() ? CP_ACP : CP_OEMCP; }
+UINT FileNameCodePage() { return AreFileApisANSI() ? GetACP() : GetOEMCP(); }
 
 // The name the system gives the file open as `handle` ("\\?\C:\..."), in the code page of the
 // ANSI file functions; false when it cannot be had or does not fit `size` bytes. A name with
@@ -270,7 +270,7 @@ bool FinalNameOf(HANDLE handle, char* out, size_t size) {
   if (length == 0 || length >= sizeof wide / sizeof wide[0]) return false;
   const UINT codePage = FileNameCodePage();
   // UTF-8 holds every character and takes neither flag nor default character.
-  const bool utf8 = GetACP() == CP_UTF8 && codePage == CP_ACP;
+  const bool utf8 = codePage == CP_UTF8;
   BOOL lost = FALSE;
   const int bytes = WideCharToMultiByte(codePage, utf8 ? 0 : WC_NO_BEST_FIT_CHARS, wide,
                                         static_cast<int>(length) + 1, out,
