@@ -15,6 +15,8 @@ std::string RelativeTo(const std::string& path, const std::string& base) {
   return fs::u8path(path).lexically_proximate(absolute).u8string();
 }
 
+}  // namespace
+
 bool SameFile(const std::string& a, const std::string& b) {
   if (a.empty() || b.empty()) return false;
   std::error_code ec;
@@ -22,8 +24,6 @@ bool SameFile(const std::string& a, const std::string& b) {
   return fs::absolute(fs::u8path(a), ec).lexically_normal() ==
          fs::absolute(fs::u8path(b), ec).lexically_normal();
 }
-
-}  // namespace
 
 AuditInput AuditInputOf(const PlantFiles& files, const std::string& base) {
   AuditInput input;

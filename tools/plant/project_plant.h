@@ -13,6 +13,9 @@ namespace zelplant {
 // path is written relative to that folder where it can be (as the findings then name it).
 AuditInput AuditInputOf(const PlantFiles& files, const std::string& base);
 
+// Whether two paths name the same file (a file that does not exist yet by its normal form).
+bool SameFile(const std::string& a, const std::string& b);
+
 // Whether `file` is one of the project's plant files (the same file, however named).
 bool IsPlantFile(const PlantFiles& files, const std::string& file);
 
