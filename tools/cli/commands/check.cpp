@@ -142,8 +142,7 @@ void AddCheck(CLI::App& app, CheckOptions& o, std::function<int()>* run) {
       "faulty field. Exit status 0 when every file is clean, 1 when any has faults, 2 when "
       "a file cannot be read or its kind cannot be told (the other files are checked). "
       "A .zelcfg.toml in the file's folder or above sets rule severities, file kinds and "
-      "which files of a folder are checked, and the character set of the report (unless "
-      "--encoding is given); a comment line \"# zelcfg: ignore ZC123\" "
+      "which files of a folder are checked; a comment line \"# zelcfg: ignore ZC123\" "
       "silences a rule on the next line, \"# zelcfg: ignore-file ZC123\" in the file.");
   cmd->add_option("FILE", o.files,
                   "Configuration files or folders to examine (- for standard input)")
