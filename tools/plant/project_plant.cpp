@@ -12,7 +12,8 @@ std::string RelativeTo(const std::string& path, const std::string& base) {
   if (path.empty() || base.empty()) return path;
   std::error_code ec;
   const fs::path absolute = fs::absolute(fs::u8path(base), ec);
-  return fs::u8path(path).lexically_proximate(absolute).u8string();
+  // With '/' between the parts on every system, as the project file writes them.
+  return fs::u8path(path).lexically_proximate(absolute).generic_u8string();
 }
 
 }  // namespace

@@ -10,7 +10,8 @@
 namespace zelplant {
 
 // The files of the project's [plant] table as an audit's input; with `base` not empty each
-// path is written relative to that folder where it can be (as the findings then name it).
+// path is written relative to that folder where it can be, with "/" between its parts (as the
+// findings then name it).
 AuditInput AuditInputOf(const PlantFiles& files, const std::string& base);
 
 // Whether two paths name the same file (a file that does not exist yet by its normal form).

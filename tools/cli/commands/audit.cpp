@@ -24,17 +24,18 @@ bool NoFileGiven(const AuditOptions& o) {
 }
 
 // The plant's files of the project file found from the current folder (none when there is
-// no project file or it names none). Throws ToolError for a faulty project file.
-zelplant::AuditInput ProjectInput() {
+// no project file or it names none); *project is that file's path. Throws ToolError for a
+// faulty project file.
+zelplant::AuditInput ProjectInput(std::string* project) {
   zelplant::ProjectConfig config;
   std::string error;
   if (!zelplant::FindProjectConfig(".", &config, &error)) throw ToolError(error);
+  *project = config.path;
   return zelplant::AuditInputOf(config.plant, ".");
 }
 
-// The files named by the options, else those of the project file.
+// The files named by the options.
 zelplant::AuditInput InputOf(const AuditOptions& o) {
-  if (NoFileGiven(o)) return ProjectInput();
   zelplant::AuditInput input;
   input.target = o.target;
   input.list = o.list;
@@ -54,10 +55,14 @@ void PrintUnusable(const FileCheck& check) {
 }  // namespace
 
 int RunAudit(const AuditOptions& options) {
-  const zelplant::AuditInput input = InputOf(options);
+  // With no file given, the project file that names them says how the report is written;
+  // else those of the files.
+  std::string project;
+  const zelplant::AuditInput input = NoFileGiven(options) ? ProjectInput(&project) : InputOf(options);
   std::string error;
   if (!zelplant::CheckAuditInput(input, &error)) throw ToolError(error);
-  if (!options.encodingGiven)
+  if (!options.encodingGiven && !project.empty()) UseProjectEncoding({project});
+  else if (!options.encodingGiven)
     UseProjectEncoding({input.target, input.list, input.sysrev, input.types});
   const zelplant::AuditReport audit = zelplant::Audit(input);
   ReportOptions reportOptions;
