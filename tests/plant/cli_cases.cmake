@@ -71,6 +71,14 @@ zelcfg_tool_case(audit_project_plant 1 ARGS audit --format gnu RUN_IN ${po}
   STDOUT ${plant_golden}/audit_project_plant.out)
 zelcfg_tool_case(audit_project_encoding_option 1 ARGS audit --encoding sjis RUN_IN ${po}
   STDOUT ${plant_golden}/audit_project_encoding_option.out)
+# Japanese messages of the library, UTF-8 as the project says (no Japanese locale needed).
+zelcfg_tool_case(check_project_encoding_japanese 0 ARGS check --format gnu ${po}/names.cfg JAPANESE
+  STDOUT ${plant_golden}/check_project_encoding_japanese.out)
+# Shift-JIS on a UTF-8 terminal, as the project says.
+zelcfg_tool_case(audit_project_shift_jis 1 ARGS audit --format gnu RUN_IN ${pl}/project_sjis
+  LOCALE UTF8 STDOUT ${plant_golden}/audit_project_shift_jis.out)
+zelcfg_tool_case(audit_bad_project 2 ARGS audit RUN_IN ${pl}/bad_output
+  STDERR_MATCH "bad_output[/\\\\].zelcfg.toml:2:13: output.line-ends: expected \"crlf\" or \"lf\"\n$")
 zelcfg_tool_case(audit_no_project 2 ARGS audit RUN_IN ${pa} STDERR ${plant_golden}/audit_one_file.err)
 foreach(command check fmt)
   zelcfg_tool_case(bad_output_setting_${command} 2 ARGS ${command} @WORK@/bad_output/plant.cfg
