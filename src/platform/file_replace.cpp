@@ -23,6 +23,7 @@
 #include <new>
 
 #include "platform/platform.h"
+#include "platform/system_path.h"
 
 #if defined(_WIN32)
 #include <fcntl.h>
@@ -201,11 +202,10 @@ struct TargetFacts {
 // even on files this user may not write (MayReplaceTarget judges those afterwards).
 HANDLE OpenTargetToResolve(const char* path, TargetFacts* facts) {
   constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-  HANDLE handle = CreateFileA(path, GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr);
+  HANDLE handle = CreateFileOfPath(path, GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING, 0);
   facts->writable = handle != INVALID_HANDLE_VALUE;
   if (facts->writable) return handle;
-  return CreateFileA(path, 0, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
-                     nullptr);
+  return CreateFileOfPath(path, 0, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS);
 }
 
 // Replaces `path` in place by the file it finally names, following symbolic links (and the
@@ -217,7 +217,7 @@ HANDLE OpenTargetToResolve(const char* path, TargetFacts* facts) {
 // the file, when there is one and it can be asked, goes to `*identity`, and what the open
 // told of it to `*facts`.
 bool ResolveFinalTarget(char* path, size_t size, FileIdentity* identity, TargetFacts* facts) {
-  const DWORD attributes = GetFileAttributesA(path);
+  const DWORD attributes = AttributesOfPath(path);
   if (attributes == INVALID_FILE_ATTRIBUTES) {
     facts->missing = GetLastError() == ERROR_FILE_NOT_FOUND;
     return true;
@@ -227,12 +227,12 @@ bool ResolveFinalTarget(char* path, size_t size, FileIdentity* identity, TargetF
   if (handle == INVALID_HANDLE_VALUE) return !isLink;
   *identity = IdentityOfOpenFile(handle, &facts->attributes);
   char finalName[sizeof(ReplacementFile::finalPath)];
-  const DWORD length = GetFinalPathNameByHandleA(handle, finalName, sizeof finalName,
-                                                 FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+  const DWORD length = FinalPathOfHandle(handle, finalName, sizeof finalName,
+                                         FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
   CloseHandle(handle);
   if (length == 0 || length >= sizeof finalName) return !isLink;
   StripLongPrefix(finalName);
-  // A name with characters outside the ANSI code page comes back with '?' in their place;
+  // A name with characters the paths' encoding lacks comes back with '?' in their place;
   // saving under it would create some other file.
   const char* afterPrefix = strncmp(finalName, kLongPrefix, sizeof kLongPrefix - 1) == 0
                                 ? finalName + sizeof kLongPrefix - 1
@@ -270,7 +270,7 @@ void RemoveLeftovers(const char* finalPath) {
   const size_t folderLength = FolderLength(finalPath);
   const char* base = finalPath + folderLength;
   WIN32_FIND_DATAA found;
-  HANDLE search = FindFirstFileA(pattern, &found);
+  HANDLE search = FindFirstOfPattern(pattern, &found);
   if (search == INVALID_HANDLE_VALUE) return;
   const unsigned long self = CurrentProcessId();
   do {
@@ -281,8 +281,8 @@ void RemoveLeftovers(const char* finalPath) {
     if (folderLength + strlen(found.cFileName) >= sizeof leftover) continue;
     memcpy(leftover, finalPath, folderLength);
     strcpy(leftover + folderLength, found.cFileName);
-    DeleteFileA(leftover);
-  } while (FindNextFileA(search, &found));
+    DeletePath(leftover);
+  } while (FindNextOfPattern(search, &found));
   FindClose(search);
 }
 
@@ -294,7 +294,7 @@ SECURITY_DESCRIPTOR* AccessListOf(const char* path) {
   constexpr DWORD kFirstRoom = 1024;
   char first[kFirstRoom];
   DWORD needed = 0;
-  if (GetFileSecurityA(path, DACL_SECURITY_INFORMATION, first, sizeof first, &needed)) {
+  if (SecurityOfPath(path, DACL_SECURITY_INFORMATION, first, sizeof first, &needed)) {
     if (needed == 0 || needed > sizeof first) needed = sizeof first;
     char* copy = new (std::nothrow) char[needed];
     if (copy) memcpy(copy, first, needed);  // a self-relative descriptor: its bytes are all of it
@@ -303,7 +303,7 @@ SECURITY_DESCRIPTOR* AccessListOf(const char* path) {
   if (GetLastError() != ERROR_INSUFFICIENT_BUFFER || needed == 0) return nullptr;
   char* buffer = new (std::nothrow) char[needed];
   if (!buffer) return nullptr;
-  if (!GetFileSecurityA(path, DACL_SECURITY_INFORMATION, buffer, needed, &needed)) {
+  if (!SecurityOfPath(path, DACL_SECURITY_INFORMATION, buffer, needed, &needed)) {
     delete[] buffer;
     return nullptr;
   }
@@ -340,8 +340,8 @@ FILE* CreateTempStream(const char* finalPath, bool existing, char* tempPath, siz
   *error = ERROR_FILE_EXISTS;
   for (int attempt = 0; attempt < kMaxTempAttempts; ++attempt) {
     if (!TempPathFor(finalPath, CurrentProcessId(), attempt, tempPath, size)) break;
-    handle = CreateFileA(tempPath, GENERIC_WRITE, FILE_SHARE_READ, access ? &attributes : nullptr,
-                         CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    handle = CreateFileOfPath(tempPath, GENERIC_WRITE, FILE_SHARE_READ,
+                              access ? &attributes : nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL);
     if (handle != INVALID_HANDLE_VALUE) break;
     *error = GetLastError();
     if (*error != ERROR_FILE_EXISTS && *error != ERROR_ALREADY_EXISTS) break;
@@ -349,7 +349,7 @@ FILE* CreateTempStream(const char* finalPath, bool existing, char* tempPath, siz
   delete[] reinterpret_cast<char*>(access);
   if (handle == INVALID_HANDLE_VALUE) return nullptr;
   FILE* stream = TextStreamOver(handle, _O_WRONLY, "wt");
-  if (!stream) DeleteFileA(tempPath);
+  if (!stream) DeletePath(tempPath);
   return stream;
 }
 
@@ -397,8 +397,8 @@ bool FinishStaged(ReplacementFile* file) {
 // ---- The steps of an in-place copy ----
 
 intptr_t OpenInPlace(const char* path) {
-  HANDLE handle = CreateFileA(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE handle = CreateFileOfPath(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
   return handle == INVALID_HANDLE_VALUE ? -1 : reinterpret_cast<intptr_t>(handle);
 }
 
@@ -460,7 +460,7 @@ void KeepAttributes(DWORD attributes, FILE* stream) {
 // Moves the new file over the target. The write-through flag returns only once the move is
 // on the disk.
 bool MoveOverTarget(const char* tempPath, const char* finalPath) {
-  return MoveFileExA(tempPath, finalPath, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+  return MovePath(tempPath, finalPath, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
 // The temporary must be closed before it can be moved (its handle does not share deletion);
@@ -474,7 +474,7 @@ bool FinishReplacement(ReplacementFile* file, bool inPlace) {
   return closed && MoveOverTarget(file->tempPath, file->finalPath);
 }
 
-void RemoveTemp(const char* tempPath) { DeleteFileA(tempPath); }
+void RemoveTemp(const char* tempPath) { DeletePath(tempPath); }
 
 }  // namespace
 
