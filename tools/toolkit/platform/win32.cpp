@@ -77,10 +77,10 @@ void AppendWidened(UINT cp, const char* text, size_t size, std::wstring* wide) {
 }
 
 // The lead bytes of code page `cp` (none for a single-byte code page or UTF-8), asked of
-// the system once for the code page last asked about.
+// the system once for the code page a thread last asked about.
 const bool* LeadBytes(UINT cp) {
-  static UINT known = 0;
-  static bool leads[256];
+  thread_local UINT known = 0;
+  thread_local bool leads[256];
   if (cp != known) {
     CPINFO info;
     for (bool& lead : leads) lead = false;
