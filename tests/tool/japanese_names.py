@@ -28,6 +28,7 @@ CLEAN = FOLDER + "/良い.cfg"  # a clean target station file
 OUTSIDE = FOLDER + "/한국.cfg"  # the same, named with characters code page 932 lacks
 LIST = FOLDER + "/局一覧.cfg"  # a station list of the same station
 WRITTEN = FOLDER + "/整形済み.cfg"  # written by fmt -o
+REPORT = FOLDER + "/比較結果.txt"  # written by compare --report
 MISSING = FOLDER + "/無い.cfg"
 
 # (name, arguments, exit status, texts standard output and standard error must hold)
@@ -42,8 +43,10 @@ CASES = [
     ("fmt --check", ["fmt", "--check", FOLDER], 1, [FAULTY]),
     ("fmt -o", ["fmt", "-o", WRITTEN, OUTSIDE], 0, []),
     ("compare", ["compare", "--brief", CLEAN, OUTSIDE], 0, []),
+    ("compare --report", ["compare", "--report", REPORT, CLEAN, OUTSIDE], 0, []),
     ("audit", ["audit", "--target", OUTSIDE, "--list", LIST], 0, []),
     ("a missing file", ["check", MISSING], 2, [MISSING + ": no such file"]),
+    ("fmt -i", ["fmt", "-i", OUTSIDE], 0, []),
 ]
 # zelcfg.exe expands a wildcard itself (a POSIX shell does it before the tool starts).
 if WINE:
@@ -70,8 +73,9 @@ def check_cases(work, env, label):
         output = (proc.stdout + proc.stderr).decode("utf-8", "replace").replace("\r\n", "\n")
         problems = [f"exit status {proc.returncode}, not {status}"] if proc.returncode != status else []
         problems += [f"no {text!r}" for text in texts if text not in output]
-        if args[:2] == ["fmt", "-o"] and not os.path.isfile(os.path.join(work, WRITTEN)):
-            problems.append(f"{WRITTEN} not written")
+        for option in ("-o", "--report", "-i"):
+            if option in args and not os.path.isfile(os.path.join(work, args[args.index(option) + 1])):
+                problems.append(f"{args[args.index(option) + 1]} not written")
         if problems:
             failures += 1
             print(f"FAIL {label}: {name}: {'; '.join(problems)}\n{output[:800]}")
