@@ -79,8 +79,8 @@ int Main(int argc, char** argv) {
 }  // namespace zelcfg_tool
 
 int main(int argc, char** argv) {
-  // The arguments as the system holds them (on Windows its wide ones, as UTF-8), wildcards
-  // expanded (wildcards_win32.cpp).
+  // The arguments as the system holds them (on Windows its wide ones, as UTF-8), with
+  // wildcards expanded as zelcfg.exe does for the narrow ones too (wildcards_win32.cpp).
   std::vector<std::string> arguments = zelcfg_tool::platform::TakeArguments(argc, argv, true);
   std::vector<char*> pointers;
   for (std::string& argument : arguments) pointers.push_back(&argument[0]);

@@ -79,7 +79,7 @@ void AppendWidened(UINT cp, const char* text, size_t size, std::wstring* wide) {
 // The lead bytes of code page `cp` (none for a single-byte code page or UTF-8), asked of
 // the system once for the code page a thread last asked about.
 const bool* LeadBytes(UINT cp) {
-  thread_local UINT known = 0;
+  thread_local UINT known = CP_UTF8;  // which has none
   thread_local bool leads[256];
   if (cp != known) {
     CPINFO info;
