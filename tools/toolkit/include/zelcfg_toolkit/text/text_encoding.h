@@ -103,7 +103,7 @@ class ShownLines {
   bool charsetKnown_ = false;  // convertTo_ settled
   std::string convertTo_;      // empty: texts keep their bytes
   std::string writeCharset_;   // as WriteShown names it
-  std::string text_;          // the first used_ bytes are gathered
+  std::string text_;           // the first used_ bytes are gathered
   size_t used_ = 0;
 };
 
