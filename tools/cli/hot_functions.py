@@ -27,9 +27,26 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "hot_functions.txt")
 
 
+# A Japanese text (Shift-JIS) for the remote station's line of a copy of a target file, so
+# that the conversions to the user's charset are among the functions run.
+REMOTE_LINE = b"REMOTE,remote engineering station"
+JAPANESE_REMOTE_LINE = b"REMOTE,\x83\x8a\x83\x82\x81\x5b\x83\x67 station"
+
+
+def write_japanese_copy(source, copy):
+    with open(source, "rb") as f:
+        content = f.read()
+    if REMOTE_LINE not in content:
+        sys.exit("hot_functions.py: no line %r in %s" % (REMOTE_LINE.decode(), source))
+    with open(copy, "wb") as f:
+        f.write(content.replace(REMOTE_LINE, JAPANESE_REMOTE_LINE, 1))
+
+
 def runs(folder):
     """(command, arguments): the commands in the order their functions are placed."""
     target = os.path.join(folder, "target_1024.txt")
+    japanese = os.path.join(folder, "target_japanese.txt")
+    write_japanese_copy(target, japanese)
     stations = os.path.join(folder, "stations_1024.txt")
     faulty = os.path.join(folder, "all_faults.txt")
     different = os.path.join(folder, "target_different.txt")
@@ -37,8 +54,10 @@ def runs(folder):
         ("check", ["check", "-q", faulty]),
         ("check", ["check", target]),
         ("check", ["check", stations]),
+        ("check", ["check", japanese]),
         ("show", ["show", target]),
         ("show", ["show", stations]),
+        ("show", ["show", japanese]),
         ("fmt", ["fmt", "--allow-loss", target]),
         ("compare", ["compare", target, different]),
     ]
