@@ -48,7 +48,7 @@ zelplant::AuditInput InputOf(const AuditOptions& o) {
 
 void PrintUnusable(const FileCheck& check) {
   std::fflush(stdout);
-  WriteShown(stderr, std::string("zelcfg: ") + FileError(check.path, check.failure).what() + "\n");
+  WriteShown(stderr, "zelcfg: " + FailureLine(check.path, check.failure) + "\n");
   std::fflush(stderr);
 }
 

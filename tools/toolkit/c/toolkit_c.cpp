@@ -123,7 +123,7 @@ Outcome Audited(const zelplant::AuditInput& input) {
   for (const FileCheck& check : checks) {
     if (check.failure.empty()) continue;
     out.result = ZELT_FAILED;
-    out.refusal += Utf8FromUser(FileError(check.path, check.failure).what()) + "\n";
+    out.refusal += Utf8FromUser(check.path) + ": " + check.failure + "\n";
   }
   if (out.result == ZELT_FAILED) return out;
   out.result = report.findings.empty() ? ZELT_DONE : ZELT_DIFFERENT;
