@@ -39,6 +39,8 @@ class FileError : public ToolError {
 
   const std::string& path() const { return path_; }
   const std::string& reason() const { return reason_; }
+  // "PATH: REASON" as UTF-8 (for JSON, the language server, the C interface).
+  std::string Utf8Line() const { return Utf8FromUser(path_) + ": " + Utf8FromLibrary(reason_); }
 
  private:
   std::string path_;
