@@ -7,7 +7,7 @@ documents hold the same message as valid UTF-8, whatever --encoding says.
 The file is a sparse one beyond the most a load takes (256 MiB), in lines of 1 MiB, which
 the library refuses with "no more room in the buffer" after reading it. Japanese messages come from a Japanese
 system (ja_JP.UTF-8, built privately: under Wine the code page is then 932) and, natively,
-from LC_MESSAGES alone on an English system.
+from LC_MESSAGES alone on an English system and in the C locale.
 """
 import json
 import os
@@ -30,7 +30,10 @@ JAPANESE = ("Japanese system", {"LC_ALL": "ja_JP.UTF-8", "LANG": "ja_JP.UTF-8"},
             "cp932" if WINE else "utf-8")
 MESSAGES_ONLY = ("Japanese messages on an English system",
                  {"LC_CTYPE": "C.UTF-8", "LC_MESSAGES": "ja_JP.UTF-8"}, False, "utf-8")
-SYSTEMS = [JAPANESE] if WINE else [JAPANESE, MESSAGES_ONLY]
+# The C locale passes the library's bytes on as they are.
+C_LOCALE = ("Japanese messages in the C locale", {"LC_CTYPE": "C", "LC_MESSAGES": "ja_JP"},
+            False, "cp932")
+SYSTEMS = [JAPANESE] if WINE else [JAPANESE, MESSAGES_ONLY, C_LOCALE]
 
 # (the --encoding option, its character set; None: the system's own)
 ENCODINGS = [([], None), (["--encoding", "sjis"], "cp932"), (["--encoding", "utf-8"], "utf-8")]
