@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/address_slots.h"
 #include "frame/cp932_text.h"
 #include "frame/first_use_table.h"
 #include "frame/keywords.h"
@@ -218,7 +219,10 @@ struct PlantLint::State {
   FirstUseTable names[kNameKinds];
   FirstUseTable addresses[kNetworks];
   FirstUseTable typeNames;       // the line of every type name
-  FirstUseTable stationIndexes;  // the index into `stations` of every address key
+  // The index + 1 into `stations` of every station by the slot of its address (0: none),
+  // and the index by its address key for the other addresses.
+  std::vector<uint32_t> slotStations;
+  FirstUseTable otherStations;
   std::vector<StationEntry> stations;  // in the order of their lines
   std::vector<MonitorRef> monitors;
   std::string kept;  // the texts of the kept fields, each with its terminator
@@ -228,8 +232,10 @@ struct PlantLint::State {
   size_t lastKeptStation = SIZE_MAX;
   // The stamp of the line each keyword was last met on, and warned of as repeated on; the
   // stamp of the current line (0 before the first).
-  uint8_t metOnLine[kKeywordCount] = {};
-  uint8_t warnedOnLine[kKeywordCount] = {};
+  static constexpr uint32_t kStampedKeywords = 128;
+  static_assert(kKeywordCount <= kStampedKeywords, "a stamp for every keyword index");
+  uint8_t metOnLine[kStampedKeywords] = {};
+  uint8_t warnedOnLine[kStampedKeywords] = {};
   uint8_t lineStamp = 0;
 
   // Forgets the file before, for a check of a file of kind `fileOfCheck`.
@@ -239,8 +245,23 @@ struct PlantLint::State {
   void ListStationLine(ParseState& ps, const TokenItem* tokens);
   void StniLine(const TokenItem* tokens);
   StationEntry* FindStation(Address station) {
-    const FirstUseTable::Use* found = stationIndexes.Find(KeyOf(station));
+    const int slot = AddressSlot(station.domainNo, station.stnNo);
+    if (slot >= 0) {
+      const uint32_t number = slotStations.empty() ? 0 : slotStations[slot];
+      return number != 0 ? &stations[number - 1] : nullptr;
+    }
+    const FirstUseTable::Use* found = otherStations.Find(KeyOf(station));
     return found != nullptr ? &stations[found->value] : nullptr;
+  }
+  // Notes the next entry of `stations` for the address; false when it has one already.
+  bool AddStation(Address station, int32_t line) {
+    const uint32_t index = static_cast<uint32_t>(stations.size());
+    const int slot = AddressSlot(station.domainNo, station.stnNo);
+    if (slot < 0) return otherStations.FindOrAdd(KeyOf(station), {index, line}) == nullptr;
+    if (slotStations.empty()) slotStations.assign(kAddressSlots, 0);
+    if (slotStations[slot] != 0) return false;
+    slotStations[slot] = index + 1;
+    return true;
   }
   void NoteStni(Address station) {
     StationEntry* entry = FindStation(station);
@@ -251,6 +272,7 @@ struct PlantLint::State {
     lastKeptStation = SIZE_MAX;
   }
   void RepeatedElements(const TokenItem* tokens);
+  void RepeatedElement(const TokenItem* tokens, const TokenItem* repeat, uint32_t keyword);
   void RepeatedName(NameKind kind, const TokenItem* at, Address station, int32_t line);
   void RepeatedAddress(Network network, const TokenItem* at, Address station, int32_t line);
 };
@@ -312,36 +334,43 @@ const TokenItem* FirstKeywordToken(const TokenItem* tokens, int32_t keyword) {
 
 // An element keyword met before on the line, warned at its first repeat only. Each keyword
 // notes the stamp of the line it was last met on, so that nothing is cleared for a line and
-// a token costs a load and a store; only a repeat asks whether the keyword names an element,
-// and looks for the column of its first.
+// a keyword costs a load and a store; only a repeat asks whether the keyword names an
+// element, and looks for the column of its first.
 void PlantLint::State::RepeatedElements(const TokenItem* tokens) {
-  static const ElementKeywords kElements;
   if (++lineStamp == 0) {
     std::memset(metOnLine, 0, sizeof metOnLine);
     std::memset(warnedOnLine, 0, sizeof warnedOnLine);
     lineStamp = 1;
   }
   const uint8_t stamp = lineStamp;
-  for (const TokenItem* t = tokens + 1; t->m_lKind != kTokEnd; ++t) {
-    const uint32_t k = static_cast<uint32_t>(t->m_lValue);
-    if (t->m_lKind != kTokKeyword || k >= static_cast<uint32_t>(kKeywordCount)) continue;
+  for (const TokenItem* t = tokens + 1;; ++t) {
+    if (t->m_lKind != kTokKeyword) {
+      if (t->m_lKind == kTokEnd) return;
+      continue;
+    }
+    // The index of a keyword token is one of the table's, below 128.
+    const uint32_t k = static_cast<uint32_t>(t->m_lValue) % kStampedKeywords;
     if (metOnLine[k] != stamp) {
       metOnLine[k] = stamp;
       continue;
     }
-    const int32_t keyword = static_cast<int32_t>(k);
-    if (warnedOnLine[k] == stamp || keyword == 0 || !kElements.Has(keyword)) continue;
-    const int32_t first = TokenColumn(FirstKeywordToken(tokens, keyword)) + 1;
-    SendAt(ZEL_WARN_REPEATED_ELEMENT, t, LintArgs{t->m_pszText, first, 0, 0});
-    warnedOnLine[k] = stamp;
+    RepeatedElement(tokens, t, k);
   }
+}
+
+void PlantLint::State::RepeatedElement(const TokenItem* tokens, const TokenItem* t, uint32_t k) {
+  static const ElementKeywords kElements;
+  const int32_t keyword = static_cast<int32_t>(k);
+  if (warnedOnLine[k] == lineStamp || keyword == 0 || !kElements.Has(keyword)) return;
+  const int32_t first = TokenColumn(FirstKeywordToken(tokens, keyword)) + 1;
+  SendAt(ZEL_WARN_REPEATED_ELEMENT, t, LintArgs{t->m_pszText, first, 0, 0});
+  warnedOnLine[k] = lineStamp;
 }
 
 void PlantLint::State::StationLine(ParseState& ps, const TokenItem* tokens, Address station,
                                    bool enabled) {
   RepeatedElements(tokens);
-  const FirstUseTable::Use index{static_cast<uint32_t>(stations.size()), ps.m_lLineNo};
-  if (stationIndexes.FindOrAdd(KeyOf(station), index) != nullptr) return;
+  if (!AddStation(station, ps.m_lLineNo)) return;
   StationEntry entry;
   entry.address = station;
   entry.stnLine = KeepField(kept, ps, tokens);
@@ -421,7 +450,12 @@ void PlantLint::State::Clear(LintFile fileOfCheck) {
   for (FirstUseTable& table : names) table.Clear();
   for (FirstUseTable& table : addresses) table.Clear();
   typeNames.Clear();
-  stationIndexes.Clear();
+  // Only the slots of the stations noted are set.
+  for (const StationEntry& entry : stations) {
+    const int slot = AddressSlot(entry.address.domainNo, entry.address.stnNo);
+    if (slot >= 0) slotStations[slot] = 0;
+  }
+  otherStations.Clear();
   stations.clear();
   monitors.clear();
   kept.clear();
