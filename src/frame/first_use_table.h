@@ -28,25 +28,36 @@ class FirstUseTable {
   Use* FindOrAdd(uint32_t number, Use use);
   // The first use of `number`, or null.
   Use* Find(uint32_t number);
-  // Forgets every key; the slots and the store stay allocated for the next file, unless the
+  // Forgets every key; the slots and the stores stay allocated for the next file, unless the
   // table is far larger than its last file needed.
   void Clear();
 
  private:
+  // The slots hold the hashes alone and the keys are kept in order of their first use: most
+  // look-ups are of values met for the first time, whose probe reads the small slots only.
   struct Slot {
-    uint32_t hash;  // 0: empty; else the key's hash with its low bit set
-    uint32_t key;   // the number, or where the text is kept in m_texts with its terminator
+    uint32_t hash;   // 0: empty; else the key's hash with its low bit set
+    uint32_t entry;  // its entry
+  };
+  struct Entry {
+    uint32_t hash;
+    uint32_t key;  // the number, or where the text is kept in m_texts with its terminator
     Use use;
   };
 
   // The slot of a text: its own, or the empty one where it would go.
   Slot& ProbeText(uint32_t hash, const char* text, size_t length);
   Slot& ProbeNumber(uint32_t hash, uint32_t number);
-  void MakeRoom();
+  // Adds the entry of a key that `slot` (empty) is to hold.
+  void Add(Slot& slot, uint32_t hash, uint32_t key, Use use);
+  // Room for one more key, the table kept at most half full.
+  void MakeRoom() {
+    if ((m_entries.size() + 1) * 2 > m_slots.size()) Grow();
+  }
   void Grow();
 
   std::vector<Slot> m_slots;
-  size_t m_count = 0;
+  std::vector<Entry> m_entries;
   std::string m_texts;
 };
 
