@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "platform/inlining.h"
+
 namespace zel {
 namespace {
 
@@ -68,23 +70,36 @@ void FirstUseTable::Add(Slot& slot, uint32_t hash, uint32_t key, Use use) {
   m_entries.push_back(Entry{hash, key, use});
 }
 
-FirstUseTable::Use* FirstUseTable::FindOrAdd(const char* text, size_t length, Use use) {
-  MakeRoom();
-  const uint32_t hash = TextHash(text, length);
-  Slot& slot = ProbeText(hash, text, length);
-  if (slot.hash != 0) return &m_entries[slot.entry].use;
-  Add(slot, hash, static_cast<uint32_t>(m_texts.size()), use);
-  m_texts.append(text, length);
-  m_texts.push_back('\0');
-  return nullptr;
+void FirstUseTable::PrefetchHome(uint32_t hash) {
+  ZEL_PREFETCH(&m_slots[Home(hash, m_slots.size() - 1)]);
 }
 
-FirstUseTable::Use* FirstUseTable::FindOrAdd(uint32_t number, Use use) {
+FirstUseTable::Key FirstUseTable::TextKey(const char* text, size_t length) {
   MakeRoom();
-  const uint32_t hash = NumberHash(number);
-  Slot& slot = ProbeNumber(hash, number);
+  const Key key{text, length, 0, TextHash(text, length)};
+  PrefetchHome(key.hash);
+  return key;
+}
+
+FirstUseTable::Key FirstUseTable::NumberKey(uint32_t number) {
+  MakeRoom();
+  const Key key{nullptr, 0, number, NumberHash(number)};
+  PrefetchHome(key.hash);
+  return key;
+}
+
+FirstUseTable::Use* FirstUseTable::FindOrAdd(const Key& key, Use use) {
+  if (key.text == nullptr) {
+    Slot& slot = ProbeNumber(key.hash, key.number);
+    if (slot.hash != 0) return &m_entries[slot.entry].use;
+    Add(slot, key.hash, key.number, use);
+    return nullptr;
+  }
+  Slot& slot = ProbeText(key.hash, key.text, key.length);
   if (slot.hash != 0) return &m_entries[slot.entry].use;
-  Add(slot, hash, number, use);
+  Add(slot, key.hash, static_cast<uint32_t>(m_texts.size()), use);
+  m_texts.append(key.text, key.length);
+  m_texts.push_back('\0');
   return nullptr;
 }
 

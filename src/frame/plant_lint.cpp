@@ -64,6 +64,16 @@ struct MonitorRef {
   Address monitor;
 };
 
+// A name or address field of a station's line, made ready for the look-up of its first use
+// before any field of the line is looked up, so that the reads of the tables overlap: the
+// warning of a repeat (or of a text that is no address, with no table), and the key.
+struct RepeatField {
+  const TokenItem* at = nullptr;  // null: nothing to look up
+  int32_t code = 0;
+  FirstUseTable* table = nullptr;
+  FirstUseTable::Key key = {};
+};
+
 // The arguments of a rule's template: a text (for the rules that take one), then numbers.
 struct LintArgs {
   const char* text;
@@ -273,37 +283,51 @@ struct PlantLint::State {
   }
   void RepeatedElements(const TokenItem* tokens);
   void RepeatedElement(const TokenItem* tokens, const TokenItem* repeat, uint32_t keyword);
-  void RepeatedName(NameKind kind, const TokenItem* at, Address station, int32_t line);
-  void RepeatedAddress(Network network, const TokenItem* at, Address station, int32_t line);
+  RepeatField NameField(NameKind kind, const TokenItem* at, char** fold);
+  RepeatField AddressField(Network network, const TokenItem* at);
+  void Repeated(const RepeatField& field, Address station, int32_t line);
 };
 
-// A text another station gave first. An empty field is no name.
-void PlantLint::State::RepeatedName(NameKind kind, const TokenItem* at, Address station,
-                                    int32_t line) {
-  if (at == nullptr || at->m_pszText == nullptr || at->m_pszText[0] == '\0') return;
-  const FirstUseTable::Use* first = FindOrAddName(names[kind], kind != kStationName,
-                                                   at->m_pszText, {KeyOf(station), line});
-  if (first == nullptr || first->value == KeyOf(station)) return;
-  const Address firstStation = AddressOfKey(first->value);
-  const int32_t code =
-      kind == kStationName ? ZEL_WARN_DUPLICATE_STATION_NAME : ZEL_WARN_DUPLICATE_HOST_NAME;
-  SendAt(code, at, LintArgs{at->m_pszText, firstStation.domainNo, firstStation.stnNo,
-                            first->line},
-         first->line);
+// A name field, made ready: station names as they are written, the other names with their
+// letters folded into `*fold`, which moves past them. An empty field is no name.
+RepeatField PlantLint::State::NameField(NameKind kind, const TokenItem* at, char** fold) {
+  if (at == nullptr || at->m_pszText == nullptr || at->m_pszText[0] == '\0') return RepeatField{};
+  RepeatField field{at, kind == kStationName ? ZEL_WARN_DUPLICATE_STATION_NAME
+                                             : ZEL_WARN_DUPLICATE_HOST_NAME,
+                    &names[kind], {}};
+  if (kind == kStationName) {
+    field.key = names[kind].TextKey(at->m_pszText, std::strlen(at->m_pszText));
+  } else {
+    const size_t length = FoldName(at->m_pszText, *fold);
+    field.key = names[kind].TextKey(*fold, length);
+    *fold += length;
+  }
+  return field;
 }
 
-void PlantLint::State::RepeatedAddress(Network network, const TokenItem* at, Address station,
-                                       int32_t line) {
-  if (at == nullptr || at->m_pszText == nullptr || at->m_pszText[0] == '\0') return;
+// An address field, made ready; a text that is no IP address is warned of in its turn.
+RepeatField PlantLint::State::AddressField(Network network, const TokenItem* at) {
+  if (at == nullptr || at->m_pszText == nullptr || at->m_pszText[0] == '\0') return RepeatField{};
   uint32_t value = 0;
   if (!ParseIpAddress(at->m_pszText, &value)) {
-    SendAt(ZEL_WARN_BAD_IP_ADDRESS, at, LintArgs{at->m_pszText, 0, 0, 0});
+    return RepeatField{at, ZEL_WARN_BAD_IP_ADDRESS, nullptr, {}};
+  }
+  return RepeatField{at, ZEL_WARN_DUPLICATE_IP_ADDRESS, &addresses[network],
+                     addresses[network].NumberKey(value)};
+}
+
+// A value another station gave first.
+void PlantLint::State::Repeated(const RepeatField& field, Address station, int32_t line) {
+  const TokenItem* at = field.at;
+  if (at == nullptr) return;
+  if (field.table == nullptr) {
+    SendAt(field.code, at, LintArgs{at->m_pszText, 0, 0, 0});
     return;
   }
-  const FirstUseTable::Use* first = addresses[network].FindOrAdd(value, {KeyOf(station), line});
+  const FirstUseTable::Use* first = field.table->FindOrAdd(field.key, {KeyOf(station), line});
   if (first == nullptr || first->value == KeyOf(station)) return;
   const Address firstStation = AddressOfKey(first->value);
-  SendAt(ZEL_WARN_DUPLICATE_IP_ADDRESS, at,
+  SendAt(field.code, at,
          LintArgs{at->m_pszText, firstStation.domainNo, firstStation.stnNo, first->line},
          first->line);
 }
@@ -384,9 +408,12 @@ void PlantLint::State::StationLine(ParseState& ps, const TokenItem* tokens, Addr
 void PlantLint::State::ListStationLine(ParseState& ps, const TokenItem* tokens) {
   const Address own = AddressAt(tokens, 7);
   const int32_t line = ps.m_lLineNo;
-  RepeatedName(kStationName, FieldAt(tokens, 1), own, line);
-  RepeatedName(kComputerName, FieldAt(tokens, 2), own, line);
-  RepeatedName(kEtherHost, FieldAt(tokens, 3), own, line);
+  char folded[kLineSize];
+  char* fold = folded;
+  const RepeatField fields[] = {NameField(kStationName, FieldAt(tokens, 1), &fold),
+                                NameField(kComputerName, FieldAt(tokens, 2), &fold),
+                                NameField(kEtherHost, FieldAt(tokens, 3), &fold)};
+  for (const RepeatField& field : fields) Repeated(field, own, line);
   const TokenItem* sw = FieldAt(tokens, 4);
   StationLine(ps, tokens, own, sw == nullptr || sw->m_lValue != kKwDisable);
   const Address monitor = AddressAt(tokens, 5);
@@ -408,11 +435,14 @@ void PlantLint::State::StniLine(const TokenItem* tokens) {
   const Address own = AddressAt(tokens, 2);
   const int32_t line = CurrentParseState().m_lLineNo;
   NoteStni(own);
-  RepeatedName(kStationName, FieldAt(tokens, 4), own, line);
-  RepeatedName(kEtherHost, FieldAt(tokens, 6), own, line);
-  RepeatedAddress(kEther, FieldAt(tokens, 7), own, line);
-  RepeatedName(kControlHost, FieldAt(tokens, 8), own, line);
-  RepeatedAddress(kControl, FieldAt(tokens, 9), own, line);
+  char folded[kLineSize];
+  char* fold = folded;
+  const RepeatField fields[] = {NameField(kStationName, FieldAt(tokens, 4), &fold),
+                                NameField(kEtherHost, FieldAt(tokens, 6), &fold),
+                                AddressField(kEther, FieldAt(tokens, 7)),
+                                NameField(kControlHost, FieldAt(tokens, 8), &fold),
+                                AddressField(kControl, FieldAt(tokens, 9))};
+  for (const RepeatField& field : fields) Repeated(field, own, line);
 }
 
 // STN,<name>,<designation>,...
