@@ -11,14 +11,12 @@ namespace {
 
 constexpr size_t kFirstSlots = 1024;
 
-// FNV-1a over the bytes, the low bit set so that no hash is 0 (an empty slot).
+// FNV-1a over the bytes.
 uint32_t TextHash(const char* text, size_t length) {
-  uint32_t hash = 2166136261u;
-  for (size_t i = 0; i < length; ++i) {
-    hash ^= static_cast<unsigned char>(text[i]);
-    hash *= 16777619u;
-  }
-  return hash | 1u;
+  uint32_t hash = FirstUseTable::kTextHashStart;
+  for (size_t i = 0; i < length; ++i)
+    hash = FirstUseTable::TextHashStep(hash, static_cast<unsigned char>(text[i]));
+  return hash;
 }
 
 uint32_t NumberHash(uint32_t number) {
@@ -75,8 +73,13 @@ void FirstUseTable::PrefetchHome(uint32_t hash) {
 }
 
 FirstUseTable::Key FirstUseTable::TextKey(const char* text, size_t length) {
+  return TextKey(text, length, TextHash(text, length));
+}
+
+// The low bit of a hash is set, so that no hash is 0 (an empty slot).
+FirstUseTable::Key FirstUseTable::TextKey(const char* text, size_t length, uint32_t hash) {
   MakeRoom();
-  const Key key{text, length, 0, TextHash(text, length)};
+  const Key key{text, length, 0, hash | 1u};
   PrefetchHome(key.hash);
   return key;
 }

@@ -32,7 +32,12 @@ class FirstUseTable {
     uint32_t hash;
   };
   Key TextKey(const char* text, size_t length);
+  // The same with the text's hash of TextHashStep over its bytes from kTextHashStart, for a
+  // caller that reads the bytes anyway.
+  Key TextKey(const char* text, size_t length, uint32_t hash);
   Key NumberKey(uint32_t number);
+  static constexpr uint32_t kTextHashStart = 2166136261u;
+  static uint32_t TextHashStep(uint32_t hash, unsigned char c) { return (hash ^ c) * 16777619u; }
   // The first use of the key; when there is none, `use` becomes it and the result is null.
   // The pointer is valid until the next call that adds.
   Use* FindOrAdd(const Key& key, Use use);

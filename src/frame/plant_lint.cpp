@@ -99,18 +99,34 @@ bool IsShiftJisLead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 
 
 // A name with ASCII letters folded to lower case, written to `key` (as long as the name, a
 // token of one line); returns its length. The second byte of a Shift-JIS character, which
-// may look like an ASCII letter, is kept as it is.
-size_t FoldName(const char* text, char* key) {
+// may look like an ASCII letter, is kept as it is. The hash of the folded name for the first
+// use tables is worked out on the way, into `hash`.
+size_t FoldName(const char* text, char* key, uint32_t* hash) {
   char* out = key;
+  uint32_t h = FirstUseTable::kTextHashStart;
   for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p != 0; ++p) {
-    if (IsShiftJisLead(*p) && p[1] != 0) {
-      *out++ = static_cast<char>(*p++);
-      *out++ = static_cast<char>(*p);
-      continue;
+    unsigned char c = *p;
+    if (c >= 0x80 && IsShiftJisLead(c) && p[1] != 0) {
+      *out++ = static_cast<char>(c);
+      h = FirstUseTable::TextHashStep(h, c);
+      c = *++p;
+    } else if (c >= 'A' && c <= 'Z') {
+      c = static_cast<unsigned char>(c + ('a' - 'A'));
     }
-    *out++ = static_cast<char>(*p >= 'A' && *p <= 'Z' ? *p + ('a' - 'A') : *p);
+    *out++ = static_cast<char>(c);
+    h = FirstUseTable::TextHashStep(h, c);
   }
+  *hash = h;
   return static_cast<size_t>(out - key);
+}
+
+// The length and hash of a name as it is written.
+size_t HashName(const char* text, uint32_t* hash) {
+  uint32_t h = FirstUseTable::kTextHashStart;
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
+  for (; *p != 0; ++p) h = FirstUseTable::TextHashStep(h, *p);
+  *hash = h;
+  return static_cast<size_t>(p - reinterpret_cast<const unsigned char*>(text));
 }
 
 // The first use of a name in `table`, found or noted: station names as they are written,
@@ -119,7 +135,9 @@ FirstUseTable::Use* FindOrAddName(FirstUseTable& table, bool folded, const char*
                                   FirstUseTable::Use use) {
   if (!folded) return table.FindOrAdd(name, std::strlen(name), use);
   char key[kLineSize];
-  return table.FindOrAdd(key, FoldName(name, key), use);
+  uint32_t hash = 0;
+  const size_t length = FoldName(name, key, &hash);
+  return table.FindOrAdd(table.TextKey(key, length, hash), use);
 }
 
 // Reads four numbers 0 to 255 of one to three digits with dots between them.
@@ -295,11 +313,13 @@ RepeatField PlantLint::State::NameField(NameKind kind, const TokenItem* at, char
   RepeatField field{at, kind == kStationName ? ZEL_WARN_DUPLICATE_STATION_NAME
                                              : ZEL_WARN_DUPLICATE_HOST_NAME,
                     &names[kind], {}};
+  uint32_t hash = 0;
   if (kind == kStationName) {
-    field.key = names[kind].TextKey(at->m_pszText, std::strlen(at->m_pszText));
+    const size_t length = HashName(at->m_pszText, &hash);
+    field.key = names[kind].TextKey(at->m_pszText, length, hash);
   } else {
-    const size_t length = FoldName(at->m_pszText, *fold);
-    field.key = names[kind].TextKey(*fold, length);
+    const size_t length = FoldName(at->m_pszText, *fold, &hash);
+    field.key = names[kind].TextKey(*fold, length, hash);
     *fold += length;
   }
   return field;

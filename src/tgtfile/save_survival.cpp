@@ -75,7 +75,6 @@ static_assert(kKeywordCount <= 128, "a bit per keyword index in two words");
 // The sets of a unit, worked out.
 UnitSurvivalSets WorkOutSets(const ZelTgtStn& stn, int hkuNo) {
   UnitSurvivalSets sets{{0, 0}, {0, 0}};
-  if (!IsHkuNo(hkuNo)) return sets;  // no unit to lose anything at: its HKU was reported
   const ElementBits valid = ValidElementBits(stn, hkuNo);
   const bool readBack = ReadBackUnit(stn, hkuNo) == hkuNo;
   ElementBits kept = readBack ? valid : ElementBits{0, 0};
@@ -108,12 +107,11 @@ uint32_t PrimaryUnitBits() {
 // may carry its unit elements) and the primary unit's (which decides whether the primary
 // unit's elements are written on the STN line or on a TBC line of their own). Those of the
 // primary units of all groups are taken, so that the group need not be looked up.
-uint32_t DevMapBitsRead(const ZelTgtStn& stn, int hkuNo) {
-  if (!IsHkuNo(hkuNo)) return 0;
+uint32_t DevMapBitsRead(int hkuNo) {
   uint32_t read = HkuBit(hkuNo) | PrimaryUnitBits();
   const int sibling = BlockSibling(hkuNo);
   if (sibling >= 0) read |= HkuBit(sibling);
-  return stn.m_dwDevMap & read;
+  return read;
 }
 
 // The sets of the units met, remembered per thread: they depend on the group, the
@@ -147,15 +145,31 @@ struct UnitSurvivalMemo {
   static constexpr size_t kMostEntries = kEntries / 4 * 3;
   SurvivalEntry entries[kEntries];
   size_t count;
+  uint32_t bitsRead[kLastHkuNo + 1];  // DevMapBitsRead by HKU number, found once
 
-  // The sets of the key: found, or worked out and remembered.
-  const UnitSurvivalSets& Sets(const ZelTgtStn& stn, int hkuNo) {
-    const uint64_t station = StationKey(stn, hkuNo);
-    const uint32_t devMap = DevMapBitsRead(stn, hkuNo);
+  void Prepare() {
+    for (int hku = 0; hku <= kLastHkuNo; ++hku) bitsRead[hku] = DevMapBitsRead(hku);
+  }
+
+  static size_t Home(uint64_t station, uint32_t devMap) {
     uint64_t hash = station ^ static_cast<uint64_t>(devMap) * 0xC2B2AE3D27D4EB4Full;
     hash = (hash ^ hash >> 29) * 0x9E3779B97F4A7C15ull;
     static_assert(kEntries == 512, "the hash gives 9 bits");
-    const size_t home = static_cast<size_t>(hash >> 55);
+    return static_cast<size_t>(hash >> 55);
+  }
+
+  // The sets of a unit with an HKU number: found at the home of its key, the common case,
+  // or further on.
+  const UnitSurvivalSets& Sets(const ZelTgtStn& stn, int hkuNo) {
+    const uint64_t station = StationKey(stn, hkuNo);
+    const uint32_t devMap = stn.m_dwDevMap & bitsRead[hkuNo];
+    const size_t home = Home(station, devMap);
+    if (Holds(entries[home], station, devMap)) return entries[home].sets;
+    return Probe(home, station, devMap, stn, hkuNo);
+  }
+
+  ZEL_NOINLINE const UnitSurvivalSets& Probe(size_t home, uint64_t station, uint32_t devMap,
+                                             const ZelTgtStn& stn, int hkuNo) {
     for (size_t i = home;; i = (i + 1) % kEntries) {
       SurvivalEntry& entry = entries[i];
       if (Holds(entry, station, devMap)) return entry.sets;
@@ -163,7 +177,7 @@ struct UnitSurvivalMemo {
     }
   }
 
-  ZEL_NOINLINE const UnitSurvivalSets& Add(SurvivalEntry& empty, size_t home, uint64_t station,
+  const UnitSurvivalSets& Add(SurvivalEntry& empty, size_t home, uint64_t station,
                               uint32_t devMap, const ZelTgtStn& stn, int hkuNo) {
     SurvivalEntry* entry = &empty;
     if (count == kMostEntries) {
@@ -183,9 +197,10 @@ namespace {
 // one thread-local look-up per thread, not one per line.
 thread_local UnitSurvivalMemo t_memo;
 
-UnitSurvivalMemo& MemoOf(ParseState& ps) {
-  if (ps.m_pSurvivals == nullptr) ps.m_pSurvivals = &t_memo;
-  return *ps.m_pSurvivals;
+ZEL_NOINLINE UnitSurvivalMemo& AttachMemo(ParseState& ps) {
+  t_memo.Prepare();
+  ps.m_pSurvivals = &t_memo;
+  return t_memo;
 }
 
 }  // namespace
@@ -205,7 +220,10 @@ int ReadBackUnit(const ZelTgtStn& stn, int hkuNo) {
 }
 
 UnitSurvivalSets UnitSurvival::SetsOf(ParseState& ps, const ZelTgtStn& stn, int hkuNo) {
-  return MemoOf(ps).Sets(stn, hkuNo);
+  // No unit to lose anything at: the parsers have reported the line's HKU already.
+  if (!IsHkuNo(hkuNo)) return UnitSurvivalSets{{0, 0}, {0, 0}};
+  UnitSurvivalMemo& memo = ps.m_pSurvivals != nullptr ? *ps.m_pSurvivals : AttachMemo(ps);
+  return memo.Sets(stn, hkuNo);
 }
 
 }  // namespace zel
