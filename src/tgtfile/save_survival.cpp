@@ -153,7 +153,7 @@ struct UnitSurvivalMemo {
 
   static size_t Home(uint64_t station, uint32_t devMap) {
     uint64_t hash = station ^ static_cast<uint64_t>(devMap) * 0xC2B2AE3D27D4EB4Full;
-    hash = (hash ^ hash >> 29) * 0x9E3779B97F4A7C15ull;
+    hash = (hash ^ hash >> 31) * 0x9E3779B97F4A7C15ull;
     static_assert(kEntries == 512, "the hash gives 9 bits");
     return static_cast<size_t>(hash >> 55);
   }
