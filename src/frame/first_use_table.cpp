@@ -64,8 +64,14 @@ void FirstUseTable::Grow() {
 }
 
 void FirstUseTable::Add(Slot& slot, uint32_t hash, uint32_t key, Use use) {
-  slot = Slot{hash, static_cast<uint32_t>(m_entries.size())};
-  m_entries.push_back(Entry{hash, key, use});
+  slot.hash = hash;
+  slot.entry = static_cast<uint32_t>(m_entries.size());
+  // Filled in place: an entry made on the stack and copied in whole would be read back
+  // before its narrow stores reach it.
+  Entry& entry = m_entries.emplace_back();
+  entry.hash = hash;
+  entry.key = key;
+  entry.use = use;
 }
 
 void FirstUseTable::PrefetchHome(uint32_t hash) {

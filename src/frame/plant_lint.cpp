@@ -301,39 +301,44 @@ struct PlantLint::State {
   }
   void RepeatedElements(const TokenItem* tokens);
   void RepeatedElement(const TokenItem* tokens, const TokenItem* repeat, uint32_t keyword);
-  RepeatField NameField(NameKind kind, const TokenItem* at, char** fold);
-  RepeatField AddressField(Network network, const TokenItem* at);
+  void NameField(NameKind kind, const TokenItem* at, char** fold, RepeatField* field);
+  void AddressField(Network network, const TokenItem* at, RepeatField* field);
   void Repeated(const RepeatField& field, Address station, int32_t line);
 };
 
-// A name field, made ready: station names as they are written, the other names with their
-// letters folded into `*fold`, which moves past them. An empty field is no name.
-RepeatField PlantLint::State::NameField(NameKind kind, const TokenItem* at, char** fold) {
-  if (at == nullptr || at->m_pszText == nullptr || at->m_pszText[0] == '\0') return RepeatField{};
-  RepeatField field{at, kind == kStationName ? ZEL_WARN_DUPLICATE_STATION_NAME
-                                             : ZEL_WARN_DUPLICATE_HOST_NAME,
-                    &names[kind], {}};
+// A name field, made ready in `field` (filled in place, as the fields of a line are read
+// back at once): station names as they are written, the other names with their letters
+// folded into `*fold`, which moves past them. An empty field is no name.
+void PlantLint::State::NameField(NameKind kind, const TokenItem* at, char** fold,
+                                 RepeatField* field) {
+  if (at == nullptr || at->m_pszText == nullptr || at->m_pszText[0] == '\0') return;
+  field->at = at;
+  field->code =
+      kind == kStationName ? ZEL_WARN_DUPLICATE_STATION_NAME : ZEL_WARN_DUPLICATE_HOST_NAME;
+  field->table = &names[kind];
   uint32_t hash = 0;
   if (kind == kStationName) {
     const size_t length = HashName(at->m_pszText, &hash);
-    field.key = names[kind].TextKey(at->m_pszText, length, hash);
+    field->key = names[kind].TextKey(at->m_pszText, length, hash);
   } else {
     const size_t length = FoldName(at->m_pszText, *fold, &hash);
-    field.key = names[kind].TextKey(*fold, length, hash);
+    field->key = names[kind].TextKey(*fold, length, hash);
     *fold += length;
   }
-  return field;
 }
 
 // An address field, made ready; a text that is no IP address is warned of in its turn.
-RepeatField PlantLint::State::AddressField(Network network, const TokenItem* at) {
-  if (at == nullptr || at->m_pszText == nullptr || at->m_pszText[0] == '\0') return RepeatField{};
+void PlantLint::State::AddressField(Network network, const TokenItem* at, RepeatField* field) {
+  if (at == nullptr || at->m_pszText == nullptr || at->m_pszText[0] == '\0') return;
+  field->at = at;
   uint32_t value = 0;
   if (!ParseIpAddress(at->m_pszText, &value)) {
-    return RepeatField{at, ZEL_WARN_BAD_IP_ADDRESS, nullptr, {}};
+    field->code = ZEL_WARN_BAD_IP_ADDRESS;
+    return;
   }
-  return RepeatField{at, ZEL_WARN_DUPLICATE_IP_ADDRESS, &addresses[network],
-                     addresses[network].NumberKey(value)};
+  field->code = ZEL_WARN_DUPLICATE_IP_ADDRESS;
+  field->table = &addresses[network];
+  field->key = addresses[network].NumberKey(value);
 }
 
 // A value another station gave first.
@@ -430,9 +435,10 @@ void PlantLint::State::ListStationLine(ParseState& ps, const TokenItem* tokens) 
   const int32_t line = ps.m_lLineNo;
   char folded[kLineSize];
   char* fold = folded;
-  const RepeatField fields[] = {NameField(kStationName, FieldAt(tokens, 1), &fold),
-                                NameField(kComputerName, FieldAt(tokens, 2), &fold),
-                                NameField(kEtherHost, FieldAt(tokens, 3), &fold)};
+  RepeatField fields[3];
+  NameField(kStationName, FieldAt(tokens, 1), &fold, &fields[0]);
+  NameField(kComputerName, FieldAt(tokens, 2), &fold, &fields[1]);
+  NameField(kEtherHost, FieldAt(tokens, 3), &fold, &fields[2]);
   for (const RepeatField& field : fields) Repeated(field, own, line);
   const TokenItem* sw = FieldAt(tokens, 4);
   StationLine(ps, tokens, own, sw == nullptr || sw->m_lValue != kKwDisable);
@@ -457,11 +463,12 @@ void PlantLint::State::StniLine(const TokenItem* tokens) {
   NoteStni(own);
   char folded[kLineSize];
   char* fold = folded;
-  const RepeatField fields[] = {NameField(kStationName, FieldAt(tokens, 4), &fold),
-                                NameField(kEtherHost, FieldAt(tokens, 6), &fold),
-                                AddressField(kEther, FieldAt(tokens, 7)),
-                                NameField(kControlHost, FieldAt(tokens, 8), &fold),
-                                AddressField(kControl, FieldAt(tokens, 9))};
+  RepeatField fields[5];
+  NameField(kStationName, FieldAt(tokens, 4), &fold, &fields[0]);
+  NameField(kEtherHost, FieldAt(tokens, 6), &fold, &fields[1]);
+  AddressField(kEther, FieldAt(tokens, 7), &fields[2]);
+  NameField(kControlHost, FieldAt(tokens, 8), &fold, &fields[3]);
+  AddressField(kControl, FieldAt(tokens, 9), &fields[4]);
   for (const RepeatField& field : fields) Repeated(field, own, line);
 }
 
