@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "model/model_numbers.h"
+#include "platform/inlining.h"
 
 namespace zel {
 namespace {
@@ -121,6 +122,7 @@ uint32_t DevMapBitsRead(int hkuNo) {
 struct SurvivalEntry {
   uint64_t station;  // 0: unused; else the group, sub-groups, flags and HKU, and a set bit
   uint32_t devMap;   // the bits read
+  uint32_t next;     // the entry looked up after this one the last time
   UnitSurvivalSets sets;
 };
 
@@ -145,6 +147,7 @@ struct UnitSurvivalMemo {
   static constexpr size_t kMostEntries = kEntries / 4 * 3;
   SurvivalEntry entries[kEntries];
   size_t count;
+  size_t last;                        // the entry looked up last
   uint32_t bitsRead[kLastHkuNo + 1];  // DevMapBitsRead by HKU number, found once
 
   void Prepare() {
@@ -164,15 +167,25 @@ struct UnitSurvivalMemo {
     const uint64_t station = StationKey(stn, hkuNo);
     const uint32_t devMap = stn.m_dwDevMap & bitsRead[hkuNo];
     const size_t home = Home(station, devMap);
-    if (Holds(entries[home], station, devMap)) return entries[home].sets;
+    if (Holds(entries[home], station, devMap)) return Met(home);
     return Probe(home, station, devMap, stn, hkuNo);
+  }
+
+  // The entry at `i` was looked up. The units of a file's stations come in the same order
+  // station after station, so the entry that followed this one the last time is asked of
+  // memory ahead, for the next line.
+  const UnitSurvivalSets& Met(size_t i) {
+    entries[last].next = static_cast<uint32_t>(i);
+    last = i;
+    ZEL_PREFETCH(&entries[entries[i].next % kEntries]);
+    return entries[i].sets;
   }
 
   ZEL_NOINLINE const UnitSurvivalSets& Probe(size_t home, uint64_t station, uint32_t devMap,
                                              const ZelTgtStn& stn, int hkuNo) {
     for (size_t i = home;; i = (i + 1) % kEntries) {
       SurvivalEntry& entry = entries[i];
-      if (Holds(entry, station, devMap)) return entry.sets;
+      if (Holds(entry, station, devMap)) return Met(i);
       if (entry.station == 0) return Add(entry, home, station, devMap, stn, hkuNo);
     }
   }
@@ -185,9 +198,9 @@ struct UnitSurvivalMemo {
       count = 0;
       entry = &entries[home];
     }
-    *entry = SurvivalEntry{station, devMap, WorkOutSets(stn, hkuNo)};
+    *entry = SurvivalEntry{station, devMap, 0, WorkOutSets(stn, hkuNo)};
     ++count;
-    return entry->sets;
+    return Met(static_cast<size_t>(entry - entries));
   }
 };
 
