@@ -258,8 +258,8 @@ struct PlantLint::State {
   // line, which mostly follows, gives that room back, so that the store holds only the lines
   // of the stations still without one.
   size_t lastKeptStation = SIZE_MAX;
-  // The stamp of the line each keyword was last met on, and warned of as repeated on; the
-  // stamp of the current line (0 before the first).
+  // For the lines with a repeated keyword: the stamp of the line each keyword was last met
+  // on, and warned of as repeated on; the stamp of the current one (0 before the first).
   static constexpr uint32_t kStampedKeywords = 128;
   static_assert(kKeywordCount <= kStampedKeywords, "a stamp for every keyword index");
   uint8_t metOnLine[kStampedKeywords] = {};
@@ -300,6 +300,7 @@ struct PlantLint::State {
     lastKeptStation = SIZE_MAX;
   }
   void RepeatedElements(const TokenItem* tokens);
+  void RepeatsOfLine(const TokenItem* tokens);
   void RepeatedElement(const TokenItem* tokens, const TokenItem* repeat, uint32_t keyword);
   void NameField(NameKind kind, const TokenItem* at, char** fold, RepeatField* field);
   void AddressField(Network network, const TokenItem* at, RepeatField* field);
@@ -381,23 +382,36 @@ const TokenItem* FirstKeywordToken(const TokenItem* tokens, int32_t keyword) {
 
 }  // namespace
 
-// An element keyword met before on the line, warned at its first repeat only. Each keyword
-// notes the stamp of the line it was last met on, so that nothing is cleared for a line and
-// a keyword costs a load and a store; only a repeat asks whether the keyword names an
-// element, and looks for the column of its first.
+// An element keyword met before on the line, warned at its first repeat only. A cheap pass
+// first notes whether any keyword comes twice, a load and a store per keyword and no test;
+// only a line with a repeat (rare) is read again, each keyword noting the stamp of the line
+// it was last met on, so that nothing is cleared for such a line either, and a repeat asks
+// whether the keyword names an element and looks for the column of its first.
 void PlantLint::State::RepeatedElements(const TokenItem* tokens) {
+  uint8_t met[kStampedKeywords] = {};
+  uint8_t again = 0;
+  for (const TokenItem* t = tokens + 1;; ++t) {
+    if (t->m_lKind != kTokKeyword) {
+      if (t->m_lKind == kTokEnd) break;
+      continue;
+    }
+    // The index of a keyword token is one of the table's, below 128.
+    const uint32_t k = static_cast<uint32_t>(t->m_lValue) % kStampedKeywords;
+    again |= met[k];
+    met[k] = 1;
+  }
+  if (again != 0) RepeatsOfLine(tokens);
+}
+
+void PlantLint::State::RepeatsOfLine(const TokenItem* tokens) {
   if (++lineStamp == 0) {
     std::memset(metOnLine, 0, sizeof metOnLine);
     std::memset(warnedOnLine, 0, sizeof warnedOnLine);
     lineStamp = 1;
   }
   const uint8_t stamp = lineStamp;
-  for (const TokenItem* t = tokens + 1;; ++t) {
-    if (t->m_lKind != kTokKeyword) {
-      if (t->m_lKind == kTokEnd) return;
-      continue;
-    }
-    // The index of a keyword token is one of the table's, below 128.
+  for (const TokenItem* t = tokens + 1; t->m_lKind != kTokEnd; ++t) {
+    if (t->m_lKind != kTokKeyword) continue;
     const uint32_t k = static_cast<uint32_t>(t->m_lValue) % kStampedKeywords;
     if (metOnLine[k] != stamp) {
       metOnLine[k] = stamp;
