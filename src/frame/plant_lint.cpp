@@ -21,6 +21,7 @@
 #include "frame/reporter.h"
 #include "frame/suggestions.h"
 #include "frame/tokenizer.h"
+#include "platform/inlining.h"
 #include "platform/platform.h"
 
 namespace zel {
@@ -403,7 +404,7 @@ void PlantLint::State::RepeatedElements(const TokenItem* tokens) {
   if (again != 0) RepeatsOfLine(tokens);
 }
 
-void PlantLint::State::RepeatsOfLine(const TokenItem* tokens) {
+ZEL_NOINLINE void PlantLint::State::RepeatsOfLine(const TokenItem* tokens) {
   if (++lineStamp == 0) {
     std::memset(metOnLine, 0, sizeof metOnLine);
     std::memset(warnedOnLine, 0, sizeof warnedOnLine);
