@@ -13,6 +13,7 @@ namespace zel {
 class FaultLinks;
 class PlantLint;
 struct RecordLines;
+struct UnitSurvivalMemo;
 
 constexpr int kTokenCount = 256;      // 255 fields and the end marker
 constexpr int kMaxFields = 255;
@@ -46,6 +47,8 @@ struct ParseState {
   FaultLinks* m_pLinks;         // the lines of the stations read so far; null unless detailed
   PlantLint* m_pLint;           // the lint rules' record of the file; null unless detailed
   RecordLines* m_pRecordLines;  // the sink of a LoadWithLines; null otherwise
+  UnitSurvivalMemo* m_pSurvivals; // the thread's remembered save survival of units, found
+                                // once per thread rather than once per line; null before
   bool m_bSplitLine;            // the last piece read was cut from a longer line
 };
 

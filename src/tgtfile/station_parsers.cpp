@@ -331,7 +331,7 @@ int32_t ParseStnTokens(ZelTgtStn* stn, TokenItem* beforeDomain, StationLookupFn 
   if (!IsHkuNo(hku)) ReportParseError(parse::kInvalidHkuNo);
 
   ps.m_dwExpectedClasses = kElementClassBits;
-  UnitSurvival survival(*stn, hku);
+  UnitSurvival survival(ps, *stn, hku);
   // A dual station of a group other than GROUP_X, with a primary HKU: its status elements
   // are decided by the group's bit in their station map alone.
   const bool quick =
@@ -396,7 +396,7 @@ int32_t ParseTbcTokens(ParseState& ps, TokenItem* tokens, StationLookupFn lookup
                      &stn->m_wData[kWordsPerBlock * HkuBlock(hku)],
                      HkuBit(hku)};
   ps.m_dwExpectedClasses = kElementClassBits;
-  UnitSurvival survival(*stn, hku);
+  UnitSurvival survival(ps, *stn, hku);
   PendingUnitBits pending;
   const bool quick = unit.statRule.ChecksMapOnly();
   const auto admitted = [&unit](const TokenContext* e) { return unit.statRule.MapAdmits(e); };
