@@ -6,11 +6,13 @@
 // Windows, whose thread times are too coarse for runs of a few milliseconds.
 //
 //   zelcfg_ratios [--files=DIR] [--rounds=N] [--table=FILE] [--outputs=DIR]
+//                 [--only=loads|faults|save|examine|compare]
 //
 // Without --files the files are written into a scratch folder and removed afterwards.
 // --table writes the figures as tab-separated lines (for bench/side_by_side.py); --outputs
 // writes what Save, Examine and both comparisons produce from the files into DIR, to compare
-// builds byte for byte.
+// builds byte for byte; --only measures one group of figures (the loads, their page faults,
+// Save, Examine, the comparisons).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -484,11 +486,12 @@ void RemoveFiles() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string filesDir, rounds, table, outputs;
+  std::string filesDir, rounds, table, outputs, only;
   const bool givenFiles = TakeOption(argc, argv, "--files", &filesDir);
   if (TakeOption(argc, argv, "--rounds", &rounds)) g_rounds = std::max(1, std::atoi(rounds.c_str()));
   TakeOption(argc, argv, "--table", &table);
   TakeOption(argc, argv, "--outputs", &outputs);
+  TakeOption(argc, argv, "--only", &only);
   g_files.dir = givenFiles ? filesDir : zelbench::MakeScratchFolder();
   if (g_files.dir.empty()) {
     std::fprintf(stderr, "no scratch folder\n");
@@ -510,11 +513,12 @@ int main(int argc, char** argv) {
 
   std::printf("%s: work beside its floor, %d rounds alternating, medians\n",
               zelbench::SystemName(), g_rounds);
-  MeasureLoads();
-  MeasurePageFaults();
-  MeasureSave();
-  MeasureExamine();
-  MeasureComparisons();
+  const auto wanted = [&](const char* group) { return only.empty() || only == group; };
+  if (wanted("loads")) MeasureLoads();
+  if (wanted("faults")) MeasurePageFaults();
+  if (wanted("save")) MeasureSave();
+  if (wanted("examine")) MeasureExamine();
+  if (wanted("compare")) MeasureComparisons();
   if (!table.empty()) WriteTable(table);
   if (!givenFiles) RemoveFiles();
   return 0;

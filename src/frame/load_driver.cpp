@@ -419,8 +419,11 @@ int32_t RawLoad(LoadClient& client, const LoadSource& source, int32_t examine) {
   // file the same way and a saved header holding that byte does not cut the file short.
   LoadSource input = source;
   if (source.data == nullptr) {
-    // Only a regular file: a folder, FIFO, device or socket is refused without waiting.
-    const platform::RegularFileReader reader = platform::OpenRegularForRead(source.name);
+    // Only a regular file: a folder, FIFO, device or socket is refused without waiting. Its
+    // identity is asked only for a caller that wants it.
+    const platform::RegularFileReader reader = platform::OpenRegularForRead(
+        source.name, source.identity != nullptr ? platform::ReaderIdentity::kAsked
+                                                : platform::ReaderIdentity::kNotAsked);
     input.stream = reader.stream;
     if (source.identity != nullptr && input.stream != nullptr) *source.identity = reader.identity;
     if (input.stream == nullptr) {
