@@ -1,7 +1,8 @@
 #!/bin/bash
 # Shows that two builds hand out the same fault records: runs the record dumper of each
 # (zelcfg_dump_records) on every configuration file of tests/ and examples/ and on the
-# benchmark's largest files, in English and in Japanese, and compares the dumps.
+# benchmark's largest files, each also with its lines ended by CR LF as Windows writes them,
+# in English and in Japanese, and compares the dumps.
 #   bench/same_records.sh BEFORE_DUMPER AFTER_DUMPER
 # Exit status 0 when all dumps are the same.
 set -u
@@ -11,6 +12,12 @@ scratch=$(mktemp -d); trap 'rm -rf "$scratch"' EXIT
 "$after" --write_files="$scratch" || { echo "the benchmark files cannot be written"; exit 2; }
 mapfile -t files < <(find tests examples -name '*.cfg' | LC_ALL=C sort)
 files+=("$scratch"/*.txt)
+mkdir "$scratch/crlf"
+for f in "${files[@]}"; do
+  crlf="$scratch/crlf/$(echo "$f" | tr / _)"
+  sed 's/$/\r/' "$f" > "$crlf"
+  files+=("$crlf")
+done
 status=0
 for lang in C ja_JP.UTF-8; do
   LC_ALL=$lang "$before" "${files[@]}" > "$scratch/before.$lang" || status=1

@@ -370,6 +370,22 @@ constexpr bool EveryNameFindsItself() {
 }
 static_assert(EveryNameFindsItself(), "two names share a slot, or the lookup misses a name");
 
+// Every name has a slot of its own under `slot`: so under the slot function of the other
+// word size too, which this build does not use.
+template <typename SlotFunction>
+constexpr bool SlotsAreDistinct(SlotFunction slot) {
+  bool taken[1u << kKeywordHashBits] = {};
+  for (int32_t i = 0; i < kKeywordCount; ++i) {
+    const PackedWord& name = kKeywordHash.names[i];
+    const uint32_t at = slot(name.low & kKeywordFold, name.high & kKeywordFold);
+    if (taken[at]) return false;
+    taken[at] = true;
+  }
+  return true;
+}
+static_assert(SlotsAreDistinct(KeywordSlotBy64), "two names share a 64-bit slot");
+static_assert(SlotsAreDistinct(KeywordSlotBy32), "two names share a 32-bit slot");
+
 // UpperAscii8 agrees with UpperAscii for every byte in every place of the word, whatever
 // its neighbours hold.
 constexpr bool UpperAscii8AgreesWithUpperAscii() {

@@ -131,11 +131,28 @@ struct KeywordHash {
 };
 extern const KeywordHash kKeywordHash;
 
-// The slot of a folded packed word. The multiplier was found by trying until every name had
-// a slot of its own.
-constexpr uint32_t KeywordSlot(uint64_t foldedLow, uint64_t foldedHigh) {
+// The slot of a folded packed word, from 64-bit products. The multipliers of both slot
+// functions were found by trying until every name had a slot of its own (checked where the
+// table is built, for both functions in every build).
+constexpr uint32_t KeywordSlotBy64(uint64_t foldedLow, uint64_t foldedHigh) {
   return static_cast<uint32_t>(((foldedLow ^ (foldedHigh * 0x9E3779B97F4A7C15ull)) *
                                 0x0E2EC40A29CA862Dull) >> (64 - kKeywordHashBits));
+}
+
+// The slot of a folded packed word from two products of 32-bit halves, for a processor of
+// 32-bit words: a 64-bit product costs it three. The characters after the eighth, in few
+// names, are folded into the first half.
+constexpr uint32_t KeywordSlotBy32(uint64_t foldedLow, uint64_t foldedHigh) {
+  const uint32_t first = static_cast<uint32_t>(foldedLow) ^ static_cast<uint32_t>(foldedHigh) ^
+                         static_cast<uint32_t>(foldedHigh >> 32);
+  const uint32_t second = static_cast<uint32_t>(foldedLow >> 32);
+  return (first * 0xC422FF91u ^ second * 0x67F617E5u) >> (32 - kKeywordHashBits);
+}
+
+// The slot of a folded packed word: by the products the processor's words hold.
+constexpr uint32_t KeywordSlot(uint64_t foldedLow, uint64_t foldedHigh) {
+  return sizeof(uintptr_t) >= sizeof(uint64_t) ? KeywordSlotBy64(foldedLow, foldedHigh)
+                                               : KeywordSlotBy32(foldedLow, foldedHigh);
 }
 
 // ASCII upper-casing of the eight bytes of `w` at once. Per byte: the high bit of `atLeastA`
