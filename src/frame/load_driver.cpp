@@ -283,6 +283,14 @@ void ResetForLoad(ParseState& ps, const LoadClient& client, const char* path) {
   ps.m_pWorkLine = nullptr;
   ps.m_dwLineKeywords = client.LineKeywords();
   ps.m_bSplitLine = false;
+  ps.m_bLineTextPending = false;
+}
+
+// Whether a load may show the text of a line to someone (a sink of records, the lint rules,
+// the record lines): its text is then copied for every line, else only when a line handler
+// asks for it.
+bool ShowsLines(const ParseState& ps) {
+  return ps.m_pfnSink != nullptr || ps.m_pLint != nullptr || ps.m_pRecordLines != nullptr;
 }
 
 // What the line parsers tell a record beyond the caret starts anew with every line.
@@ -303,7 +311,10 @@ void ProcessLine(LoadClient& client, ParseState& ps, EncodingWatch& watch, char*
   // A zero byte read from the file ends the line there, as it ends every text.
   const size_t length =
       StripNewlineOfLength(work, zeroRead ? std::strlen(work) : pieceLength);
-  std::memcpy(ps.m_szLineText, work, length + 1);
+  ps.m_pWorkLine = work;
+  ps.m_pWorkLineEnd = work + length;
+  ps.m_bLineTextPending = !ShowsLines(ps);
+  if (!ps.m_bLineTextPending) std::memcpy(ps.m_szLineText, work, length + 1);
   ResetLineDetails(ps);
   if (ps.m_bDetailed && (!ascii || WatchesAsciiLine(ps.m_lLineNo)))
     WatchEncoding(watch, ps.m_lLineNo, work, pieceLength);
@@ -433,6 +444,7 @@ void LoadCfgInfo(LoadClient& client, const LoadSource& source, void** table) {
       ProcessLine(client, ps, watch, piece, readable, length, zeroRead, ascii, table);
       ++ps.m_lLineNo;
     }
+    LineText(ps);  // the last line's text outlives its working copy
     if (reader.failure != 0) {
       EndWithReadFailure(ps, reader.failure);
     } else {
@@ -441,6 +453,7 @@ void LoadCfgInfo(LoadClient& client, const LoadSource& source, void** table) {
     }
   } catch (const ZelCfgErr& err) {
     // Version too new, or a header line missing at the end: report and stop reading.
+    LineText(ps);
     ReportParseError(err.m_lCode);
   }
   ps.m_pWorkLine = nullptr;  // the working copy goes out of scope
