@@ -190,6 +190,7 @@ ZEL_ALWAYS_INLINE int32_t FindKeywordOfPacked(uint64_t low, uint64_t high) {
   const uint32_t slot = KeywordSlot(low & kKeywordFold, high & kKeywordFold);
   const PackedWord& name = kKeywordHash.names[slot];
   if (low == name.low && high == name.high) return kKeywordHash.entries[slot] - 1;
+  if (name.low == 0) return kNoKeyword;  // a slot without name: no name is empty
   return FindUpperCasedPacked(low, high, slot);
 }
 
