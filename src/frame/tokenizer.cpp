@@ -314,16 +314,37 @@ int32_t TokenizeLineBefore(ParseState& ps, char* line, size_t length, const char
   return TokenizeIn(ps, line, length, readable);
 }
 
+namespace {
+
+// Turns every zero byte of the `length` characters at `text` into a comma, eight at a time.
+// Per byte exact: the high bit of each is set aside before the sum, so no carry crosses into
+// the next byte.
+void ZerosToCommas(char* text, size_t length) {
+  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+  constexpr uint64_t kHigh = 0x8080808080808080ull;
+  size_t at = 0;
+  for (; at + sizeof(uint64_t) <= length; at += sizeof(uint64_t)) {
+    uint64_t w;
+    std::memcpy(&w, text + at, sizeof w);
+    const uint64_t nonzero = (((w & kLow7) + kLow7) | w) & kHigh;
+    w |= ((nonzero ^ kHigh) >> 7) * static_cast<uint64_t>(',');
+    std::memcpy(text + at, &w, sizeof w);
+  }
+  for (; at < length; ++at) {
+    if (text[at] == '\0') text[at] = ',';
+  }
+}
+
+}  // namespace
+
 const char* LineText(ParseState& ps) {
   if (ps.m_bLineTextPending) {
     // A line holds no zero byte before its end; the only ones there are the plain
     // tokenizer's, each in place of a comma.
     const size_t length = static_cast<size_t>(ps.m_pWorkLineEnd - ps.m_pWorkLine);
-    for (size_t i = 0; i < length; ++i) {
-      const char c = ps.m_pWorkLine[i];
-      ps.m_szLineText[i] = c != '\0' ? c : ',';
-    }
+    std::memcpy(ps.m_szLineText, ps.m_pWorkLine, length);
     ps.m_szLineText[length] = '\0';
+    ZerosToCommas(ps.m_szLineText, length);
     ps.m_bLineTextPending = false;
   }
   return ps.m_szLineText;
