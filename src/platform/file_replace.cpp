@@ -24,6 +24,7 @@
 #include <new>
 
 #include "platform/platform.h"
+#include "platform/system_path.h"
 
 #if defined(_WIN32)
 #include <fcntl.h>
@@ -234,15 +235,14 @@ std::unique_ptr<char[]> AccessListOf(HANDLE handle) {
 HANDLE OpenTargetToResolve(const char* path, TargetFacts* facts, bool* readControl) {
   const DWORD rights[] = {GENERIC_WRITE | READ_CONTROL, GENERIC_WRITE};
   for (DWORD access : rights) {
-    HANDLE handle = CreateFileA(path, access, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE handle = CreateFileOfPath(path, access, kShareAll, nullptr, OPEN_EXISTING, 0);
     if (handle == INVALID_HANDLE_VALUE) continue;
     facts->writable = true;
     *readControl = (access & READ_CONTROL) != 0;
     return handle;
   }
   *readControl = false;
-  return CreateFileA(path, 0, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
-                     nullptr);
+  return CreateFileOfPath(path, 0, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS);
 }
 
 // The attributes of the file open as `handle`; INVALID_FILE_ATTRIBUTES when they cannot be
@@ -255,27 +255,14 @@ unsigned long AttributesOfOpenFile(HANDLE handle) {
   return info.FileAttributes;
 }
 
-// The code page of the ANSI file functions, in which the paths of this library are given.
-UINT FileNameCodePage() { return AreFileApisANSI() ? GetACP() : GetOEMCP(); }
-
-// The name the system gives the file open as `handle` ("\\?\C:\..."), in the code page of the
-// ANSI file functions; false when it cannot be had or does not fit `size` bytes. A name with
-// characters that code page lacks is refused: saving under a name in which they were replaced
-// would create some other file. (The ANSI form of the question asks the system twice, once
-// for the length.)
+// The name the system gives the file open as `handle` ("\\?\C:\..."), in the paths'
+// encoding; false when it cannot be had, does not fit `size` bytes, or holds characters that
+// encoding lacks: saving under a name in which they were replaced would create some other
+// file.
 bool FinalNameOf(HANDLE handle, char* out, size_t size) {
-  wchar_t wide[sizeof(ReplacementFile::finalPath)];
-  const DWORD length = GetFinalPathNameByHandleW(handle, wide, sizeof wide / sizeof wide[0],
-                                                 FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
-  if (length == 0 || length >= sizeof wide / sizeof wide[0]) return false;
-  const UINT codePage = FileNameCodePage();
-  // UTF-8 holds every character and takes neither flag nor default character.
-  const bool utf8 = codePage == CP_UTF8;
-  BOOL lost = FALSE;
-  const int bytes = WideCharToMultiByte(codePage, utf8 ? 0 : WC_NO_BEST_FIT_CHARS, wide,
-                                        static_cast<int>(length) + 1, out,
-                                        static_cast<int>(size), nullptr, utf8 ? nullptr : &lost);
-  return bytes > 0 && !lost;
+  const DWORD length = FinalPathOfHandle(handle, out, static_cast<DWORD>(size),
+                                         FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+  return length != 0 && length < size;
 }
 
 // Replaces `path` in place by the file it finally names, following symbolic links (and the
@@ -288,7 +275,7 @@ bool FinalNameOf(HANDLE handle, char* out, size_t size) {
 // asked, to `*identity`.
 bool ResolveFinalTarget(char* path, size_t size, bool askIdentity, FileIdentity* identity,
                         TargetFacts* facts) {
-  const DWORD attributes = GetFileAttributesA(path);
+  const DWORD attributes = AttributesOfPath(path);
   if (attributes == INVALID_FILE_ATTRIBUTES) {
     facts->missing = GetLastError() == ERROR_FILE_NOT_FOUND;
     return true;
@@ -341,7 +328,7 @@ void RemoveLeftovers(const char* finalPath) {
   const size_t folderLength = FolderLength(finalPath);
   const char* base = finalPath + folderLength;
   WIN32_FIND_DATAA found;
-  HANDLE search = FindFirstFileA(pattern, &found);
+  HANDLE search = FindFirstOfPattern(pattern, &found);
   if (search == INVALID_HANDLE_VALUE) return;
   const unsigned long self = CurrentProcessId();
   do {
@@ -352,8 +339,8 @@ void RemoveLeftovers(const char* finalPath) {
     if (folderLength + strlen(found.cFileName) >= sizeof leftover) continue;
     memcpy(leftover, finalPath, folderLength);
     strcpy(leftover + folderLength, found.cFileName);
-    DeleteFileA(leftover);
-  } while (FindNextFileA(search, &found));
+    DeletePath(leftover);
+  } while (FindNextOfPattern(search, &found));
   FindClose(search);
 }
 
@@ -386,15 +373,15 @@ FILE* CreateTempStream(const char* finalPath, char* access, char* tempPath, size
   *error = ERROR_FILE_EXISTS;
   for (int attempt = 0; attempt < kMaxTempAttempts; ++attempt) {
     if (!TempPathFor(finalPath, CurrentProcessId(), attempt, tempPath, size)) break;
-    handle = CreateFileA(tempPath, GENERIC_WRITE, FILE_SHARE_READ, access ? &attributes : nullptr,
-                         CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    handle = CreateFileOfPath(tempPath, GENERIC_WRITE, FILE_SHARE_READ,
+                              access ? &attributes : nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL);
     if (handle != INVALID_HANDLE_VALUE) break;
     *error = GetLastError();
     if (*error != ERROR_FILE_EXISTS && *error != ERROR_ALREADY_EXISTS) break;
   }
   if (handle == INVALID_HANDLE_VALUE) return nullptr;
   FILE* stream = TextStreamOver(handle, _O_WRONLY, "wt");
-  if (!stream) DeleteFileA(tempPath);
+  if (!stream) DeletePath(tempPath);
   return stream;
 }
 
@@ -442,8 +429,8 @@ bool FinishStaged(ReplacementFile* file) {
 // ---- The steps of an in-place copy ----
 
 intptr_t OpenInPlace(const char* path) {
-  HANDLE handle = CreateFileA(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE handle = CreateFileOfPath(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
   return handle == INVALID_HANDLE_VALUE ? -1 : reinterpret_cast<intptr_t>(handle);
 }
 
@@ -505,7 +492,7 @@ void KeepAttributes(DWORD attributes, FILE* stream) {
 // Moves the new file over the target. The write-through flag returns only once the move is
 // on the disk.
 bool MoveOverTarget(const char* tempPath, const char* finalPath) {
-  return MoveFileExA(tempPath, finalPath, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+  return MovePath(tempPath, finalPath, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
 // The temporary must be closed before it can be moved (its handle does not share deletion);
@@ -519,7 +506,7 @@ bool FinishReplacement(ReplacementFile* file, bool inPlace) {
   return closed && MoveOverTarget(file->tempPath, file->finalPath);
 }
 
-void RemoveTemp(const char* tempPath) { DeleteFileA(tempPath); }
+void RemoveTemp(const char* tempPath) { DeletePath(tempPath); }
 
 }  // namespace
 
