@@ -50,6 +50,10 @@ struct ParseState {
   UnitSurvivalMemo* m_pSurvivals; // the thread's remembered save survival of units, found
                                 // once per thread rather than once per line; null before
   bool m_bSplitLine;            // the last piece read was cut from a longer line
+  // m_szLineText is still to be copied from the working copy (m_pWorkLine to
+  // m_pWorkLineEnd, its commas perhaps cut to zero bytes): a load that shows no line copies
+  // the text of a line only when a line handler asks for it (LineText).
+  bool m_bLineTextPending;
 };
 
 // The calling thread's parse state, created zero-filled on first use with its token array.

@@ -278,7 +278,11 @@ void NoteAcceptedStation(ParseState& ps, const ZelTgtStn* stn, int hku) {
 
 int32_t ParseStnTokens(ZelTgtStn* stn, TokenItem* beforeDomain, StationLookupFn lookup,
                        void* context) {
-  ParseState& ps = CurrentParseState();
+  return ParseStnTokens(CurrentParseState(), stn, beforeDomain, lookup, context);
+}
+
+int32_t ParseStnTokens(ParseState& ps, ZelTgtStn* stn, TokenItem* beforeDomain,
+                       StationLookupFn lookup, void* context) {
   stn->m_dwFlags = 0;
   stn->m_wSubGroup = 0;
   stn->m_dwDevMap = 0;
@@ -416,7 +420,11 @@ int32_t ParseTbcTokens(ParseState& ps, TokenItem* tokens, StationLookupFn lookup
 }
 
 int32_t ParseStniTokens(TokenItem* tokens, StationLookupFn lookup, void* context) {
-  ParseState& ps = CurrentParseState();
+  return ParseStniTokens(CurrentParseState(), tokens, lookup, context);
+}
+
+int32_t ParseStniTokens(ParseState& ps, TokenItem* tokens, StationLookupFn lookup,
+                        void* context) {
   TokenItem* t = Caret(ps, &tokens[1]);
   if (!IsNumber(t)) return parse::kNotDecimal;
   const int32_t serial = t->m_lValue;
