@@ -129,7 +129,7 @@ endforeach()
 set(pr ${pl}/project_rules)
 set(project_rules_files --target ${pr}/target.cfg --sysrev ${pr}/SystemRevisionInf.txt
   --types ${pa}/types.cfg)
-zelcfg_tool_case(audit_project_rules 1 ARGS audit --format gnu RUN_IN ${pr}
+zelcfg_tool_case(audit_project_rules 1 ARGS audit --format gnu --encoding utf-8 RUN_IN ${pr}
   STDOUT ${plant_golden}/audit_project_rules.out)
 zelcfg_tool_case(audit_rules_options 1 ARGS audit ${project_rules_files} --enable ZC155
   --disable ZC150 --warnings-as-errors --format gnu --encoding utf-8
