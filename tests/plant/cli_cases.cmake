@@ -112,6 +112,8 @@ zelcfg_tool_case(compare_project_encoding_report 2 ARGS compare ${names} --repor
 zelcfg_tool_case(compare_encoding_option_first 2 ARGS --encoding sjis compare ${names}
   --report @WORK@/report.txt RUN_IN ${po} JAPANESE OUT_FILE @WORK@/report.txt
   OUT_GOLDEN ${plant_golden}/compare_names_sjis.report)
+zelcfg_tool_case(compare_bad_project 2 ARGS compare ${ex}/target_plant.cfg @WORK@/bad_output/plant.cfg
+  COPY ${pl}/bad_output STDERR_MATCH "${bad_output_error}")
 foreach(project none project_sjis)
   set(copies ${po}/names.cfg ${po}/names_faulty.cfg)
   if(NOT project STREQUAL "none")

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "commands.h"
+#include "project_config.h"
 #include "zelcfg.h"
 #include "zelcfg_toolkit/compare/compare_views.h"
 #include "zelcfg_toolkit/compare/config_diff.h"
@@ -79,6 +80,17 @@ static void WriteView(const std::string& text, bool utf8Document) {
   }
 }
 
+// Throws ToolError when the project file of a file compared is faulty: its settings would be
+// passed over unsaid.
+static void CheckProjectFiles(const CompareOptions& o) {
+  for (const std::string* path : {&o.local, &o.remote}) {
+    zelplant::ProjectConfig config;
+    std::string error;
+    if (*path != kStdinPath && !zelplant::FindProjectConfig(*path, &config, &error))
+      throw ToolError(error);
+  }
+}
+
 // The character set of the report and of the text printed, as the project files of the files
 // compared name it ([output] encoding) unless --encoding is given: true when the report is
 // to be UTF-8.
@@ -101,6 +113,7 @@ static int RunView(const CompareOptions& o, const CompareInput& l, const Compare
 }
 
 int RunCompare(const CompareOptions& options) {
+  CheckProjectFiles(options);
   const bool utf8Report = ReportIsUtf8(options);
   CompareInput local = CheckCompareInput(options.local);
   CompareInput remote = CheckCompareInput(options.remote);
