@@ -78,6 +78,18 @@ std::string UserCharset(FILE* stream) {
 
 std::string ArgumentCharset() { return UserCharset(stdout); }
 
+std::vector<std::string> TakeArguments(int argc, char** argv, bool) {
+  return std::vector<std::string>(argv, argv + argc);
+}
+
+FILE* OpenFile(const std::string& path, const char* mode) {
+  return std::fopen(path.c_str(), mode);
+}
+
+std::filesystem::path PathOf(const std::string& path) { return std::filesystem::path(path); }
+
+std::string PathText(const std::filesystem::path& path) { return path.generic_string(); }
+
 bool IsAsciiCharset(const std::string& charset) {
   return charset == "ANSI_X3.4-1968" || charset == "ASCII" || charset == "US-ASCII";
 }

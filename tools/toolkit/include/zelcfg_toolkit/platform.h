@@ -5,7 +5,9 @@
 #define ZELCFG_TOOL_PLATFORM_TOOL_PLATFORM_H_
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace zelcfg_tool {
 namespace platform {
@@ -21,8 +23,23 @@ void AdoptUserLocale();
 std::string UserCharset(FILE* stream);
 
 // The character set of the command-line arguments (file names): the locale's codeset on
-// POSIX systems, the ANSI code page on Windows.
+// POSIX systems; on Windows UTF-8 once TakeArguments has read them, else the ANSI code page.
 std::string ArgumentCharset();
+
+// The program's command-line arguments, the program's name first. On POSIX systems `argv`
+// as it is. On Windows the wide arguments the system holds (each with * or ? expanded into
+// the names that match when `expandWildcards`, as the runtime does), as UTF-8: a file name
+// may hold any character the file system holds. From then on the library reads its paths as
+// UTF-8 too (ZelUseUtf8Paths), and OpenFile takes them.
+std::vector<std::string> TakeArguments(int argc, char** argv, bool expandWildcards);
+
+// std::fopen of `path`, a text in ArgumentCharset: on Windows through the wide name.
+FILE* OpenFile(const std::string& path, const char* mode);
+
+// The file system's path of `path`, a text in ArgumentCharset (on Windows its wide form),
+// and back: a path's text with '/' between its parts.
+std::filesystem::path PathOf(const std::string& path);
+std::string PathText(const std::filesystem::path& path);
 
 // True when the charset name says plain ASCII (the C locale): texts are then passed on as
 // bytes, unconverted.
