@@ -99,13 +99,18 @@ const ElementName& ElementNameOf(uint32_t elementNo);
 // many elements of the bits of a unit, which cannot hold a greater number.
 const ElementName* ElementNameTable();
 
-// Calls visit(elementNo) for every element of `bits`, in ascending element number.
+// Calls visit(elementNo) for every element of `bits`, in ascending element number. The set
+// is read in 32-bit words: a 32-bit build has no instruction that finds the lowest bit of a
+// 64-bit word, and would call a function of the compiler's runtime for every element.
 template <typename Visit>
 void ForEachElement(ElementBits bits, Visit visit) {
-  for (uint64_t w = bits.low; w != 0; w &= w - 1)
-    visit(static_cast<uint32_t>(__builtin_ctzll(w)));
-  for (uint64_t w = bits.high; w != 0; w &= w - 1)
-    visit(static_cast<uint32_t>(64 + __builtin_ctzll(w)));
+  const uint32_t words[] = {static_cast<uint32_t>(bits.low), static_cast<uint32_t>(bits.low >> 32),
+                            static_cast<uint32_t>(bits.high),
+                            static_cast<uint32_t>(bits.high >> 32)};
+  for (uint32_t i = 0; i < 4; ++i) {
+    for (uint32_t w = words[i]; w != 0; w &= w - 1)
+      visit(32 * i + static_cast<uint32_t>(__builtin_ctz(w)));
+  }
 }
 
 }  // namespace zel
