@@ -225,6 +225,8 @@ int CharWidth(char32_t) { return -1; }
 
 bool IsTerminal(FILE* stream) { return ConsoleOf(stream) != nullptr; }
 
+bool WritesCharacters(FILE* stream) { return ConsoleOf(stream) != nullptr; }
+
 void WriteText(FILE* stream, const char* text, size_t size, const std::string& charset) {
   HANDLE console = ConsoleOf(stream);
   if (console == nullptr) {

@@ -14,6 +14,8 @@ namespace platform {
 
 // Takes on the user's locale for character handling (on POSIX systems setlocale from the
 // environment; the character type category alone when the whole locale is not installed).
+// The system's messages follow it at once; the rest is loaded when the functions below
+// that depend on it are first called.
 void AdoptUserLocale();
 
 // The character set the user reads on `stream`, as a name the conversions below take: on
@@ -64,6 +66,10 @@ int CharWidth(char32_t c);
 
 // True when `stream` is a terminal (a console on Windows).
 bool IsTerminal(FILE* stream);
+
+// True when WriteText writes `stream` as characters and so must know their charset (a
+// Windows console); false when it passes the bytes on.
+bool WritesCharacters(FILE* stream);
 
 // Writes `text`, in charset `charset`, to `stream`: as it is, or on a Windows console as wide
 // characters (where escape sequences for colour are switched on first).
