@@ -16,10 +16,12 @@ constexpr uint32_t kRuleFlagBits = kFlagIcs | kFlagFcs | kFlagBcv | kFlagHis | k
 constexpr int kRuleFlagShift = 26;  // the six bits as a number below 64
 static_assert((kRuleFlagBits >> kRuleFlagShift) == 0x3Fu, "six flag bits from bit 26");
 
-ElementBits ComputeValidBits(const ZelTgtStn& stn, int hkuNo) {
+// The set of the elements 0 to 88 for which valid(element) holds.
+template <typename Valid>
+ElementBits CollectElements(Valid valid) {
   ElementBits bits{0, 0};
   for (uint32_t e = 0; e <= kLastElement; ++e) {
-    if (!TgtStnAccess::IsValidElement(stn, hkuNo, e)) continue;
+    if (!valid(e)) continue;
     if (e < 64) {
       bits.low |= uint64_t{1} << e;
     } else {
@@ -29,20 +31,17 @@ ElementBits ComputeValidBits(const ZelTgtStn& stn, int hkuNo) {
   return bits;
 }
 
+ElementBits ComputeValidBits(const ZelTgtStn& stn, int hkuNo) {
+  return CollectElements(
+      [&](uint32_t e) { return TgtStnAccess::IsValidElement(stn, hkuNo, e) != 0; });
+}
+
 // The set of an HKU away from the group's primary device map, for a station whose device
 // map holds that HKU: it depends on the group and the HKU alone.
 ElementBits ComputeUnitBits(uint16_t group, int hkuNo) {
-  ElementBits bits{0, 0};
-  const uint32_t devMap = HkuBit(hkuNo);
-  for (uint32_t e = 0; e <= kLastElement; ++e) {
-    if (!ZelTgtStn::IsElementDesignatable(group, 0, devMap, 0, hkuNo, e)) continue;
-    if (e < 64) {
-      bits.low |= uint64_t{1} << e;
-    } else {
-      bits.high |= uint64_t{1} << (e - 64);
-    }
-  }
-  return bits;
+  return CollectElements([&](uint32_t e) {
+    return ZelTgtStn::IsElementDesignatable(group, 0, HkuBit(hkuNo), 0, hkuNo, e) != 0;
+  });
 }
 
 // The rules split in two. At an HKU of the group's primary device map the set depends on the
