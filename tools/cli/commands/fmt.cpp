@@ -16,12 +16,14 @@
 #include "zelcfg_toolkit/files/config_files.h"
 #include "zelcfg_toolkit/files/input_file.h"
 #include "zelcfg_toolkit/files/output_file.h"
+#include "zelcfg_toolkit/files/std_output.h"
 #include "zelcfg_toolkit/files/tool_error.h"
 #include "zelcfg_toolkit/format/fmt_core.h"
 #include "zelcfg_toolkit/format/from_utf8.h"
 #include "zelcfg_toolkit/format/line_diff.h"
 #include "zelcfg_toolkit/format/line_ends.h"
 #include "zelcfg_toolkit/format/losses_text.h"
+#include "zelcfg_toolkit/format/source_scan.h"
 #include "zelcfg_toolkit/text/text_encoding.h"
 
 namespace zelcfg_tool {
@@ -30,23 +32,35 @@ namespace {
 
 // What became of one file named on the command line.
 enum class Outcome {
-  kFormatted,  // formatted: the canonical form is in `text`
+  kFormatted,  // formatted: the canonical form is in `text`, or was written to standard output
   kRefused,    // faults, losses or characters Shift-JIS lacks: named on standard error
   kUnusable,   // unreadable, or of a kind fmt does not format: named on standard error
 };
 
 struct FormattedFile {
   InputFile file;
-  std::string bytes;     // as read
-  std::string text;      // the canonical form with the chosen line ends
+  std::string bytes;     // as read; empty when the library read the file from its path
+  std::string text;      // the canonical form with the chosen line ends, unless streamed
   std::string lineEnd;   // those line ends
   Outcome outcome = Outcome::kUnusable;
+};
+
+// Standard output failed while a file's canonical form went to it: the end of the run, not
+// a fault of that file.
+struct StdoutFailure {
+  ToolError error;
 };
 
 const std::vector<std::string> kLineEndWords = {"keep", "crlf", "lf"};
 const std::vector<std::string> kFromEncodingWords = {"sjis", "utf-8"};
 
 bool WritesFiles(const FmtOptions& o) { return !o.check && !o.diff; }
+
+// The canonical form goes to standard output as it is made (one file, nothing compared with
+// it, nothing replaced).
+bool StreamsToStdout(const FmtOptions& o) {
+  return WritesFiles(o) && !o.inPlace && o.out.empty();
+}
 
 // `files`: how many files the paths named stand for (a folder, those it holds).
 void CheckCall(const FmtOptions& o, size_t files) {
@@ -64,11 +78,6 @@ LineEndChoice ParseLineEnds(const std::string& word) {
   return LineEndChoice::kKeep;
 }
 
-// Names every loss on standard error: "PATH(LINE): MESSAGE: FIELD".
-void ReportLosses(const FormattedFile& f, const FormatResult& result) {
-  std::fputs(LossesText(f.file.path, result.losses).c_str(), stderr);
-}
-
 void ReportProblem(const ToolError& e) {
   std::fflush(stdout);
   WriteShown(stderr, std::string("zelcfg: ") + e.what() + "\n");
@@ -83,38 +92,80 @@ const std::string& SourceBytes(const FormattedFile& f, const FmtOptions& o,
   return *converted;
 }
 
-// Formats `f`, already opened; throws ToolError for a file fmt cannot use.
-void Format(FormattedFile& f, const FmtOptions& o) {
+// True when the file is refused before it is written: faults (their report on standard
+// error) or, unless --allow-loss, what formatting would lose (each loss named).
+bool Refused(const FormattedFile& f, const FormatSource& source, const FmtOptions& o) {
+  if (o.allowLoss) return false;
+  std::vector<FormatLoss> losses;
+  if (ReportLoadFailure(f.file, FindLosses(source, f.file.kind, &losses))) return true;
+  if (losses.empty()) return false;
+  std::fputs(LossesText(f.file.path, losses).c_str(), stderr);
+  return true;
+}
+
+// The comment blocks and line ends of the file: from the bytes held, or read from the file
+// a block at a time.
+void ScanSource(const FormattedFile& f, const FormatSource& source, SourceScan* scan) {
+  if (source.bytes != nullptr)
+    scan->Feed(*source.bytes);
+  else
+    ReadInputBlocks(f.file.path, [scan](const char* data, size_t size) {
+      scan->Feed(data, size);
+      return true;
+    });
+  scan->Finish();
+}
+
+// Formats `f`, already opened, into f.text or (`out` not null) to `out` as it is made; throws
+// ToolError for a file fmt cannot use. A file on disk written to standard output is not held:
+// the library reads it from its path.
+void Format(FormattedFile& f, const FmtOptions& o, const ByteSink* out) {
   if (f.file.kind == FileKind::kTypes)
     throw FileError(f.file.path, "is a station type file, which the library only reads");
   if (f.file.fromStdin && o.inPlace)
     throw FileError(f.file.path, "standard input cannot be formatted in place");
-  f.bytes = f.file.fromStdin ? f.file.content : ReadInputFile(f.file.path);
+  const bool held = f.file.fromStdin || o.fromEncoding == "utf-8" || out == nullptr;
+  if (held) f.bytes = f.file.fromStdin ? f.file.content : ReadInputFile(f.file.path);
   f.outcome = Outcome::kRefused;
   std::string converted;
-  FormatResult result = FormatConfig(f.file.path, SourceBytes(f, o, &converted), f.file.kind);
-  if (ReportLoadFailure(f.file, result.loadResult)) return;
-  if (!result.losses.empty() && !o.allowLoss) {
-    ReportLosses(f, result);
-    return;
-  }
-  f.lineEnd = ChosenLineEnd(ParseLineEnds(o.lineEnds), f.bytes);
-  f.text = f.lineEnd == "\r\n" ? std::move(result.text) : WithLineEnd(result.text, f.lineEnd);
+  const FormatSource source{f.file.path, held ? &SourceBytes(f, o, &converted) : nullptr};
+  if (Refused(f, source, o)) return;
+  SourceScan scan(f.file.kind);
+  ScanSource(f, source, &scan);
+  const LineEnds had = held ? FindLineEnds(f.bytes) : scan.lineEnds();
+  f.lineEnd = ChosenLineEnd(ParseLineEnds(o.lineEnds), had);
+  const ByteSink toText = [&f](const char* data, size_t size) { f.text.append(data, size); };
+  const int32_t result =
+      WriteCanonical(source, f.file.kind, scan.comments(), f.lineEnd, out ? *out : toText);
+  if (ReportLoadFailure(f.file, result)) return;
   f.outcome = Outcome::kFormatted;
 }
 
 // Every file is formatted, whatever became of the others; each one refused is named.
-FormattedFile FormatOne(const std::string& path, const FmtOptions& o) {
+FormattedFile FormatOne(const std::string& path, const FmtOptions& o, const ByteSink* out) {
   FormattedFile f;
   try {
     f.file = OpenInput(path, o.kind);
-    Format(f, o);
+    Format(f, o, out);
   } catch (const ToolError& e) {
     ReportProblem(e);
     if (f.outcome == Outcome::kRefused) return f;  // its text was the problem, not the file
     f.outcome = Outcome::kUnusable;
   }
   return f;
+}
+
+// Standard output as the formatter's sink; its failure ends the run.
+ByteSink StdoutSink() {
+  return [](const char* data, size_t size) {
+    static std::string piece;
+    piece.assign(data, size);
+    try {
+      WriteStdoutBytes(piece);
+    } catch (const ToolError& e) {
+      throw StdoutFailure{e};
+    }
+  };
 }
 
 bool Canonical(const FormattedFile& f) { return f.text == f.bytes; }
@@ -160,17 +211,15 @@ int Report(const std::vector<FormattedFile>& files, const FmtOptions& o) {
   return Status(files, anyChange);
 }
 
-// Writing: each file formatted is written (-i: only when it changes); a refused one is left
-// as it was.
+// Writing to files: each file formatted is written (-i: only when it changes); a refused one
+// is left as it was.
 int Write(const std::vector<FormattedFile>& files, const FmtOptions& o) {
   for (const FormattedFile& f : files) {
     if (f.outcome != Outcome::kFormatted) continue;
     if (o.inPlace) {
       if (!Canonical(f)) ReplaceFileBytes(f.file.path, f.text);
-    } else if (!o.out.empty()) {
-      ReplaceFileBytes(o.out, f.text);
     } else {
-      WriteStdoutBytes(f.text);
+      ReplaceFileBytes(o.out, f.text);
     }
   }
   return Status(files, false);
@@ -185,7 +234,17 @@ int RunFmt(const FmtOptions& options) {
   CheckCall(options, std::max(paths.size(), options.files.size()));
   if (!options.out.empty()) CheckOutputPath(options.out);
   std::vector<FormattedFile> files;
-  for (const std::string& path : paths) files.push_back(FormatOne(path, options));
+  if (StreamsToStdout(options)) {
+    const ByteSink out = StdoutSink();
+    try {
+      for (const std::string& path : paths) files.push_back(FormatOne(path, options, &out));
+      FinishStdout();
+    } catch (const StdoutFailure& failure) {
+      throw failure.error;
+    }
+    return Status(files, false);
+  }
+  for (const std::string& path : paths) files.push_back(FormatOne(path, options, nullptr));
   if (!WritesFiles(options)) return Report(files, options);
   return Write(files, options);
 }
