@@ -103,16 +103,12 @@ bool Refused(const FormattedFile& f, const FormatSource& source, const FmtOption
   return true;
 }
 
-// The comment blocks and line ends of the file: from the bytes held, or read from the file
-// a block at a time.
-void ScanSource(const FormattedFile& f, const FormatSource& source, SourceScan* scan) {
-  if (source.bytes != nullptr)
-    scan->Feed(*source.bytes);
-  else
-    ReadInputBlocks(f.file.path, [scan](const char* data, size_t size) {
-      scan->Feed(data, size);
-      return true;
-    });
+// The comment blocks and line ends of the file on disk, read a block at a time.
+void ScanFile(const std::string& path, SourceScan* scan) {
+  ReadInputBlocks(path, [scan](const char* data, size_t size) {
+    scan->Feed(data, size);
+    return true;
+  });
   scan->Finish();
 }
 
@@ -125,13 +121,19 @@ void Format(FormattedFile& f, const FmtOptions& o, const ByteSink* out) {
   if (f.file.fromStdin && o.inPlace)
     throw FileError(f.file.path, "standard input cannot be formatted in place");
   const bool held = f.file.fromStdin || o.fromEncoding == "utf-8" || out == nullptr;
-  if (held) f.bytes = f.file.fromStdin ? f.file.content : ReadInputFile(f.file.path);
+  SourceScan scan(f.file.kind);
+  if (held)
+    f.bytes = f.file.fromStdin ? f.file.content : ReadInputFile(f.file.path);
+  else
+    ScanFile(f.file.path, &scan);
   f.outcome = Outcome::kRefused;
   std::string converted;
   const FormatSource source{f.file.path, held ? &SourceBytes(f, o, &converted) : nullptr};
+  if (held) {
+    scan.Feed(*source.bytes);
+    scan.Finish();
+  }
   if (Refused(f, source, o)) return;
-  SourceScan scan(f.file.kind);
-  ScanSource(f, source, &scan);
   const LineEnds had = held ? FindLineEnds(f.bytes) : scan.lineEnds();
   f.lineEnd = ChosenLineEnd(ParseLineEnds(o.lineEnds), had);
   const ByteSink toText = [&f](const char* data, size_t size) { f.text.append(data, size); };
