@@ -10,6 +10,7 @@
 
 #include "commands.h"
 #include "folder_walk.h"
+#include "project_config.h"
 #include "zelcfg.h"
 #include "zelcfg_toolkit/faults/load_failure.h"
 #include "zelcfg_toolkit/files/binary_stdout.h"
@@ -143,12 +144,27 @@ void Format(FormattedFile& f, const FmtOptions& o, const ByteSink* out) {
   f.outcome = Outcome::kFormatted;
 }
 
+// The options for the file at `path`: a kind or line ends the call does not give are those of
+// its project file. Throws ToolError for a faulty project file.
+FmtOptions WithProjectSettings(const FmtOptions& o, const std::string& path) {
+  FmtOptions own = o;
+  zelplant::ProjectConfig config;
+  std::string error;
+  if (path == kStdinPath) return own;
+  if (!zelplant::FindProjectConfig(path, &config, &error)) throw ToolError(error);
+  if (own.kind.empty()) own.kind = zelplant::KindOfFile(config, path);
+  if (own.lineEnds.empty()) own.lineEnds = config.lineEnds;
+  return own;
+}
+
 // Every file is formatted, whatever became of the others; each one refused is named.
+// `o` holds no files: it is copied for each.
 FormattedFile FormatOne(const std::string& path, const FmtOptions& o, const ByteSink* out) {
   FormattedFile f;
   try {
-    f.file = OpenInput(path, o.kind);
-    Format(f, o, out);
+    const FmtOptions own = WithProjectSettings(o, path);
+    f.file = OpenInput(path, own.kind);
+    Format(f, own, out);
   } catch (const ToolError& e) {
     ReportProblem(e);
     if (f.outcome == Outcome::kRefused) return f;  // its text was the problem, not the file
@@ -235,18 +251,20 @@ int RunFmt(const FmtOptions& options) {
   if (!zelplant::ExpandFolders(options.files, &paths, &error)) throw ToolError(error);
   CheckCall(options, std::max(paths.size(), options.files.size()));
   if (!options.out.empty()) CheckOutputPath(options.out);
+  FmtOptions settings = options;
+  settings.files.clear();
   std::vector<FormattedFile> files;
   if (StreamsToStdout(options)) {
     const ByteSink out = StdoutSink();
     try {
-      for (const std::string& path : paths) files.push_back(FormatOne(path, options, &out));
+      for (const std::string& path : paths) files.push_back(FormatOne(path, settings, &out));
       FinishStdout();
     } catch (const StdoutFailure& failure) {
       throw failure.error;
     }
     return Status(files, false);
   }
-  for (const std::string& path : paths) files.push_back(FormatOne(path, options, nullptr));
+  for (const std::string& path : paths) files.push_back(FormatOne(path, settings, nullptr));
   if (!WritesFiles(options)) return Report(files, options);
   return Write(files, options);
 }
