@@ -2,9 +2,13 @@
 // files are not, and what formatting would change.
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -15,6 +19,7 @@
 #include "zelcfg_toolkit/faults/load_failure.h"
 #include "zelcfg_toolkit/files/binary_stdout.h"
 #include "zelcfg_toolkit/files/config_files.h"
+#include "zelcfg_toolkit/files/file_stamp.h"
 #include "zelcfg_toolkit/files/input_file.h"
 #include "zelcfg_toolkit/files/output_file.h"
 #include "zelcfg_toolkit/files/std_output.h"
@@ -45,6 +50,10 @@ struct FormattedFile {
   std::string lineEnd;   // those line ends
   Outcome outcome = Outcome::kUnusable;
 };
+
+// The file on disk is no longer the one whose first read was stamped: a streamed run read
+// parts of two versions of it.
+struct FileChanged {};
 
 // Standard output failed while a file's canonical form went to it: the end of the run, not
 // a fault of that file.
@@ -95,10 +104,14 @@ const std::string& SourceBytes(const FormattedFile& f, const FmtOptions& o,
 
 // True when the file is refused before it is written: faults (their report on standard
 // error) or, unless --allow-loss, what formatting would lose (each loss named).
-bool Refused(const FormattedFile& f, const FormatSource& source, const FmtOptions& o) {
+// `confirmRead` runs after the library's check and before anything is reported.
+bool Refused(const FormattedFile& f, const FormatSource& source, const FmtOptions& o,
+             const std::function<void()>& confirmRead) {
   if (o.allowLoss) return false;
   std::vector<FormatLoss> losses;
-  if (ReportLoadFailure(f.file, FindLosses(source, f.file.kind, &losses))) return true;
+  const int32_t result = FindLosses(source, f.file.kind, &losses);
+  confirmRead();
+  if (ReportLoadFailure(f.file, result)) return true;
   if (losses.empty()) return false;
   std::fputs(LossesText(f.file.path, losses).c_str(), stderr);
   return true;
@@ -113,35 +126,107 @@ void ScanFile(const std::string& path, SourceScan* scan) {
   scan->Finish();
 }
 
-// Formats `f`, already opened, into f.text or (`out` not null) to `out` as it is made; throws
-// ToolError for a file fmt cannot use. A file on disk written to standard output is not held:
-// the library reads it from its path.
-void Format(FormattedFile& f, const FmtOptions& o, const ByteSink* out) {
+#ifndef NDEBUG
+// For the tests that change a streamed file between its reads: with ZELCFG_FMT_PAUSE=DIR
+// (builds with assertions only), fmt creates DIR/paused once the comments are scanned and
+// waits, up to 30 s, for DIR/go before it reads the file again.
+void PauseBetweenReads() {
+  const char* dir = std::getenv("ZELCFG_FMT_PAUSE");
+  if (dir == nullptr) return;
+  const std::filesystem::path folder(dir);
+  std::fclose(std::fopen((folder / "paused").string().c_str(), "wb"));
+  for (int i = 0; i < 3000 && !std::filesystem::exists(folder / "go"); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
+#else
+void PauseBetweenReads() {}
+#endif
+
+// Throws ToolError for a file fmt does not format.
+void CheckFormattable(const FormattedFile& f, const FmtOptions& o) {
   if (f.file.kind == FileKind::kTypes)
     throw FileError(f.file.path, "is a station type file, which the library only reads");
   if (f.file.fromStdin && o.inPlace)
     throw FileError(f.file.path, "standard input cannot be formatted in place");
-  const bool held = f.file.fromStdin || o.fromEncoding == "utf-8" || out == nullptr;
-  SourceScan scan(f.file.kind);
-  if (held)
-    f.bytes = f.file.fromStdin ? f.file.content : ReadInputFile(f.file.path);
-  else
-    ScanFile(f.file.path, &scan);
-  f.outcome = Outcome::kRefused;
-  std::string converted;
-  const FormatSource source{f.file.path, held ? &SourceBytes(f, o, &converted) : nullptr};
-  if (held) {
-    scan.Feed(*source.bytes);
-    scan.Finish();
-  }
-  if (Refused(f, source, o)) return;
-  const LineEnds had = held ? FindLineEnds(f.bytes) : scan.lineEnds();
+}
+
+// The canonical form of the source, its comments scanned, into f.text or to `out`.
+// `confirmRead` runs once the library is done with the source, before anything is reported.
+void WriteFormatted(FormattedFile& f, const FmtOptions& o, const FormatSource& source,
+                    SourceScan& scan, LineEnds had, const ByteSink* out,
+                    const std::function<void()>& confirmRead) {
   f.lineEnd = ChosenLineEnd(ParseLineEnds(o.lineEnds), had);
   const ByteSink toText = [&f](const char* data, size_t size) { f.text.append(data, size); };
   const int32_t result =
       WriteCanonical(source, f.file.kind, scan.comments(), f.lineEnd, out ? *out : toText);
+  confirmRead();
   if (ReportLoadFailure(f.file, result)) return;
   f.outcome = Outcome::kFormatted;
+}
+
+// Formats f.bytes, held whole: the file read once.
+void FormatHeld(FormattedFile& f, const FmtOptions& o, const ByteSink* out) {
+  f.outcome = Outcome::kRefused;
+  std::string converted;
+  const FormatSource source{f.file.path, &SourceBytes(f, o, &converted)};
+  SourceScan scan(f.file.kind);
+  scan.Feed(*source.bytes);
+  scan.Finish();
+  if (Refused(f, source, o, [] {})) return;
+  WriteFormatted(f, o, source, scan, FindLineEnds(f.bytes), out, [] {});
+}
+
+// Formats the file on disk to `out` without holding it: its comments are scanned, and the
+// library checks and loads it, each reading it from its path. Throws FileChanged, before
+// anything is written or reported, when the file is no longer the one `stamp` was taken of
+// (the load is over when the first piece comes).
+void FormatStreamed(FormattedFile& f, const FmtOptions& o, const ByteSink& out,
+                    const FileStamp& stamp) {
+  bool confirmed = false;  // the file was found unchanged after the load
+  bool changed = false;
+  const auto confirmRead = [&] {
+    if (changed || (!confirmed && !SameStamp(stamp, StampOfFile(f.file.path))))
+      throw FileChanged{};
+  };
+  const ByteSink guarded = [&](const char* data, size_t size) {
+    if (!confirmed && !changed) {
+      changed = !SameStamp(stamp, StampOfFile(f.file.path));
+      confirmed = !changed;
+    }
+    if (!changed) out(data, size);
+  };
+  SourceScan scan(f.file.kind);
+  ScanFile(f.file.path, &scan);
+  PauseBetweenReads();
+  f.outcome = Outcome::kRefused;
+  const FormatSource source{f.file.path, nullptr};
+  if (Refused(f, source, o, confirmRead)) return;
+  WriteFormatted(f, o, source, scan, scan.lineEnds(), &guarded, confirmRead);
+}
+
+// Formats `f`, already opened, into f.text or (`out` not null) to `out` as it is made; throws
+// ToolError for a file fmt cannot use. A file on disk written to standard output is not held:
+// the library reads it from its path. Should it change between those reads (`stamp`: the
+// file before the first), the run is done again from one copy of it, read whole, so that the
+// output is that of one version of the file; a file gone by then cannot be opened.
+void Format(FormattedFile& f, const FmtOptions& o, const ByteSink* out, const FileStamp& stamp) {
+  CheckFormattable(f, o);
+  const bool held = f.file.fromStdin || o.fromEncoding == "utf-8" || out == nullptr;
+  if (!held) {
+    try {
+      FormatStreamed(f, o, *out, stamp);
+      return;
+    } catch (const FileChanged&) {
+      f.outcome = Outcome::kUnusable;
+      // Held as standard input is: the fault report, too, is of this copy.
+      f.file = InputFromBytes(f.file.path, ReadInputFile(f.file.path), o.kind);
+      CheckFormattable(f, o);
+      f.bytes = f.file.content;
+    }
+  } else {
+    f.bytes = f.file.fromStdin ? f.file.content : ReadInputFile(f.file.path);
+  }
+  FormatHeld(f, o, out);
 }
 
 // The options for the file at `path`: a kind or line ends the call does not give are those of
@@ -163,8 +248,9 @@ FormattedFile FormatOne(const std::string& path, const FmtOptions& o, const Byte
   FormattedFile f;
   try {
     const FmtOptions own = WithProjectSettings(o, path);
+    const FileStamp stamp = out != nullptr ? StampOfFile(path) : FileStamp();
     f.file = OpenInput(path, own.kind);
-    Format(f, own, out);
+    Format(f, own, out, stamp);
   } catch (const ToolError& e) {
     ReportProblem(e);
     if (f.outcome == Outcome::kRefused) return f;  // its text was the problem, not the file
