@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include "zelcfg_toolkit/files/file_stamp.h"
+#include "zelcfg_toolkit/platform.h"
 
 namespace zelcfg_tool {
 
@@ -13,7 +14,7 @@ uint64_t Joined(DWORD high, DWORD low) { return (static_cast<uint64_t>(high) << 
 FileStamp StampOfFile(const std::string& path) {
   FileStamp stamp;
   // Asked through a handle that lets others go on reading, writing and deleting the file.
-  HANDLE h = CreateFileA(path.c_str(), FILE_READ_ATTRIBUTES,
+  HANDLE h = CreateFileW(platform::PathOf(path).c_str(), FILE_READ_ATTRIBUTES,
                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) return stamp;
