@@ -9,6 +9,7 @@
 #include "zelcfg.h"
 #include "frame/storable_text.h"
 #include "platform/platform.h"
+#include "stnlist/text_store.h"
 
 namespace zel {
 
@@ -43,7 +44,7 @@ int32_t ReplaceText(char** field, const char* text, bool checked, size_t room) {
       return general::kInvalidArgument;
     }
   }
-  std::free(*field);
+  ReleaseText(*field);
   *field = copy;
   return 0;
 }
@@ -66,7 +67,7 @@ int32_t ReplaceWithCopy(char** field, const char* source) {
     copy = DuplicateText(source);
     if (copy == nullptr) return general::kNoMemory;
   }
-  std::free(*field);
+  ReleaseText(*field);
   *field = copy;
   return 0;
 }

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <new>
 
+#include "platform/inlining.h"
+#include "stnlist/heap_text.h"
+#include "stnlist/slot_bounds.h"
 #include "stnlist/slot_insert.h"
 
 namespace zel {
@@ -19,12 +22,12 @@ ListLoadIndex::~ListLoadIndex() {
   delete[] m_ppByAddress;
 }
 
-// 0 for 255, the number itself for 1 to 64; -1 for an address no station of a loaded file has.
+// The number itself for 0 to 64, the last place for 255; -1 for an address no station of a
+// loaded file has.
 int32_t ListLoadIndex::Key(uint16_t domainNo, uint16_t stnNo) {
-  auto slot = [](uint16_t n) { return n == 255 ? 0 : (n >= 1 && n <= 64 ? int32_t{n} : -1); };
-  const int32_t d = slot(domainNo);
-  const int32_t s = slot(stnNo);
-  return (d < 0 || s < 0) ? -1 : d * kNumbers + s;
+  const uint32_t d = domainNo == 255 ? kNumbers - 1 : domainNo;
+  const uint32_t s = stnNo == 255 ? kNumbers - 1 : stnNo;
+  return (d < kNumbers && s < kNumbers) ? static_cast<int32_t>(d * kNumbers + s) : -1;
 }
 
 // At the first line the array must be empty (the load has just discarded it) and have its
@@ -55,6 +58,20 @@ ZelStn* ListLoadIndex::FindStation(ZelStnInfo* list, uint16_t domainNo, uint16_t
   return key >= 0 ? index->m_ppByAddress[key] : nullptr;
 }
 
+ZelStn* ListLoadIndex::NewStation(ZelStnInfo* list) {
+  ListLoadIndex* index = ServingFor(list);
+  return index != nullptr ? index->m_Blocks.NewStation() : NewListStation();
+}
+
+char* ListLoadIndex::StoreLogPath(ZelStnInfo* list, const char* text) {
+  ListLoadIndex* index = t_pActive;
+  if (index == nullptr || index->m_pList != list) {
+    char* copy = nullptr;
+    return ReplaceTrimmedText(&copy, text) == 0 ? copy : nullptr;
+  }
+  return index->m_Texts.StoreTrimmed(text);
+}
+
 int32_t ListLoadIndex::InsertStation(ZelStnInfo* list, ZelStn* stn) {
   ListLoadIndex* index = ServingFor(list);
   if (index == nullptr) return list->m_StnSlot.Insert(stn);
@@ -67,6 +84,40 @@ int32_t ListLoadIndex::InsertStation(ZelStnInfo* list, ZelStn* stn) {
   const int32_t result = InsertInOrder(list->m_StnSlot, stn);
   if (result == 0 && index->m_ppByAddress[key] == nullptr) index->m_ppByAddress[key] = stn;
   return result;
+}
+
+// Out of line, so that the lookup of every TBC line stays a few instructions.
+ZEL_NOINLINE ZelStn* ListLoadIndex::FindWithoutIndex(uint16_t domainNo, uint16_t stnNo) {
+  if (!Ready()) return m_pList->FindStn(domainNo, stnNo);
+  const int32_t key = Key(domainNo, stnNo);
+  return key >= 0 ? m_ppByAddress[key] : nullptr;
+}
+
+ZelTgtStn* ListLoadIndex::FindLoadedStation(void* index, uint16_t domainNo, uint16_t stnNo) {
+  ListLoadIndex* self = static_cast<ListLoadIndex*>(index);
+  if (!self->m_bUsable) {
+    ZelStn* stn = self->FindWithoutIndex(domainNo, stnNo);
+    return stn != nullptr ? &stn->m_TgtStn : nullptr;
+  }
+  const int32_t key = Key(domainNo, stnNo);
+  ZelStn* stn = key >= 0 ? self->m_ppByAddress[key] : nullptr;
+  return stn != nullptr ? &stn->m_TgtStn : nullptr;
+}
+
+// The stations of the array are those the index was given, or none when the driver has
+// discarded them since; a monitor is looked up by its numbers like any station.
+bool ListLoadIndex::SetMonitorIds() {
+  if (!m_bChecked || !m_bUsable) return false;
+  const ZelStnSlot& slot = m_pList->m_StnSlot;
+  const int32_t held = HeldCount(slot);
+  for (int32_t i = 0; i < held; ++i) {
+    ZelStn* stn = slot.m_ppStn[i];
+    if (stn == nullptr) continue;
+    const int32_t key = Key(stn->m_wMonitorDomainNo, stn->m_wMonitorStnNo);
+    const ZelStn* monitor = key >= 0 ? m_ppByAddress[key] : nullptr;
+    stn->m_dwMonitorId = monitor != nullptr ? monitor->m_dwId : 0;
+  }
+  return true;
 }
 
 ZelTgtStn* FindListStation(void* context, uint16_t domainNo, uint16_t stnNo) {

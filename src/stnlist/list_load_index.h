@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "stnlist/stn_memory.h"
+#include "stnlist/text_store.h"
 #include "zelcfg.h"
 
 namespace zel {
@@ -28,15 +30,29 @@ class ListLoadIndex {
 
   // ZelStnInfo::FindStn of `list`.
   static ZelStn* FindStation(ZelStnInfo* list, uint16_t domainNo, uint16_t stnNo);
+  // NewListStation for a station line of `list`.
+  static ZelStn* NewStation(ZelStnInfo* list);
+  // The log path `text` (not empty) of a LOG line of `list` as a station keeps it: trailing
+  // blanks and tabs removed, in the blocks of the load. Null when memory runs out.
+  static char* StoreLogPath(ZelStnInfo* list, const char* text);
   // ZelStnSlot::Insert of `stn` into the slot array of `list`.
   static int32_t InsertStation(ZelStnInfo* list, ZelStn* stn);
+  // The station lookup of the shared station line parsers for the loader that holds the
+  // index (the context): FindListStation without the thread's look-up of its index.
+  static ZelTgtStn* FindLoadedStation(void* index, uint16_t domainNo, uint16_t stnNo);
+
+  // ZelStnSlot::UpdateMonitorId of the loaded list, each monitor found in the index; false
+  // (nothing done) when the index does not serve the load.
+  bool SetMonitorIds();
 
  private:
-  static constexpr int32_t kNumbers = 65;  // 255 and 1 to 64
+  static constexpr int32_t kNumbers = 66;  // 0 to 64, then 255
 
   // The index of the load of `list` running in this thread, when it can serve.
   static ListLoadIndex* ServingFor(const ZelStnInfo* list);
   static int32_t Key(uint16_t domainNo, uint16_t stnNo);
+  // FindLoadedStation before the first line's check, or where the index does not serve.
+  ZelStn* FindWithoutIndex(uint16_t domainNo, uint16_t stnNo);
   // Whether the index serves the load: decided at its first line, then only read.
   bool Ready() { return m_bChecked ? m_bUsable : CheckAtFirstLine(); }
   bool CheckAtFirstLine();
@@ -47,6 +63,8 @@ class ListLoadIndex {
   ZelStn** m_ppByAddress = nullptr;  // kNumbers * kNumbers entries, null for no station
   bool m_bChecked = false;           // the first line has checked the array
   bool m_bUsable = false;
+  LoadStationBlocks m_Blocks;
+  LoadTextStore m_Texts;
 };
 
 // The station lookup of the shared station line parsers for a station list: the list

@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "stnlist/atomic_counter.h"
 #include "stnlist/heap_text.h"
+#include "stnlist/text_store.h"
 #include "zelcfg.h"
 
 uint32_t ZelStn::sm_dwStnId = 0;
@@ -31,7 +32,7 @@ ZelStn::ZelStn() {
 ZelStn::ZelStn(const ZelStn& src) : ZelStn() { Import(&src); }
 
 ZelStn::~ZelStn() {
-  std::free(m_pLogPath);
+  zel::ReleaseText(m_pLogPath);
   Init0();
 }
 

@@ -15,7 +15,6 @@
 #include "frame/tokenizer.h"
 #include "stnlist/heap_text.h"
 #include "stnlist/list_load_index.h"
-#include "stnlist/stn_memory.h"
 #include "tgtfile/station_parsers.h"
 #include "zelcfg.h"
 
@@ -167,7 +166,7 @@ int32_t ParseStationLine(ZelStnInfo* list, TokenItem* tokens) {
       TakeNumberPair(ps, tokens, 5, zel::IsMonitorNumber, &monitorDomainNo, &monitorStnNo);
   if (code != 0) return code;
 
-  ZelStn* stn = zel::NewListStation();
+  ZelStn* stn = zel::ListLoadIndex::NewStation(list);
   if (stn == nullptr) return parse::kNoMemory;
   // The target station fields follow the six monitoring fields: field 6 stands where the
   // keyword STN stands in the target station file.
@@ -255,7 +254,9 @@ int32_t ZelStnInfo::ParseTokenBufLog(TokenItem* tokens) {
   const char* value = StationLineValue(tokens);
   if (value == nullptr) return parse::kKeywordMissing;
   // As read: the setter's tests are those of texts that a line must give back.
-  return zel::ReplaceTrimmedText(&stn->m_pLogPath, value) != 0 ? parse::kNoMemory : parse::kOk;
+  if (zel::IsEmptyText(value)) return parse::kOk;
+  stn->m_pLogPath = zel::ListLoadIndex::StoreLogPath(this, value);
+  return stn->m_pLogPath == nullptr ? parse::kNoMemory : parse::kOk;
 }
 
 int32_t ZelStnInfo::ParseTokenBufRemote(TokenItem* tokens) {
