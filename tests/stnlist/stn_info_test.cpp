@@ -432,6 +432,54 @@ TEST(StnListOwnership, DeepImportOwnsItsCopies) {
   EXPECT_EQ(copy.m_StnSlot.m_lNumStn, 11);
 }
 
+// A loaded log path belongs to its station, not to the list: it outlives a reload and the
+// destruction of the list for a station taken out of it, and a replaced one leaves the others
+// intact. The paths of a load share blocks; these ones fill several, and the long one is
+// longer than any that goes into a block.
+TEST(StnListOwnership, LoadedLogPathsLiveAsLongAsTheirStations) {
+  auto path = [](int d, int s, char fill) {
+    return "D:\\LOGS\\" + std::to_string(d) + "_" + std::to_string(s) + "\\" +
+           std::string(s == 7 ? 1500 : 90, fill);
+  };
+  auto listText = [&](char fill) {
+    std::string text = Header();
+    for (int d = 1; d <= 6; ++d) {
+      for (int s = 1; s <= 64; ++s) {
+        text += StnLine("S" + std::to_string(s), d, s, "1,1") + "LOG," + std::to_string(d) +
+                "," + std::to_string(s) + "," + path(d, s, fill) + " \t\n";
+      }
+    }
+    return text;
+  };
+  const std::string file = ScratchFile("log_paths.cfg", listText('a'));
+  const std::string other = ScratchFile("log_paths_other.cfg", listText('z'));
+  ZelStn* taken[2] = {};
+  {
+    ZelStnInfo list;
+    ASSERT_EQ(list.Load(file.c_str()), 0);
+    ASSERT_EQ(list.m_StnSlot.m_lNumStn, 6 * 64);
+    EXPECT_EQ(list.FindStn(6, 64)->m_dwMonitorId, list.FindStn(1, 1)->m_dwId);
+    taken[0] = list.FindStn(1, 3);
+    taken[1] = list.FindStn(2, 7);
+    ASSERT_EQ(list.m_StnSlot.RemoveStn(taken[0]->m_dwId), 0);
+    ASSERT_EQ(list.m_StnSlot.RemoveStn(taken[1]->m_dwId), 0);
+    ASSERT_EQ(list.FindStn(1, 4)->SetLogPath("E:\\NEW"), 0);
+    EXPECT_STREQ(list.FindStn(1, 5)->QueryLogPath(), path(1, 5, 'a').c_str());
+    ASSERT_EQ(list.Load(file.c_str()), 0);  // the first load's stations are destroyed
+    EXPECT_STREQ(list.FindStn(3, 9)->QueryLogPath(), path(3, 9, 'a').c_str());
+  }
+  ZelStnInfo reuse;  // takes what was freed, with other bytes
+  ASSERT_EQ(reuse.Load(other.c_str()), 0);
+  EXPECT_STREQ(taken[0]->QueryLogPath(), path(1, 3, 'a').c_str());
+  EXPECT_STREQ(taken[1]->QueryLogPath(), path(2, 7, 'a').c_str());
+  ASSERT_EQ(taken[0]->SetLogPath("F:\\X  "), 0);
+  EXPECT_STREQ(taken[0]->QueryLogPath(), "F:\\X");
+  ZelStn copy(*taken[1]);
+  delete taken[1];
+  EXPECT_STREQ(copy.QueryLogPath(), path(2, 7, 'a').c_str());
+  delete taken[0];
+}
+
 // The largest list: 4095 stations arriving in reverse order are stored sorted; placing each
 // by binary search keeps the load fast.
 TEST(StnListLoad, LargestListInReverseOrder) {
