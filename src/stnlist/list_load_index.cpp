@@ -2,6 +2,7 @@
 #include "stnlist/list_load_index.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <new>
 
 #include "platform/inlining.h"
@@ -42,7 +43,26 @@ bool ListLoadIndex::CheckAtFirstLine() {
     return false;
   m_ppByAddress = new (std::nothrow) ZelStn*[kNumbers * kNumbers]();
   m_bUsable = m_ppByAddress != nullptr;
+  m_lReserved = slot.m_dwStnSize;
   return m_bUsable;
+}
+
+bool ListLoadIndex::GrowArray() {
+  constexpr int32_t kStep = 64;
+  constexpr int32_t kLargestReserve = 1 << 24;
+  ZelStnSlot& slot = m_pList->m_StnSlot;
+  if (slot.m_dwStnSize + kStep > m_lReserved) {
+    if (m_lReserved > kLargestReserve) return false;
+    const int32_t reserve = std::max(slot.m_dwStnSize + kStep, 2 * m_lReserved);
+    ZelStn** fresh = static_cast<ZelStn**>(
+        std::realloc(slot.m_ppStn, static_cast<size_t>(reserve) * sizeof(ZelStn*)));
+    if (fresh == nullptr) return false;
+    slot.m_ppStn = fresh;
+    m_lReserved = reserve;
+  }
+  std::fill(slot.m_ppStn + slot.m_dwStnSize, slot.m_ppStn + slot.m_dwStnSize + kStep, nullptr);
+  slot.m_dwStnSize += kStep;
+  return true;
 }
 
 ListLoadIndex* ListLoadIndex::ServingFor(const ZelStnInfo* list) {
@@ -81,9 +101,13 @@ int32_t ListLoadIndex::InsertStation(ZelStnInfo* list, ZelStn* stn) {
     index->m_bUsable = false;
     return list->m_StnSlot.Insert(stn);
   }
+  // Should the memory run out here, InsertInOrder tries the 64 entries itself.
+  if (list->m_StnSlot.m_lNumStn == list->m_StnSlot.m_dwStnSize) index->GrowArray();
   const int32_t result = InsertInOrder(list->m_StnSlot, stn);
-  if (result == 0 && index->m_ppByAddress[key] == nullptr) index->m_ppByAddress[key] = stn;
-  return result;
+  if (result != 0) return result;
+  if (index->m_ppByAddress[key] == nullptr) index->m_ppByAddress[key] = stn;
+  index->LinkMonitor(stn);
+  return 0;
 }
 
 // Out of line, so that the lookup of every TBC line stays a few instructions.
@@ -104,18 +128,48 @@ ZelTgtStn* ListLoadIndex::FindLoadedStation(void* index, uint16_t domainNo, uint
   return stn != nullptr ? &stn->m_TgtStn : nullptr;
 }
 
+namespace {
+
+// The station `byAddress` holds at `key`, or null for no key.
+const ZelStn* AtKey(ZelStn* const* byAddress, int32_t key) {
+  return key >= 0 ? byAddress[key] : nullptr;
+}
+
+}  // namespace
+
+void ListLoadIndex::LinkMonitor(ZelStn* stn) {
+  const ZelStn* monitor =
+      AtKey(m_ppByAddress, Key(stn->m_wMonitorDomainNo, stn->m_wMonitorStnNo));
+  if (monitor != nullptr) {
+    stn->m_dwMonitorId = monitor->m_dwId;
+    return;
+  }
+  if (m_bLinkAll) return;
+  try {
+    m_Unlinked.push_back(stn);
+  } catch (const std::bad_alloc&) {
+    m_bLinkAll = true;
+  }
+}
+
 // The stations of the array are those the index was given, or none when the driver has
-// discarded them since; a monitor is looked up by its numbers like any station.
+// discarded them since (and no station enters after that).
 bool ListLoadIndex::SetMonitorIds() {
   if (!m_bChecked || !m_bUsable) return false;
   const ZelStnSlot& slot = m_pList->m_StnSlot;
   const int32_t held = HeldCount(slot);
-  for (int32_t i = 0; i < held; ++i) {
-    ZelStn* stn = slot.m_ppStn[i];
-    if (stn == nullptr) continue;
-    const int32_t key = Key(stn->m_wMonitorDomainNo, stn->m_wMonitorStnNo);
-    const ZelStn* monitor = key >= 0 ? m_ppByAddress[key] : nullptr;
+  if (held == 0) return true;
+  auto link = [this](ZelStn* stn) {
+    const ZelStn* monitor =
+        AtKey(m_ppByAddress, Key(stn->m_wMonitorDomainNo, stn->m_wMonitorStnNo));
     stn->m_dwMonitorId = monitor != nullptr ? monitor->m_dwId : 0;
+  };
+  if (!m_bLinkAll) {
+    for (ZelStn* stn : m_Unlinked) link(stn);
+    return true;
+  }
+  for (int32_t i = 0; i < held; ++i) {
+    if (slot.m_ppStn[i] != nullptr) link(slot.m_ppStn[i]);
   }
   return true;
 }

@@ -3,6 +3,7 @@
 #define ZELCFG_STNLIST_LIST_LOAD_INDEX_H_
 
 #include <cstdint>
+#include <vector>
 
 #include "stnlist/stn_memory.h"
 #include "stnlist/text_store.h"
@@ -20,6 +21,9 @@ namespace zel {
 //  - Only the loader changes the array during the load, and it keeps it packed and in the
 //    station order, so a new station goes straight to its place (ZelStnSlot::Insert would
 //    first walk the array to check the order).
+//  - The array grows by 64 entries as ZelStnSlot::ExtendArray grows it, but its memory by
+//    doubling: the entries beyond its capacity wait unused for the next steps, so that the
+//    array of thousands of stations is not moved dozens of times.
 class ListLoadIndex {
  public:
   // Registers the index for the calling thread while it lives.
@@ -41,8 +45,10 @@ class ListLoadIndex {
   // index (the context): FindListStation without the thread's look-up of its index.
   static ZelTgtStn* FindLoadedStation(void* index, uint16_t domainNo, uint16_t stnNo);
 
-  // ZelStnSlot::UpdateMonitorId of the loaded list, each monitor found in the index; false
-  // (nothing done) when the index does not serve the load.
+  // ZelStnSlot::UpdateMonitorId of the loaded list; false (nothing done) when the index does
+  // not serve the load. A station whose monitor is in the index when it enters it has its
+  // monitor id from then on (the index keeps every station it is given); the others are
+  // looked up here.
   bool SetMonitorIds();
 
  private:
@@ -56,6 +62,10 @@ class ListLoadIndex {
   // Whether the index serves the load: decided at its first line, then only read.
   bool Ready() { return m_bChecked ? m_bUsable : CheckAtFirstLine(); }
   bool CheckAtFirstLine();
+  // Adds 64 entries to the full slot array; false when memory runs out.
+  bool GrowArray();
+  // Sets the monitor id of `stn`, just indexed, or leaves it to SetMonitorIds.
+  void LinkMonitor(ZelStn* stn);
 
   static thread_local ListLoadIndex* t_pActive;
   ListLoadIndex* m_pPrevious;
@@ -63,6 +73,9 @@ class ListLoadIndex {
   ZelStn** m_ppByAddress = nullptr;  // kNumbers * kNumbers entries, null for no station
   bool m_bChecked = false;           // the first line has checked the array
   bool m_bUsable = false;
+  int32_t m_lReserved = 0;           // entries the slot array's memory holds
+  std::vector<ZelStn*> m_Unlinked;   // stations whose monitor was not indexed before them
+  bool m_bLinkAll = false;           // m_Unlinked could not take a station
   LoadStationBlocks m_Blocks;
   LoadTextStore m_Texts;
 };

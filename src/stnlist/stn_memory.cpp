@@ -110,7 +110,9 @@ int32_t DestroyListStations(ZelStn** stations, int32_t count) {
   KeptStations& kept = Kept();
   int32_t destroyed = 0;
   std::lock_guard<std::mutex> hold(kept.lock);
-  for (int32_t i = 0; i < count; ++i) {
+  // Last to first: the kept list hands the blocks out again in the order of the array, and
+  // the next load of the list walks its memory forward.
+  for (int32_t i = count - 1; i >= 0; --i) {
     ZelStn* stn = stations[i];
     if (stn == nullptr) continue;
     stations[i] = nullptr;

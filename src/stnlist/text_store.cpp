@@ -116,10 +116,13 @@ char* LoadTextStore::StoreTrimmed(const char* text) {
   const size_t size = std::strlen(text) + 1;
   TextBlock* block = BlockFor(size);
   if (block == nullptr) return HeapTrimmedCopy(text, size);
+  // TrimTrailingBlanks on the length in hand; the block keeps only the trimmed bytes.
+  size_t length = size - 1;
+  while (length > 0 && (text[length - 1] == ' ' || text[length - 1] == '\t')) --length;
   char* copy = block->bytes + block->used;
-  std::memcpy(copy, text, size);
-  TrimTrailingBlanks(copy);
-  block->used += size;
+  std::memcpy(copy, text, length);
+  copy[length] = '\0';
+  block->used += length + 1;
   ++block->held;
   return copy;
 }
