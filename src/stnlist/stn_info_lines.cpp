@@ -144,6 +144,13 @@ int32_t ZelStnInfo::ParseTokenBufStn(TokenItem* tokens) {
 
 namespace {
 
+// CopyIntoField into a field of a new station, whose bytes are all zero: only the characters
+// are written (at most the field's size less one), the zero bytes after them are there already.
+template <size_t N>
+void CopyIntoNewField(char (&field)[N], const char* text) {
+  for (size_t i = 0; i + 1 < N && text[i] != '\0'; ++i) field[i] = text[i];
+}
+
 int32_t ParseStationLine(ZelStnInfo* list, TokenItem* tokens) {
   zel::ParseState& ps = zel::CurrentParseState();
   const TokenItem* name = Field(ps, tokens, 1);
@@ -178,9 +185,9 @@ int32_t ParseStationLine(ZelStnInfo* list, TokenItem* tokens) {
   stn->m_wMonitorDomainNo = monitorDomainNo;
   stn->m_wMonitorStnNo = monitorStnNo;
   // Texts of the line: copied without the pointer probes of the public setters.
-  zel::CopyIntoField(stn->m_TgtStn.m_szStnName, name->m_pszText);
-  zel::CopyIntoField(stn->m_szComputerName, computer->m_pszText);
-  zel::CopyIntoField(stn->m_TgtStn.m_szEtherHostName, host->m_pszText);
+  CopyIntoNewField(stn->m_TgtStn.m_szStnName, name->m_pszText);
+  CopyIntoNewField(stn->m_szComputerName, computer->m_pszText);
+  CopyIntoNewField(stn->m_TgtStn.m_szEtherHostName, host->m_pszText);
   stn->m_dwFlags = entry->m_dwValue;  // ENABLE 0, DISABLE 1: only the Disable bit
   if (ps.m_bDetailed) WarnIfNamesCut(stn, tokens);
   // A station the slot array cannot take is a fault of this line, not a silent loss.

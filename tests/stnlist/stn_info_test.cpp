@@ -435,10 +435,11 @@ TEST(StnListOwnership, DeepImportOwnsItsCopies) {
 // A loaded log path belongs to its station, not to the list: it outlives a reload and the
 // destruction of the list for a station taken out of it, and a replaced one leaves the others
 // intact. The paths of a load share blocks; these ones fill several, and the long one is
-// longer than any that goes into a block.
+// longer than any that goes into a block. Shift-JIS paths (a second byte 0x5C) stay as read.
 TEST(StnListOwnership, LoadedLogPathsLiveAsLongAsTheirStations) {
   auto path = [](int d, int s, char fill) {
-    return "D:\\LOGS\\" + std::to_string(d) + "_" + std::to_string(s) + "\\" +
+    const std::string folder = s % 2 != 0 ? "\x95\x5C\x83\x8D\x83\x4F" : "LOGS";  // 表ログ
+    return "D:\\" + folder + "\\" + std::to_string(d) + "_" + std::to_string(s) + "\\" +
            std::string(s == 7 ? 1500 : 90, fill);
   };
   auto listText = [&](char fill) {
