@@ -106,7 +106,7 @@ LoadStationBlocks::~LoadStationBlocks() {
 }
 
 int32_t DestroyListStations(ZelStn** stations, int32_t count) {
-  ReleaseLogPaths(stations, count);
+  HeldTextRelease texts;  // the log paths, before the stations' destructors would
   KeptStations& kept = Kept();
   int32_t destroyed = 0;
   std::lock_guard<std::mutex> hold(kept.lock);
@@ -117,6 +117,8 @@ int32_t DestroyListStations(ZelStn** stations, int32_t count) {
     if (stn == nullptr) continue;
     stations[i] = nullptr;
     ++destroyed;
+    texts.Release(stn->m_pLogPath);
+    stn->m_pLogPath = nullptr;
     stn->~ZelStn();
     KeptBlock* block = reinterpret_cast<KeptBlock*>(stn);
     if (!KeepBlock(kept, block)) ::operator delete(static_cast<void*>(block));

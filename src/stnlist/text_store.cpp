@@ -157,16 +157,12 @@ void ReleaseText(char* text) {
   ReleaseHeld(list, text, &last);
 }
 
-void ReleaseLogPaths(ZelStn* const* stations, int32_t count) {
-  BlockList& list = Blocks();
-  std::lock_guard<std::mutex> hold(list.lock);
-  TextBlock* last = nullptr;
-  for (int32_t i = 0; i < count; ++i) {
-    ZelStn* stn = stations[i];
-    if (stn == nullptr || stn->m_pLogPath == nullptr) continue;
-    ReleaseHeld(list, stn->m_pLogPath, &last);
-    stn->m_pLogPath = nullptr;
-  }
+HeldTextRelease::HeldTextRelease() { Blocks().lock.lock(); }
+
+HeldTextRelease::~HeldTextRelease() { Blocks().lock.unlock(); }
+
+void HeldTextRelease::Release(char* text) {
+  if (text != nullptr) ReleaseHeld(Blocks(), text, &m_pLast);
 }
 
 }  // namespace zel

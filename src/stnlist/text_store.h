@@ -8,9 +8,6 @@
 #define ZELCFG_STNLIST_TEXT_STORE_H_
 
 #include <cstddef>
-#include <cstdint>
-
-#include "zelcfg.h"
 
 namespace zel {
 
@@ -41,9 +38,20 @@ class LoadTextStore {
 // (std::free). Nothing for null.
 void ReleaseText(char* text);
 
-// ReleaseText of the log path of each station of the `count` entries at `stations` that is
-// not null, under one hold of the lock (a list's stations go together); the paths become null.
-void ReleaseLogPaths(ZelStn* const* stations, int32_t count);
+// ReleaseText of many texts under one hold of the lock, for a list's stations that go
+// together. While it lives, the thread releases texts only through it.
+class HeldTextRelease {
+ public:
+  HeldTextRelease();
+  ~HeldTextRelease();
+  HeldTextRelease(const HeldTextRelease&) = delete;
+  HeldTextRelease& operator=(const HeldTextRelease&) = delete;
+
+  void Release(char* text);
+
+ private:
+  TextBlock* m_pLast = nullptr;  // the block of the text released before, tried first
+};
 
 }  // namespace zel
 
