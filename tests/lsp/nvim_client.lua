@@ -2,7 +2,8 @@
 -- buf_attach_client) against `zelcfg lsp`. Reads a plan from the JSON file named by
 -- $ZELCFG_NVIM_PLAN: {"command": [...], "file": path, "requests": [{"method", "line",
 -- "character", optional "params" and "apply"}], "edits": [{"row", "col", "end_row",
--- "end_col", "lines"}] (optional), "fileencodings": ... (optional)}, opens the file with the
+-- "end_col", "lines"}] (optional), "fileencodings": ... (optional), "others": [paths]
+-- (optional: files whose diagnostics the server publishes unopened)}, opens the file with the
 -- server attached, waits for the diagnostics, makes each edit (nvim_buf_set_text, byte
 -- columns; the client sends the changes it computes) waiting for the diagnostics after it,
 -- sends each request at its position (with the further params) and writes what the client
@@ -34,9 +35,10 @@ local ok, err = pcall(function()
     cmd = plan.command,
     root_dir = vim.fn.fnamemodify(plan.file, ":h"),
     handlers = {
-      ["textDocument/publishDiagnostics"] = function(...)
-        published = published + 1
-        return publish(...)
+      -- Only the diagnostics of the file opened count: those of others come beside them.
+      ["textDocument/publishDiagnostics"] = function(err, result, ctx, config)
+        if result and result.uri == vim.uri_from_bufnr(bufnr) then published = published + 1 end
+        return publish(err, result, ctx, config)
       end,
     },
   })
@@ -55,6 +57,17 @@ local ok, err = pcall(function()
       lnum = d.lnum, col = d.col, end_lnum = d.end_lnum, end_col = d.end_col,
       severity = d.severity, message = d.message, source = d.source,
     })
+  end
+  -- The diagnostics of the files not opened, as the client keeps them for their buffers.
+  out.others = {}
+  for _, path in ipairs(plan.others or {}) do
+    local list = {}
+    for _, d in ipairs(vim.diagnostic.get(vim.uri_to_bufnr(vim.uri_from_fname(path)))) do
+      local lsp = d.user_data and d.user_data.lsp or {}
+      table.insert(list, { lnum = d.lnum, message = d.message, source = d.source,
+                           code = d.code or lsp.code })
+    end
+    out.others[vim.fn.fnamemodify(path, ":t")] = list
   end
   local client = vim.lsp.get_client_by_id(client_id)
   for _, r in ipairs(plan.requests) do

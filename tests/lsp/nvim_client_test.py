@@ -9,6 +9,7 @@ Neovim program."""
 import json
 import os
 import pathlib
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -148,6 +149,40 @@ class NeovimClient(unittest.TestCase):
         self.assertEqual(sorted(got["diagnostics"], key=key),
                          sorted(expected["diagnostics"], key=key))
         self.assertTrue(got["diagnostics"])
+
+    def test_plant_diagnostics(self):
+        # A project file names the plant's files: the findings of their audit land on the
+        # files Neovim has not opened as well, and an edit of the open one refreshes them.
+        plant = os.path.join(os.path.dirname(HERE), "plant", "plant_a")
+        with tempfile.TemporaryDirectory() as work:
+            shutil.copytree(plant, os.path.join(work, "plant"))
+            with open(os.path.join(work, ".zelcfg.toml"), "w") as f:
+                f.write('[plant]\ntarget = "plant/target.cfg"\nlist = "plant/stations.cfg"\n'
+                        'sysrev = "plant/SystemRevisionInf.txt"\ntypes = "plant/types.cfg"\n')
+            target = os.path.join(work, "plant", "target.cfg")
+            others = [os.path.join(work, "plant", n)
+                      for n in ("stations.cfg", "SystemRevisionInf.txt")]
+            with open(target, encoding="cp932", newline="") as f:
+                row = f.read().split("\r\n")[10]
+            column = len(row[:row.index("ポンプ2") + len("ポンプ")].encode())
+            before = run_neovim(target, [], fileencodings="cp932", others=others)
+            after = run_neovim(target, [], fileencodings="cp932", others=others, edits=[
+                {"row": 10, "col": column, "end_row": 10, "end_col": column + 1,
+                 "lines": ["1"]}])
+        for got in (before, after):
+            self.assertNotIn("error", got, got.get("error"))
+        audit = lambda ds: sorted((d["lnum"], d["message"].split(":")[0])  # noqa: E731
+                                  for d in ds if d["source"] == "zelcfg audit")
+        self.assertIn((10, "Station 1/6"), audit(before["diagnostics"]))
+        self.assertNotIn((10, "Station 1/6"), audit(after["diagnostics"]))
+        self.assertEqual(audit(before["diagnostics"])[0], (3, "Station 1/1, unit HKU0"))
+        # Station 1/7 of the project, on line 7 of the revision file: in neither monitoring
+        # file, of a type the type file lacks.
+        for got in (before, after):
+            self.assertEqual(
+                sorted(d["code"] for d in got["others"]["SystemRevisionInf.txt"]),
+                ["ZC150", "ZC150", "ZC156"])
+            self.assertEqual({d["lnum"] for d in got["others"]["SystemRevisionInf.txt"]}, {6})
 
     def test_setup_file_of_the_docs(self):
         # editors/neovim/zelcfg.lua as a user loads it: zelcfg on the PATH, files opened by

@@ -47,10 +47,44 @@ zelcfg_tool_case(check_project_options 1 ARGS check --warnings-as-errors --disab
   --enable ZC130 @WORK@/project_tree/plant.cfg COPY ${pl}/project_tree
   STDOUT ${plant_golden}/check_project_options.out)
 zelcfg_tool_case(check_folder_plain 0 ARGS check ${pa} STDOUT ${plant_golden}/check_folder_plain.out)
-zelcfg_tool_case(fmt_check_folder 1 ARGS fmt --check @WORK@/project_tree COPY ${pl}/project_tree
-  STDOUT ${plant_golden}/fmt_check_folder.out)
+# fmt takes the kinds of the project file as check does: forced/target.cfg is a station type
+# file there, which fmt does not format (exit 2, the others still checked).
+zelcfg_tool_case(fmt_check_folder 2 ARGS fmt --check @WORK@/project_tree COPY ${pl}/project_tree
+  STDOUT ${plant_golden}/fmt_check_folder.out
+  STDERR_MATCH "forced[/\\\\]target.cfg: is a station type file, which the library only reads\n$")
 zelcfg_tool_case(bad_project_file 2 ARGS check @WORK@/bad_project COPY ${pl}/bad_project
-  STDERR_MATCH "bad_project[/\\\\].zelcfg.toml:2:9: a rule is \"off\", \"warning\" or \"error\"\n$")
+  STDERR_MATCH "bad_project[/\\\\].zelcfg.toml:2:9: rules.ZC123: a rule is \"off\", \"warning\" or \"error\"\n$")
+
+# --- the project file's output settings (project_output/: CR LF for fmt, UTF-8 reports, the
+# plant's files): each applied, the command line's option going before it, a bad value an
+# error of its file, line and key ---
+set(po ${pl}/project_output)
+zelcfg_tool_case(fmt_project_line_ends 0 ARGS fmt ${po}/names.cfg CRLF
+  STDOUT ${plant_golden}/fmt_project_line_ends.out)
+zelcfg_tool_case(fmt_line_ends_option_first 0 ARGS fmt --line-ends lf ${po}/names.cfg LF
+  STDOUT ${plant_golden}/fmt_project_line_ends.out)
+zelcfg_tool_case(check_project_encoding 0 ARGS check --format gnu ${po}/names.cfg
+  STDOUT ${plant_golden}/check_project_encoding.out)
+zelcfg_tool_case(check_encoding_option_first 0 ARGS --encoding sjis check --format gnu ${po}/names.cfg
+  STDOUT ${plant_golden}/check_encoding_option_first.out)
+zelcfg_tool_case(audit_project_plant 1 ARGS audit --format gnu RUN_IN ${po}
+  STDOUT ${plant_golden}/audit_project_plant.out)
+zelcfg_tool_case(audit_project_encoding_option 1 ARGS audit --encoding sjis RUN_IN ${po}
+  STDOUT ${plant_golden}/audit_project_encoding_option.out)
+# Japanese messages of the library, UTF-8 as the project says (no Japanese locale needed).
+zelcfg_tool_case(check_project_encoding_japanese 0 ARGS check --format gnu ${po}/names.cfg JAPANESE
+  STDOUT ${plant_golden}/check_project_encoding_japanese.out)
+# Shift-JIS on a UTF-8 terminal, as the project says.
+zelcfg_tool_case(audit_project_shift_jis 1 ARGS audit --format gnu RUN_IN ${pl}/project_sjis
+  LOCALE UTF8 STDOUT ${plant_golden}/audit_project_shift_jis.out)
+zelcfg_tool_case(audit_bad_project 2 ARGS audit RUN_IN ${pl}/bad_output
+  STDERR_MATCH "bad_output[/\\\\].zelcfg.toml:2:13: output.line-ends: expected \"crlf\" or \"lf\"\n$")
+zelcfg_tool_case(audit_no_project 2 ARGS audit RUN_IN ${pa} STDERR ${plant_golden}/audit_one_file.err)
+foreach(command check fmt)
+  zelcfg_tool_case(bad_output_setting_${command} 2 ARGS ${command} @WORK@/bad_output/plant.cfg
+    COPY ${pl}/bad_output
+    STDERR_MATCH "bad_output[/\\\\].zelcfg.toml:2:13: output.line-ends: expected \"crlf\" or \"lf\"\n$")
+endforeach()
 zelcfg_tool_case(bad_rule_code 2 ARGS check --disable ZC12 ${pa}/target.cfg
   STDERR ${plant_golden}/bad_rule_code.err)
 

@@ -133,6 +133,8 @@ TEST(DocsTest, GuideExamplesAreWhatTheChecksPrint) {
                                            ".", &config, &error))
       << error;
   EXPECT_EQ(config.rules.size(), 2u);
+  EXPECT_EQ(Block(&doc, "project-output-file", nullptr),
+            zel_test::ReadBytes(zel_test::DataPath("project_output/.zelcfg.toml")));
 
   if (Updating()) zel_test::WriteBytes(path, doc);
   EXPECT_EQ(original, doc) << "run with ZELCFG_UPDATE_GOLDEN=1 and review the diff";

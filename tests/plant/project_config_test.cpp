@@ -8,6 +8,8 @@
 
 #include "folder_walk.h"
 #include "project_config.h"
+#include "project_output.h"
+#include "project_plant.h"
 #include "severity.h"
 #include "suppressions.h"
 #include "support/test_files.h"
@@ -63,11 +65,16 @@ TEST(ProjectConfigTest, FaultyFilesAreToldWithTheirPlace) {
     const char* text;
     const char* error;
   } cases[] = {
-      {"[rules]\nZC123 = \"loud\"\n", "p.toml:2:9: a rule is \"off\", \"warning\" or \"error\""},
+      {"[rules]\nZC123 = \"loud\"\n", "p.toml:2:9: rules.ZC123: a rule is \"off\", \"warning\" or \"error\""},
       {"[rules]\nXX123 = \"off\"\n", "p.toml:2:1: no rule code: XX123"},
-      {"[kinds]\n\"*.cfg\" = \"sysrev\"\n", "p.toml:2:11: a kind is \"target\", \"stations\" or \"types\""},
-      {"[files]\ninclude = \"*.cfg\"\n", "p.toml:2:11: a list of patterns is expected"},
-      {"[output]\nline-ends = \"cr\"\n", "p.toml:2:13: expected \"crlf\" or \"lf\""},
+      {"[kinds]\n\"*.cfg\" = \"sysrev\"\n", "p.toml:2:11: kinds.\"*.cfg\": a kind is \"target\", \"stations\" or \"types\""},
+      {"[files]\ninclude = \"*.cfg\"\n", "p.toml:2:11: files.include: a list of patterns is expected"},
+      {"[output]\nline-ends = \"cr\"\n", "p.toml:2:13: output.line-ends: expected \"crlf\" or \"lf\""},
+      {"[output]\nencoding = \"euc-jp\"\n", "p.toml:2:12: output.encoding: expected \"shift-jis\" or \"utf-8\""},
+      {"[output]\nencoding = 932\n", "p.toml:2:12: output.encoding: expected \"shift-jis\" or \"utf-8\""},
+      {"[plant]\ntarget = 3\n", "p.toml:2:10: plant.target: a file's path, relative to the project file, is expected"},
+      {"[plant]\nlist = \"\"\n", "p.toml:2:8: plant.list: a file's path, relative to the project file, is expected"},
+      {"[plant]\nstations = \"s.cfg\"\n", "p.toml:2:1: unknown key stations"},
       {"[colours]\n", "p.toml:1:2: unknown key colours"},
   };
   for (const Case& c : cases) {
@@ -81,6 +88,53 @@ TEST(ProjectConfigTest, FaultyFilesAreToldWithTheirPlace) {
   std::string error;
   EXPECT_FALSE(zelplant::ParseProjectConfig("[rules\n", "p.toml", ".", &config, &error));
   EXPECT_EQ(error.compare(0, 9, "p.toml:1:"), 0) << error;
+}
+
+// The plant's files are named relative to the project file, wherever the tool runs.
+TEST(ProjectConfigTest, PlantFilesRelativeToTheProjectFile) {
+  const std::string root = MakeTree();
+  zel_test::WriteBytes(root + "/plant/.zelcfg.toml",
+                       "[plant]\ntarget = \"a.cfg\"\nsysrev = \"../old/SystemRevisionInf.txt\"\n");
+  ProjectConfig config;
+  std::string error;
+  ASSERT_TRUE(zelplant::FindProjectConfig(root + "/plant/sub/d.cfg", &config, &error)) << error;
+  const fs::path folder = fs::absolute(root).lexically_normal();
+  EXPECT_EQ(fs::u8path(config.plant.target), folder / "plant" / "a.cfg");
+  EXPECT_EQ(fs::u8path(config.plant.sysrev), folder / "old" / "SystemRevisionInf.txt");
+  EXPECT_EQ(config.plant.list, "");
+  EXPECT_EQ(zelplant::PlantFileCount(config.plant), 2);
+  EXPECT_TRUE(zelplant::IsPlantFile(config.plant, root + "/plant/sub/../a.cfg"));
+  EXPECT_FALSE(zelplant::IsPlantFile(config.plant, root + "/plant/b.txt"));
+  const zelplant::AuditInput input = zelplant::AuditInputOf(config.plant, root + "/plant");
+  EXPECT_EQ(fs::u8path(input.target), fs::path("a.cfg"));
+  EXPECT_EQ(fs::u8path(input.sysrev), fs::path("..") / "old" / "SystemRevisionInf.txt");
+}
+
+// The report's character set: the one the project files of the checked files name.
+TEST(ProjectConfigTest, ReportEncodingOfTheFilesProjects) {
+  const std::string root = zel_test::TempPath("encodings");
+  fs::remove_all(root);
+  for (const char* dir : {"sjis", "utf8", "none"}) fs::create_directories(root + "/" + dir);
+  zel_test::WriteBytes(root + "/sjis/.zelcfg.toml", "[output]\nencoding = \"shift-jis\"\n");
+  zel_test::WriteBytes(root + "/utf8/.zelcfg.toml", "[output]\nencoding = \"utf-8\"\n");
+  struct Case {
+    std::vector<std::string> files;
+    bool agree;
+    const char* option;
+  } cases[] = {
+      {{"none/a.cfg", "-"}, true, ""},
+      {{"sjis/a.cfg", "none/a.cfg", "sjis/b.cfg"}, true, "sjis"},
+      {{"utf8/a.cfg", "-"}, true, "utf-8"},
+      {{"sjis/a.cfg", "utf8/a.cfg"}, false, ""},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> files;
+    for (const std::string& f : c.files) files.push_back(f == "-" ? f : root + "/" + f);
+    std::string option, error;
+    EXPECT_EQ(zelplant::CommonReportEncoding(files, &option, &error), c.agree) << c.files[0];
+    if (c.agree) EXPECT_EQ(option, c.option) << c.files[0];
+    else EXPECT_NE(error.find("name different output encodings"), std::string::npos) << error;
+  }
 }
 
 TEST(ProjectConfigTest, PatternsMatchPaths) {

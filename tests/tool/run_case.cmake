@@ -20,6 +20,8 @@
 #   -DOUT_RECHECK=1         "zelcfg check OUT_FILE" must then find no fault
 #   -DMASK_SAVE_TIME=1      the output is a saved file: mask the time of saving (below)
 #   -DCOPY=a|b              files (relative to SOURCE_DIR) copied into WORK before the run
+#   -DRUN_IN=dir            the tool's working folder (relative to SOURCE_DIR; "@WORK@"
+#                           allowed) instead of SOURCE_DIR
 #   -DCRLF=1                every line of standard output and of OUT_FILE ends with CR LF
 #   -DLF=1                  every line of standard output and of OUT_FILE ends with LF alone
 #
@@ -94,6 +96,12 @@ string(REPLACE "|" ";" args "${args}")
 if(DEFINED OUT_FILE)
   string(REPLACE "@WORK@" "${WORK}" OUT_FILE "${OUT_FILE}")
 endif()
+if(DEFINED RUN_IN)
+  string(REPLACE "@WORK@" "${WORK}" RUN_IN "${RUN_IN}")
+  get_filename_component(RUN_IN "${RUN_IN}" ABSOLUTE BASE_DIR "${SOURCE_DIR}")
+else()
+  set(RUN_IN "${SOURCE_DIR}")
+endif()
 
 # Runs the tool (under the emulator of the cross build) with the arguments that follow.
 function(run_tool rc_var out_var err_var)
@@ -106,11 +114,11 @@ function(run_tool rc_var out_var err_var)
     set(input INPUT_FILE "${STDIN}")
   endif()
   if(DEFINED STDOUT_TO)
-    execute_process(COMMAND ${command} WORKING_DIRECTORY "${SOURCE_DIR}" ${input}
+    execute_process(COMMAND ${command} WORKING_DIRECTORY "${RUN_IN}" ${input}
       RESULT_VARIABLE rc OUTPUT_FILE "${STDOUT_TO}" ERROR_VARIABLE err)
     set(out "")
   else()
-    execute_process(COMMAND ${command} WORKING_DIRECTORY "${SOURCE_DIR}" ${input}
+    execute_process(COMMAND ${command} WORKING_DIRECTORY "${RUN_IN}" ${input}
       RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   endif()
   set(${rc_var} "${rc}" PARENT_SCOPE)
@@ -145,7 +153,7 @@ if(CRLF OR LF)
   if(EMULATOR)
     set(command ${EMULATOR} ${command})
   endif()
-  execute_process(COMMAND ${command} WORKING_DIRECTORY "${SOURCE_DIR}"
+  execute_process(COMMAND ${command} WORKING_DIRECTORY "${RUN_IN}"
     OUTPUT_FILE "${WORK}/stdout.bytes" ERROR_QUIET)
   set(check expect_file_crlf)
   if(LF)

@@ -31,6 +31,7 @@ struct CheckOptions {
   bool quiet = false;  // no summary lines
   bool warningsAsErrors = false;
   std::vector<std::string> enable, disable;  // rule codes ("ZC123")
+  bool encodingGiven = false;  // --encoding was given: the project file's encoding yields
 };
 
 struct CompareOptions {
@@ -57,7 +58,7 @@ struct FmtOptions {
   bool diff = false;       // print what formatting would change
   bool inPlace = false;    // replace each file that is not in canonical form
   bool allowLoss = false;  // write even when a text would be cut or a designation dropped
-  std::string lineEnds = "keep";      // keep, crlf, lf
+  std::string lineEnds;               // keep, crlf, lf; empty: the project file's, else keep
   std::string fromEncoding = "sjis";  // sjis, utf-8: the character set of the files read
 };
 
@@ -70,8 +71,9 @@ struct ElementsOptions {
 };
 
 struct AuditOptions {
-  std::string target, list, sysrev, computer, folder, types;
+  std::string target, list, sysrev, computer, folder, types;  // none: the project file's
   std::string format;  // as for check
+  bool encodingGiven = false;
 };
 
 struct InitOptions {
@@ -110,6 +112,12 @@ int RunExplain(const std::string& code);
 // Serves the language server protocol on standard input and output until the client's exit
 // notification or the end of input. 0 after an orderly shutdown, 1 otherwise.
 int RunLsp();
+
+// Whether the global option `name` (--encoding) was given, to `cmd` or before it.
+bool GlobalOptionGiven(const CLI::App& app, const CLI::App& cmd, const char* name);
+// The report's character set from the project files of `files` ([output] encoding), when
+// they name one. Throws ToolError when two of them name different ones.
+void UseProjectEncoding(const std::vector<std::string>& files);
 
 // Each command's options on `app`, in the order that --help lists them: parsing them sets
 // `run` to the command with its options.

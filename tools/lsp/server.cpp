@@ -2,9 +2,12 @@
 #include "zelcfg_lsp/serve.h"
 
 #include "handlers/handlers.h"
+#include "handlers/plant_audit.h"
 #include "handlers/project_rules.h"
 #include "handlers/station_handlers.h"
 #include "handlers/stored_encoding.h"
+#include "project_plant.h"
+#include "protocol/file_uri.h"
 #include "protocol/json_reader.h"
 #include "protocol/transport.h"
 #include "zelcfg_toolkit/version.h"
@@ -50,6 +53,7 @@ const NotificationHandler kNotifications[] = {
     {"textDocument/didChange", &LspServer::DidChange},
     {"textDocument/didSave", &LspServer::DidSave},
     {"textDocument/didClose", &LspServer::DidClose},
+    {"workspace/didChangeWatchedFiles", &LspServer::DidChangeWatchedFiles},
 };
 
 json Capabilities() {
@@ -186,12 +190,37 @@ std::string RuleDocsOf(const json& params) {
   return docs != options->end() && docs->is_string() ? docs->get<std::string>() : "";
 }
 
+// Whether the client lets the server register file watchers of its own.
+bool CanWatchFiles(const json& params) {
+  const json* supported = &params;
+  for (const char* name : {"capabilities", "workspace", "didChangeWatchedFiles",
+                           "dynamicRegistration"}) {
+    if (!supported->is_object() || !supported->contains(name)) return false;
+    supported = &(*supported)[name];
+  }
+  return *supported == true;
+}
+
+// The local path of a document ("" for a document of no file).
+std::string PathOfDocument(const std::string& uri) {
+  std::string path;
+  return PathOfFileUri(uri, &path) ? path : std::string();
+}
+
+// A JSON array's text with the items `items` (a JSON text of items, or "") added at its end.
+std::string WithItems(const std::string& array, const std::string& items) {
+  if (items.empty()) return array;
+  if (array == "[]") return "[" + items + "]";
+  return array.substr(0, array.size() - 1) + "," + items + "]";
+}
+
 }  // namespace
 
 json LspServer::Initialize(const json& params) {
   if (state_ != State::kNew) throw RpcError(kInvalidRequest, "initialize was already received");
   state_ = State::kRunning;
   ruleDocs_ = RuleDocsOf(params);
+  canWatch_ = CanWatchFiles(params);
   return {{"capabilities", Capabilities()},
           {"serverInfo", {{"name", "zelcfg"}, {"version", ToolVersion()}}}};
 }
@@ -221,7 +250,63 @@ void LspServer::Publish(OpenDocument& open) {
   for (Fault& f : NotAmong(open.stored, open.faults)) open.faults.push_back(std::move(f));
   const std::string projectError = ApplyProjectRules(open.doc, &open.faults);
   if (!projectError.empty()) Log("project file ignored: " + projectError);
-  PublishText(open.doc.uri(), DiagnosticsText(open.doc, open.faults, ruleDocs_));
+  PublishText(open.doc.uri(), WithItems(DiagnosticsText(open.doc, open.faults, ruleDocs_),
+                                        AuditItemsOf(open.doc.uri())));
+}
+
+std::string LspServer::AuditItemsOf(const std::string& uri) const {
+  std::string items;
+  for (const auto& [project, files] : audits_) {
+    auto it = files.find(uri);
+    if (it == files.end() || it->second.empty()) continue;
+    items += (items.empty() ? "" : ",") + it->second;
+  }
+  return items;
+}
+
+void LspServer::RefreshAudit(const std::string& path, const std::string& except) {
+  zelplant::ProjectConfig config;
+  std::string error;
+  if (path.empty() || !zelplant::FindProjectConfig(path, &config, &error) || config.path.empty())
+    return;
+  const bool audited = audits_.count(config.path) > 0;
+  if (audited && !zelplant::IsPlantFile(config.plant, path) &&
+      !zelplant::SameFile(path, config.path))
+    return;
+  std::vector<const Document*> open;
+  for (const auto& [uri, doc] : docs_) open.push_back(&doc.doc);
+  ReplaceAudit(config.path, PlantAuditDiagnostics(config, open, ruleDocs_), except);
+  if (!audited && zelplant::PlantFileCount(config.plant) >= 2) WatchPlantFiles(config);
+}
+
+void LspServer::ReplaceAudit(const std::string& project,
+                             std::map<std::string, std::string> fresh,
+                             const std::string& except) {
+  std::map<std::string, std::string> before = std::move(audits_[project]);
+  audits_[project] = std::move(fresh);
+  for (const auto& [uri, items] : audits_[project]) before[uri];
+  for (const auto& [uri, items] : before) {
+    if (uri == except) continue;
+    auto open = docs_.find(uri);
+    if (open != docs_.end()) Publish(open->second);
+    else PublishText(uri, "[" + AuditItemsOf(uri) + "]");
+  }
+}
+
+void LspServer::WatchPlantFiles(const zelplant::ProjectConfig& config) {
+  if (!canWatch_) return;
+  json watchers = json::array();
+  for (const std::string* path : {&config.path, &config.plant.target, &config.plant.list,
+                                  &config.plant.sysrev, &config.plant.types}) {
+    std::string pattern = *path;
+    for (char& c : pattern) c = c == '\\' ? '/' : c;
+    if (!pattern.empty()) watchers.push_back({{"globPattern", pattern}});
+  }
+  const std::string id = "zelcfg-watch-" + std::to_string(++watchRequests_);
+  Send({{"jsonrpc", "2.0"}, {"id", id}, {"method", "client/registerCapability"},
+        {"params", {{"registrations", json::array({{{"id", id},
+                                                     {"method", "workspace/didChangeWatchedFiles"},
+                                                     {"registerOptions", {{"watchers", watchers}}}}})}}}});
 }
 
 void LspServer::PublishText(const std::string& uri, const std::string& diagnostics) {
@@ -237,6 +322,7 @@ void LspServer::DidOpen(const json& params) {
   docs_.erase(uri);
   auto it = docs_.emplace(uri, OpenDocument{Document(uri, text), {}, {}}).first;
   it->second.stored = StoredEncodingWarnings(it->second.doc);
+  RefreshAudit(PathOfDocument(uri), uri);
   Publish(it->second);
 }
 
@@ -269,6 +355,7 @@ void LspServer::DidChange(const json& params) {
   if (changes.empty()) return;
   // The changes apply one after the other, each to the text the one before left.
   for (const json& change : changes) ApplyChange(&open.doc, change);
+  RefreshAudit(PathOfDocument(open.doc.uri()), open.doc.uri());
   Publish(open);
 }
 
@@ -277,6 +364,7 @@ void LspServer::DidSave(const json& params) {
   auto text = params.find("text");
   if (text != params.end() && text->is_string()) open.doc.Replace(text->get<std::string>());
   open.stored = StoredEncodingWarnings(open.doc);
+  RefreshAudit(PathOfDocument(open.doc.uri()), open.doc.uri());
   Publish(open);
 }
 
@@ -284,7 +372,29 @@ void LspServer::DidClose(const json& params) {
   OpenDocument& open = DocumentOf(params);
   std::string uri = open.doc.uri();
   docs_.erase(uri);
+  // A file of a plant keeps the audit's diagnostics of its stored text.
   PublishText(uri, "[]");
+  RefreshAudit(PathOfDocument(uri), "");
+}
+
+void LspServer::DidChangeWatchedFiles(const json& params) {
+  for (const json& change : Member(params, "changes", json::value_t::array)) {
+    const std::string path = PathOfDocument(StringMember(change, "uri"));
+    if (path.empty()) continue;
+    // A project file that went, or became faulty: its plant's diagnostics go.
+    auto known = audits_.begin();
+    while (known != audits_.end() && !zelplant::SameFile(known->first, path)) ++known;
+    zelplant::ProjectConfig config;
+    std::string error;
+    if (known != audits_.end() && !(zelplant::FindProjectConfig(path, &config, &error) &&
+                                    zelplant::SameFile(config.path, path))) {
+      const std::string project = known->first;
+      ReplaceAudit(project, {}, "");
+      audits_.erase(project);
+      continue;
+    }
+    RefreshAudit(path, "");
+  }
 }
 
 json LspServer::Hover(const json& params) {

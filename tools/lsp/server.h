@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "handlers/diagnostics.h"
+#include "project_config.h"
 #include "protocol/document.h"
 #include "protocol/protocol.h"
 
@@ -50,6 +51,7 @@ class LspServer {
   void DidChange(const json& params);
   void DidSave(const json& params);
   void DidClose(const json& params);
+  void DidChangeWatchedFiles(const json& params);
   void Exit(const json& params);
 
  private:
@@ -71,6 +73,19 @@ class LspServer {
   void Publish(OpenDocument& open);
   // Sends textDocument/publishDiagnostics with `diagnostics`, a JSON array's text.
   void PublishText(const std::string& uri, const std::string& diagnostics);
+  // The audit diagnostics of `uri` that the plants' latest audits gave, as JSON items.
+  std::string AuditItemsOf(const std::string& uri) const;
+  // Audits again the plant that the project file of `path` names, when `path` is one of
+  // its files or its project file, or that plant has not been audited yet; then publishes
+  // the diagnostics of each of its files but the document `except`, whose own publishing
+  // follows.
+  void RefreshAudit(const std::string& path, const std::string& except);
+  // Keeps `fresh` as the audit of project file `project` and publishes the files of the
+  // audit before and of this one but `except`.
+  void ReplaceAudit(const std::string& project, std::map<std::string, std::string> fresh,
+                    const std::string& except);
+  // Asks a client that lets servers register for it to watch the plant's files.
+  void WatchPlantFiles(const zelplant::ProjectConfig& config);
   void Log(const std::string& text);
 
   FILE* out_;
@@ -78,6 +93,10 @@ class LspServer {
   int exitStatus_ = 1;
   std::string ruleDocs_;  // where the rules' pages are, for codeDescription; "" for none
   std::map<std::string, OpenDocument> docs_;
+  // By project file, the latest audit of its plant: by URI, the JSON items of each file.
+  std::map<std::string, std::map<std::string, std::string>> audits_;
+  bool canWatch_ = false;  // the client takes registrations of workspace/didChangeWatchedFiles
+  int watchRequests_ = 0;
 };
 
 }  // namespace zelcfg_tool

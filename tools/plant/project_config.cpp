@@ -39,7 +39,8 @@ bool ReadRules(const toml::table& rules, const std::string& path, ProjectConfig*
     RuleSeverity severity = RuleSeverity::kDefault;
     if (code == 0) return Fail(error, Place(path, key.source()), "no rule code: " + std::string(key.str()));
     if (text == nullptr || !ReadSeverity(text->get(), &severity))
-      return Fail(error, Place(path, value.source()), "a rule is \"off\", \"warning\" or \"error\"");
+      return Fail(error, Place(path, value.source()),
+                  "rules." + std::string(key.str()) + ": a rule is \"off\", \"warning\" or \"error\"");
     out->rules[code] = severity;
   }
   return true;
@@ -52,27 +53,32 @@ bool ReadKinds(const toml::table& kinds, const std::string& path, ProjectConfig*
     bool known = false;
     for (const char* kind : kKinds) known = known || (text != nullptr && text->get() == kind);
     if (!known)
-      return Fail(error, Place(path, value.source()), "a kind is \"target\", \"stations\" or \"types\"");
+      return Fail(error, Place(path, value.source()),
+                  "kinds.\"" + std::string(key.str()) + "\": a kind is \"target\", \"stations\" or \"types\"");
     out->kinds.emplace_back(std::string(key.str()), text->get());
   }
   return true;
 }
 
-bool ReadPatterns(const toml::node* node, const std::string& path, std::vector<std::string>* out,
-                  std::string* error) {
+bool ReadPatterns(const toml::table& table, const char* key, const std::string& path,
+                  std::vector<std::string>* out, std::string* error) {
+  const toml::node* node = table.get(key);
+  const std::string name = std::string("files.") + key + ": ";
   if (node == nullptr) return true;
   const auto* list = node->as_array();
-  if (list == nullptr) return Fail(error, Place(path, node->source()), "a list of patterns is expected");
+  if (list == nullptr) return Fail(error, Place(path, node->source()), name + "a list of patterns is expected");
   for (const toml::node& item : *list) {
     const auto* text = item.as_string();
-    if (text == nullptr) return Fail(error, Place(path, item.source()), "a pattern is a text");
+    if (text == nullptr) return Fail(error, Place(path, item.source()), name + "a pattern is a text");
     out->push_back(text->get());
   }
   return true;
 }
 
-bool ReadChoice(const toml::node* node, const std::string& path,
+// The text of key `key` of the [output] table, one of `choices`.
+bool ReadChoice(const toml::table& table, const char* key, const std::string& path,
                 std::initializer_list<const char*> choices, std::string* out, std::string* error) {
+  const toml::node* node = table.get(key);
   if (node == nullptr) return true;
   const auto* text = node->as_string();
   for (const char* choice : choices) {
@@ -83,7 +89,29 @@ bool ReadChoice(const toml::node* node, const std::string& path,
   }
   std::string list;
   for (const char* choice : choices) list += (list.empty() ? "\"" : " or \"") + std::string(choice) + "\"";
-  return Fail(error, Place(path, node->source()), "expected " + list);
+  return Fail(error, Place(path, node->source()), std::string("output.") + key + ": expected " + list);
+}
+
+// The path of key `key` of the [plant] table, with the project file's folder `root` before
+// it.
+bool ReadPlantPath(const toml::table& table, const char* key, const std::string& path,
+                   const std::string& root, std::string* out, std::string* error) {
+  const toml::node* node = table.get(key);
+  if (node == nullptr) return true;
+  const auto* text = node->as_string();
+  if (text == nullptr || text->get().empty())
+    return Fail(error, Place(path, node->source()),
+                std::string("plant.") + key + ": a file's path, relative to the project file, is expected");
+  *out = (fs::u8path(root) / fs::u8path(text->get())).lexically_normal().u8string();
+  return true;
+}
+
+bool ReadPlant(const toml::table& plant, const std::string& path, const std::string& root,
+               PlantFiles* out, std::string* error) {
+  return ReadPlantPath(plant, "target", path, root, &out->target, error) &&
+         ReadPlantPath(plant, "list", path, root, &out->list, error) &&
+         ReadPlantPath(plant, "sysrev", path, root, &out->sysrev, error) &&
+         ReadPlantPath(plant, "types", path, root, &out->types, error);
 }
 
 bool CheckKeys(const toml::table& table, std::initializer_list<const char*> known,
@@ -130,26 +158,33 @@ bool ParseProjectConfig(const std::string& text, const std::string& path,
   } catch (const toml::parse_error& e) {
     return Fail(error, Place(path, e.source()), std::string(e.description()));
   }
-  if (!CheckKeys(top, {"rules", "kinds", "files", "output"}, path, error)) return false;
+  if (!CheckKeys(top, {"rules", "kinds", "files", "output", "plant"}, path, error)) return false;
   const toml::table* rules = nullptr;
   const toml::table* kinds = nullptr;
   const toml::table* files = nullptr;
   const toml::table* output = nullptr;
+  const toml::table* plant = nullptr;
   if (!ReadTable(top, "rules", path, &rules, error) || !ReadTable(top, "kinds", path, &kinds, error) ||
-      !ReadTable(top, "files", path, &files, error) || !ReadTable(top, "output", path, &output, error))
+      !ReadTable(top, "files", path, &files, error) || !ReadTable(top, "output", path, &output, error) ||
+      !ReadTable(top, "plant", path, &plant, error))
     return false;
   if (rules != nullptr && !ReadRules(*rules, path, out, error)) return false;
   if (kinds != nullptr && !ReadKinds(*kinds, path, out, error)) return false;
   if (files != nullptr) {
     if (!CheckKeys(*files, {"include", "exclude"}, path, error) ||
-        !ReadPatterns(files->get("include"), path, &out->include, error) ||
-        !ReadPatterns(files->get("exclude"), path, &out->exclude, error))
+        !ReadPatterns(*files, "include", path, &out->include, error) ||
+        !ReadPatterns(*files, "exclude", path, &out->exclude, error))
       return false;
   }
   if (output != nullptr) {
     if (!CheckKeys(*output, {"line-ends", "encoding"}, path, error) ||
-        !ReadChoice(output->get("line-ends"), path, {"crlf", "lf"}, &out->lineEnds, error) ||
-        !ReadChoice(output->get("encoding"), path, {"shift-jis", "utf-8"}, &out->encoding, error))
+        !ReadChoice(*output, "line-ends", path, {"crlf", "lf"}, &out->lineEnds, error) ||
+        !ReadChoice(*output, "encoding", path, {"shift-jis", "utf-8"}, &out->encoding, error))
+      return false;
+  }
+  if (plant != nullptr) {
+    if (!CheckKeys(*plant, {"target", "list", "sysrev", "types"}, path, error) ||
+        !ReadPlant(*plant, path, root, &out->plant, error))
       return false;
   }
   return true;
@@ -158,8 +193,9 @@ bool ParseProjectConfig(const std::string& text, const std::string& path,
 bool FindProjectConfig(const std::string& file, ProjectConfig* out, std::string* error) {
   *out = ProjectConfig{};
   std::error_code ec;
-  fs::path folder = fs::absolute(fs::u8path(file), ec).parent_path();
-  if (fs::is_directory(fs::u8path(file), ec)) folder = fs::absolute(fs::u8path(file), ec);
+  fs::path folder = fs::absolute(fs::u8path(file), ec).lexically_normal();
+  if (!fs::is_directory(fs::u8path(file), ec) || !folder.has_filename())
+    folder = folder.parent_path();  // a file's folder; "plant/." is "plant/" by now
   for (;;) {
     const fs::path candidate = folder / kProjectFileName;
     if (fs::is_regular_file(candidate, ec)) {

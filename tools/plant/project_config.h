@@ -10,8 +10,13 @@
 //   include = ["**/*.cfg"]
 //   exclude = ["old/**"]
 //   [output]
-//   line-ends = "crlf"       # "crlf" or "lf"
-//   encoding = "shift-jis"   # "shift-jis" or "utf-8"
+//   line-ends = "crlf"       # "crlf" or "lf": the line ends fmt writes
+//   encoding = "shift-jis"   # "shift-jis" or "utf-8": the character set of the reports
+//   [plant]                  # the plant's files, relative to the project file's folder
+//   target = "target.cfg"
+//   list = "stations.cfg"
+//   sysrev = "project/SystemRevisionInf.txt"
+//   types = "project/types.cfg"
 #ifndef ZELCFG_PLANT_PROJECT_CONFIG_H_
 #define ZELCFG_PLANT_PROJECT_CONFIG_H_
 
@@ -25,6 +30,12 @@ namespace zelplant {
 
 enum class RuleSeverity { kDefault, kOff, kWarning, kError };
 
+// The files of the plant that the project file names, as paths with the project file's
+// folder before them; "" for a file it does not name.
+struct PlantFiles {
+  std::string target, list, sysrev, types;
+};
+
 struct ProjectConfig {
   std::string path;                    // the project file; "" when none was found
   std::string root;                    // its folder: patterns are relative to it
@@ -34,13 +45,14 @@ struct ProjectConfig {
   std::vector<std::string> exclude;
   std::string lineEnds;                // "", "crlf" or "lf"
   std::string encoding;                // "", "shift-jis" or "utf-8"
+  PlantFiles plant;
 };
 
 constexpr const char* kProjectFileName = ".zelcfg.toml";
 
 // Reads the project file `text` (named `path`, in folder `root`) into `out`. False with
-// `*error` ("<path>:<line>:<column>: <what>") for a file that is no TOML or holds an unknown
-// table, key, rule code or value.
+// `*error` ("<path>:<line>:<column>: <what>", naming the key, "output.line-ends: ...", for a
+// bad value) for a file that is no TOML or holds an unknown table, key, rule code or value.
 bool ParseProjectConfig(const std::string& text, const std::string& path,
                         const std::string& root, ProjectConfig* out, std::string* error);
 // The project file of `file`: the first .zelcfg.toml in its folder or a folder above it.

@@ -8,6 +8,8 @@
 #include "audit.h"
 #include "audit_records.h"
 #include "commands.h"
+#include "project_config.h"
+#include "project_plant.h"
 #include "zelcfg_toolkit/faults/check_report.h"
 #include "zelcfg_toolkit/files/tool_error.h"
 #include "zelcfg_toolkit/text/text_encoding.h"
@@ -16,6 +18,23 @@ namespace zelcfg_tool {
 
 namespace {
 
+bool NoFileGiven(const AuditOptions& o) {
+  return o.target.empty() && o.list.empty() && o.sysrev.empty() && o.computer.empty() &&
+         o.folder.empty() && o.types.empty();
+}
+
+// The plant's files of the project file found from the current folder (none when there is
+// no project file or it names none); *project is that file's path. Throws ToolError for a
+// faulty project file.
+zelplant::AuditInput ProjectInput(std::string* project) {
+  zelplant::ProjectConfig config;
+  std::string error;
+  if (!zelplant::FindProjectConfig(".", &config, &error)) throw ToolError(error);
+  *project = config.path;
+  return zelplant::AuditInputOf(config.plant, ".");
+}
+
+// The files named by the options.
 zelplant::AuditInput InputOf(const AuditOptions& o) {
   zelplant::AuditInput input;
   input.target = o.target;
@@ -36,9 +55,15 @@ void PrintUnusable(const FileCheck& check) {
 }  // namespace
 
 int RunAudit(const AuditOptions& options) {
-  const zelplant::AuditInput input = InputOf(options);
+  // With no file given, the project file that names them says how the report is written;
+  // else those of the files.
+  std::string project;
+  const zelplant::AuditInput input = NoFileGiven(options) ? ProjectInput(&project) : InputOf(options);
   std::string error;
   if (!zelplant::CheckAuditInput(input, &error)) throw ToolError(error);
+  if (!options.encodingGiven && !project.empty()) UseProjectEncoding({project});
+  else if (!options.encodingGiven)
+    UseProjectEncoding({input.target, input.list, input.sysrev, input.types});
   const zelplant::AuditReport audit = zelplant::Audit(input);
   ReportOptions reportOptions;
   reportOptions.quiet = true;
@@ -59,7 +84,10 @@ void AddAudit(CLI::App& app, AuditOptions& o, std::function<int()>* run) {
       "Give two or more of a target station file, a station list, the control system's "
       "system revision file (a path, or a computer and project folder) and the station type "
       "file. Each finding names its rule (ZC150 and after), the file and line of each side "
-      "and, where one is clear, the fix. Messages are in English. Exit status 0 when the "
+      "and, where one is clear, the fix. With no file given, the files that the [plant] "
+      "table of the .zelcfg.toml of the current folder (or a folder above it) names are "
+      "audited; its [output] encoding sets the report's character set unless --encoding "
+      "is given. Messages are in English. Exit status 0 when the "
       "files agree, 1 on findings, 2 when a file cannot be used.");
   cmd->add_option("--target", o.target, "The target station file");
   cmd->add_option("--list", o.list, "The station list");
@@ -71,7 +99,12 @@ void AddAudit(CLI::App& app, AuditOptions& o, std::function<int()>* run) {
   cmd->add_option("--format", o.format, "text, gnu, msvc, json or sarif, as for check")
       ->check(CLI::IsMember(std::vector<std::string>(std::begin(kCheckFormats),
                                                      std::end(kCheckFormats))));
-  cmd->callback([run, &o] { *run = [&o] { return RunAudit(o); }; });
+  cmd->callback([run, &o, &app, cmd] {
+    *run = [&o, &app, cmd] {
+      o.encodingGiven = GlobalOptionGiven(app, *cmd, "--encoding");
+      return RunAudit(o);
+    };
+  });
 }
 
 }  // namespace zelcfg_tool

@@ -10,6 +10,7 @@
 #include "commands.h"
 #include "folder_walk.h"
 #include "project_config.h"
+#include "project_output.h"
 #include "suppressions.h"
 #include "zelcfg_toolkit/faults/check_report.h"
 #include "zelcfg_toolkit/faults/fault_records.h"
@@ -95,6 +96,16 @@ static std::set<int32_t> RuleCodes(const char* option, const std::vector<std::st
   return codes;
 }
 
+bool GlobalOptionGiven(const CLI::App& app, const CLI::App& cmd, const char* name) {
+  return app.count(name) + cmd.count(name) > 0;
+}
+
+void UseProjectEncoding(const std::vector<std::string>& files) {
+  std::string option, error;
+  if (!zelplant::CommonReportEncoding(files, &option, &error)) throw ToolError(error);
+  if (!option.empty()) ChooseOutputCharset(option);
+}
+
 int RunCheck(const CheckOptions& options) {
   zelplant::SeverityOptions severities;
   severities.warningsAsErrors = options.warningsAsErrors;
@@ -103,6 +114,7 @@ int RunCheck(const CheckOptions& options) {
   std::vector<std::string> files;
   std::string error;
   if (!zelplant::ExpandFolders(options.files, &files, &error)) throw ToolError(error);
+  if (!options.encodingGiven) UseProjectEncoding(files);
 
   ReportOptions reportOptions;
   reportOptions.quiet = options.quiet;
@@ -146,7 +158,12 @@ void AddCheck(CLI::App& app, CheckOptions& o, std::function<int()>* run) {
                 "Report every warning that is on as an error (exit status 1)");
   cmd->add_option("--enable", o.enable, "Turn on a rule that the project file turns off (ZC123)");
   cmd->add_option("--disable", o.disable, "Turn a rule off (ZC123)");
-  cmd->callback([run, &o] { *run = [&o] { return RunCheck(o); }; });
+  cmd->callback([run, &o, &app, cmd] {
+    *run = [&o, &app, cmd] {
+      o.encodingGiven = GlobalOptionGiven(app, *cmd, "--encoding");
+      return RunCheck(o);
+    };
+  });
 }
 
 }  // namespace zelcfg_tool

@@ -10,6 +10,7 @@
 
 #include "commands.h"
 #include "folder_walk.h"
+#include "project_config.h"
 #include "zelcfg.h"
 #include "zelcfg_toolkit/faults/load_failure.h"
 #include "zelcfg_toolkit/files/binary_stdout.h"
@@ -103,12 +104,27 @@ void Format(FormattedFile& f, const FmtOptions& o) {
   f.outcome = Outcome::kFormatted;
 }
 
+// The options for the file at `path`: a kind or line ends the call does not give are those of
+// its project file. Throws ToolError for a faulty project file.
+FmtOptions WithProjectSettings(const FmtOptions& o, const std::string& path) {
+  FmtOptions own = o;
+  zelplant::ProjectConfig config;
+  std::string error;
+  if (path == kStdinPath) return own;
+  if (!zelplant::FindProjectConfig(path, &config, &error)) throw ToolError(error);
+  if (own.kind.empty()) own.kind = zelplant::KindOfFile(config, path);
+  if (own.lineEnds.empty()) own.lineEnds = config.lineEnds;
+  return own;
+}
+
 // Every file is formatted, whatever became of the others; each one refused is named.
+// `o` holds no files: it is copied for each.
 FormattedFile FormatOne(const std::string& path, const FmtOptions& o) {
   FormattedFile f;
   try {
-    f.file = OpenInput(path, o.kind);
-    Format(f, o);
+    const FmtOptions own = WithProjectSettings(o, path);
+    f.file = OpenInput(path, own.kind);
+    Format(f, own);
   } catch (const ToolError& e) {
     ReportProblem(e);
     if (f.outcome == Outcome::kRefused) return f;  // its text was the problem, not the file
@@ -184,8 +200,10 @@ int RunFmt(const FmtOptions& options) {
   if (!zelplant::ExpandFolders(options.files, &paths, &error)) throw ToolError(error);
   CheckCall(options, std::max(paths.size(), options.files.size()));
   if (!options.out.empty()) CheckOutputPath(options.out);
+  FmtOptions settings = options;
+  settings.files.clear();
   std::vector<FormattedFile> files;
-  for (const std::string& path : paths) files.push_back(FormatOne(path, options));
+  for (const std::string& path : paths) files.push_back(FormatOne(path, settings));
   if (!WritesFiles(options)) return Report(files, options);
   return Write(files, options);
 }

@@ -1,6 +1,7 @@
 #include "protocol/file_uri.h"
 
 #include <cctype>
+#include <cstring>
 
 namespace zelcfg_tool {
 
@@ -49,6 +50,23 @@ bool PathOfFileUri(const std::string& uri, std::string* path) {
       (*path)[3] == '/')
     path->erase(0, 1);
   return true;
+}
+
+std::string FileUriOfPath(const std::string& path) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file://";
+  if (path.empty() || (path[0] != '/' && path[0] != '\\')) uri += '/';
+  for (char c : path) {
+    const unsigned char b = static_cast<unsigned char>(c == '\\' ? '/' : c);
+    if ((b < 0x80 && std::isalnum(b)) || (b != 0 && std::strchr("-._~/:", b) != nullptr)) {
+      uri += static_cast<char>(b);
+    } else {
+      uri += '%';
+      uri += kHex[b >> 4];
+      uri += kHex[b & 15];
+    }
+  }
+  return uri;
 }
 
 }  // namespace zelcfg_tool

@@ -12,6 +12,10 @@ namespace zelcfg_tool {
 // escape that is not two hexadecimal digits or stands for a zero byte.
 bool PathOfFileUri(const std::string& uri, std::string* path);
 
+// The "file:" URI of a local path: "\\" written "/", a path with a drive as "file:///C:/...",
+// every byte but letters, digits, "-._~/:" percent-escaped.
+std::string FileUriOfPath(const std::string& path);
+
 }  // namespace zelcfg_tool
 
 #endif  // ZELCFG_TOOL_LSP_FILE_URI_H_
