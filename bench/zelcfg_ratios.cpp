@@ -65,18 +65,6 @@ std::vector<std::string> AllFilePaths() {
 
 // ---- file contents ----
 
-// The stored bytes of a file whose "\n" are turned into CR LF, as the writer ends its lines.
-std::string CrLfContents(const std::string& path) {
-  const std::string lines = zelbench::FileContents(path, "r");
-  std::string text;
-  text.reserve(lines.size() + lines.size() / 16);
-  for (char c : lines) {
-    if (c == '\n') text += '\r';
-    text += c;
-  }
-  return text;
-}
-
 // The lines of a text, each with its "\n", grouped `per` to a piece.
 std::vector<std::string> LinePieces(const std::string& text, int per) {
   std::vector<std::string> pieces;
@@ -319,9 +307,11 @@ void MeasureLoads() {
 // The CPU figure where the thread clock only moves in steps of 10 to 16 ms, as long as a
 // whole save or longer: every round runs the work and then the floor kBatch times in a row,
 // and the ratio is that of the sums over all rounds, so that each side spans dozens of steps
-// of the clock instead of a few.
+// of the clock instead of a few. The floor of a save takes about 1 ms of CPU: 40 in a row
+// over 11 rounds are some 45 steps, where a step gained or lost at the ends of each round
+// moves the ratio by a few hundredths (with 10 in a row it moved by a tenth or more).
 Figure SummedCpuFigure(const std::function<void()>& work, const std::function<void()>& floor) {
-  constexpr int kBatch = 10;
+  constexpr int kBatch = 40;
   const auto batch = [](const std::function<void()>& f) {
     return [&f] {
       for (int i = 0; i < kBatch; ++i) f();
@@ -345,7 +335,10 @@ void MeasureSave() {
   if (info.Load(g_files.Target(kLargest).c_str()) != 0) return;
   const std::string saved = g_files.Scratch("saved.txt");
   const std::string floorPath = g_files.Scratch("saved_floor.txt");
-  const std::string bytes = CrLfContents(g_files.Target(kLargest));
+  // The floor writes exactly the bytes Save writes (the loaded file has a comment line and
+  // lines that Save puts together), as Save writes them.
+  if (info.Save(saved.c_str(), nullptr) != 0) return;
+  const std::string bytes = zelbench::FileContents(saved, "rb");
   const std::function<void()> save = [&] { info.Save(saved.c_str(), nullptr); };
   const std::function<void()> floor = [&] { zelbench::ReplaceWithBytes(floorPath, bytes); };
   const std::vector<Sample> samples = Alternate(save, floor);

@@ -146,6 +146,18 @@ ZEL_CAPI int32_t ZEL_STDCALL ZelReplaceFileContents(const char* path, const char
 ZEL_CAPI int32_t ZEL_STDCALL ZelReplaceFileBytes(const char* path, const char* data,
                                                  uint32_t size);
 
+/// How the library reads every path it is given (the files of Load, Examine, Save, the
+/// replacements and comparisons above and below, a header file): 1 as UTF-8, 0 (the start)
+/// in the system's ANSI code page, as the narrow file functions of Windows read them. On
+/// Windows a path reaches the file system through its wide functions, so that with UTF-8 a
+/// name may hold any character the file system holds, also one the ANSI code page lacks (a
+/// UTF-8 path that is no valid UTF-8 opens nothing: -4). Elsewhere a path is passed on as its
+/// bytes whatever is chosen. The names the library writes into its reports and records are
+/// the paths as given. The choice holds for the whole process: make it before any thread
+/// hands the library a path. Returns the choice before (0 or 1); -2 for another value
+/// (nothing changes).
+ZEL_CAPI int32_t ZEL_STDCALL ZelUseUtf8Paths(int32_t utf8);
+
 /// \name Keyword lookups
 /// Lookups between the keywords of the station header and unit fields and the numbers a
 /// record stores for them (see the numbers above ZelTgtStn), taken from the keyword table

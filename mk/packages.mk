@@ -4,10 +4,11 @@ PACKAGES_DIR := build/packages
 DEB_DIR := build/deb
 # What building the packages needs: the compilers and headers of the library and the tool
 # (its language server's RapidJSON and the project file's TOML reader among them), help2man
-# for the manual pages, and (used only here) dpkg-dev's dpkg-shlibdeps and file, which CPack's
-# DEB generator runs, and lintian, which checks the packages.
+# for the manual pages, LLVM's linker, which lays out the tool's code (tools/cli), and (used
+# only here) dpkg-dev's dpkg-shlibdeps and file, which CPack's DEB generator runs, and
+# lintian, which checks the packages.
 PACKAGE_BUILD_PACKAGES := cmake g++ make pkg-config python3 libcli11-dev nlohmann-json3-dev \
-  rapidjson-dev libtomlplusplus-dev help2man dpkg-dev file lintian
+  rapidjson-dev libtomlplusplus-dev help2man lld-14 dpkg-dev file lintian
 # The packages are built as Debian builds its own, with its compiler and linker flags
 # (hardening), installed into /usr.
 DEB_FLAGS = -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DZELCFG_BUILD_TESTS=OFF \

@@ -41,7 +41,8 @@ int32_t Replace(const char* path, const char* data, uint32_t size,
   if (size > 0 && (data == nullptr || !platform::IsReadable(data, size)))
     return general::kInvalidArgument;
   platform::ReplacementFile file;
-  if (platform::BeginReplace(path, &file) != 0) return general::kFileOpenFailed;
+  if (platform::BeginReplace(path, &file, platform::OldFileIdentity::kNotAsked) != 0)
+    return general::kFileOpenFailed;
   if (!write(data, size, &file)) {
     platform::AbandonReplace(&file);
     return general::kFileCloseFailed;

@@ -1,6 +1,8 @@
 // File identities and regular files opened for reading without waiting.
 #include "platform/file_identity.h"
 
+#include "platform/system_path.h"
+
 #if defined(_WIN32)
 #include <fcntl.h>
 #include <io.h>
@@ -52,8 +54,8 @@ FileIdentity IdentityOfOpenFile(void* handle, unsigned long* attributes) {
 FileIdentity IdentityOfPath(const char* path) {
   FileIdentity id = {false, 0, 0};
   // No access rights: asking who a file is works on files this user may not read.
-  HANDLE handle = CreateFileA(path, 0, kShareAll, nullptr, OPEN_EXISTING,
-                              FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  HANDLE handle = CreateFileOfPath(path, 0, kShareAll, nullptr, OPEN_EXISTING,
+                                   FILE_FLAG_BACKUP_SEMANTICS);
   if (handle == INVALID_HANDLE_VALUE) return id;
   BY_HANDLE_FILE_INFORMATION info;
   id = IdentityOfHandle(handle, &info);
@@ -65,8 +67,8 @@ RegularFileReader OpenRegularForRead(const char* path) {
   RegularFileReader reader = {nullptr, 0, {false, 0, 0}};
   // Without FILE_FLAG_BACKUP_SEMANTICS a folder cannot be opened; a named pipe or device is
   // opened without waiting and refused by its type below.
-  HANDLE handle = CreateFileA(path, GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE handle = CreateFileOfPath(path, GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+                                   FILE_ATTRIBUTE_NORMAL);
   if (handle == INVALID_HANDLE_VALUE) return reader;
   BY_HANDLE_FILE_INFORMATION info;
   const FileIdentity id = IdentityOfHandle(handle, &info);

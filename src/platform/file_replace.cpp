@@ -19,10 +19,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <new>
 
 #include "platform/platform.h"
+#include "platform/system_path.h"
 
 #if defined(_WIN32)
 #include <fcntl.h>
@@ -188,24 +190,79 @@ void StripLongPrefix(char* path) {
   }
 }
 
-// What BeginReplace learns of the target before it replaces it: each question of a path
-// opens the file again, which costs more than the rest of a small save.
+// What BeginReplace learns of the target before it replaces it, all from the one handle it
+// opens: each question of a path opens the file again, and under Wine each open and each
+// question of the volume is a round trip to another process, which costs more than the rest
+// of a small save.
 struct TargetFacts {
   bool missing = false;    // nothing is there (which is no reason to refuse)
   bool writable = false;   // the file could be opened for writing by this user
   unsigned long attributes = INVALID_FILE_ATTRIBUTES;  // of the final file, when opened
+  std::unique_ptr<char[]> access;  // its access list (a self-relative security descriptor),
+                                   // null when it could not be read
 };
 
-// Opens the existing file at `path` to learn its final name: for writing when this user may
-// (which MayReplaceTarget then needs not ask again), else with no access rights, which works
-// even on files this user may not write (MayReplaceTarget judges those afterwards).
-HANDLE OpenTargetToResolve(const char* path, TargetFacts* facts) {
-  constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-  HANDLE handle = CreateFileA(path, GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr);
-  facts->writable = handle != INVALID_HANDLE_VALUE;
-  if (facts->writable) return handle;
-  return CreateFileA(path, 0, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
-                     nullptr);
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+// The access list of the file open as `handle` (with READ_CONTROL), to be given to its
+// temporary from the start; null when it cannot be read (the temporary then gets the
+// folder's default). Most lists fit a small first room, which spares asking for the size
+// first.
+std::unique_ptr<char[]> AccessListOf(HANDLE handle) {
+  constexpr DWORD kFirstRoom = 1024;
+  char first[kFirstRoom];
+  DWORD needed = 0;
+  if (GetKernelObjectSecurity(handle, DACL_SECURITY_INFORMATION, first, sizeof first, &needed)) {
+    if (needed == 0 || needed > sizeof first) needed = sizeof first;
+    std::unique_ptr<char[]> copy(new (std::nothrow) char[needed]);
+    if (copy) memcpy(copy.get(), first, needed);  // self-relative: its bytes are all of it
+    return copy;
+  }
+  if (GetLastError() != ERROR_INSUFFICIENT_BUFFER || needed == 0) return nullptr;
+  std::unique_ptr<char[]> buffer(new (std::nothrow) char[needed]);
+  if (!buffer ||
+      !GetKernelObjectSecurity(handle, DACL_SECURITY_INFORMATION, buffer.get(), needed, &needed)) {
+    return nullptr;
+  }
+  return buffer;
+}
+
+// Opens the existing file at `path` to learn its final name: for writing, with the right to
+// read its access list, when this user may (which MayReplaceTarget then needs not ask again);
+// else for writing alone; else with no access rights, which works even on files this user
+// may not write (MayReplaceTarget judges those afterwards). `*readControl` tells whether the
+// access list may be read through the handle.
+HANDLE OpenTargetToResolve(const char* path, TargetFacts* facts, bool* readControl) {
+  const DWORD rights[] = {GENERIC_WRITE | READ_CONTROL, GENERIC_WRITE};
+  for (DWORD access : rights) {
+    HANDLE handle = CreateFileOfPath(path, access, kShareAll, nullptr, OPEN_EXISTING, 0);
+    if (handle == INVALID_HANDLE_VALUE) continue;
+    facts->writable = true;
+    *readControl = (access & READ_CONTROL) != 0;
+    return handle;
+  }
+  *readControl = false;
+  return CreateFileOfPath(path, 0, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS);
+}
+
+// The attributes of the file open as `handle`; INVALID_FILE_ATTRIBUTES when they cannot be
+// asked. Unlike the file's identity they need no question of the volume.
+unsigned long AttributesOfOpenFile(HANDLE handle) {
+  FILE_BASIC_INFO info;
+  if (!GetFileInformationByHandleEx(handle, FileBasicInfo, &info, sizeof info)) {
+    return INVALID_FILE_ATTRIBUTES;
+  }
+  return info.FileAttributes;
+}
+
+// The name the system gives the file open as `handle` ("\\?\C:\..."), in the paths'
+// encoding; false when it cannot be had, does not fit `size` bytes, or holds characters that
+// encoding lacks: saving under a name in which they were replaced would create some other
+// file.
+bool FinalNameOf(HANDLE handle, char* out, size_t size) {
+  const DWORD length = FinalPathOfHandle(handle, out, static_cast<DWORD>(size),
+                                         FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+  return length != 0 && length < size;
 }
 
 // Replaces `path` in place by the file it finally names, following symbolic links (and the
@@ -213,31 +270,32 @@ HANDLE OpenTargetToResolve(const char* path, TargetFacts* facts) {
 // new contents. A path that names nothing yet is kept. A link whose target cannot be opened
 // (a dangling link, or one this user may not follow) is refused: only an open file tells its
 // final name, and moving over the link would put a plain file in the link's place. An
-// ordinary file whose final name cannot be read keeps the name it was given. The identity of
-// the file, when there is one and it can be asked, goes to `*identity`, and what the open
-// told of it to `*facts`.
-bool ResolveFinalTarget(char* path, size_t size, FileIdentity* identity, TargetFacts* facts) {
-  const DWORD attributes = GetFileAttributesA(path);
+// ordinary file whose final name cannot be read keeps the name it was given. What the open
+// told of the file goes to `*facts`, and its identity, when `askIdentity` and it can be
+// asked, to `*identity`.
+bool ResolveFinalTarget(char* path, size_t size, bool askIdentity, FileIdentity* identity,
+                        TargetFacts* facts) {
+  const DWORD attributes = AttributesOfPath(path);
   if (attributes == INVALID_FILE_ATTRIBUTES) {
     facts->missing = GetLastError() == ERROR_FILE_NOT_FOUND;
     return true;
   }
   const bool isLink = (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
-  HANDLE handle = OpenTargetToResolve(path, facts);
+  bool readControl = false;
+  HANDLE handle = OpenTargetToResolve(path, facts, &readControl);
   if (handle == INVALID_HANDLE_VALUE) return !isLink;
-  *identity = IdentityOfOpenFile(handle, &facts->attributes);
+  if (askIdentity) {
+    *identity = IdentityOfOpenFile(handle, &facts->attributes);
+  } else {
+    // The path's own attributes are the file's unless the path is a link.
+    facts->attributes = isLink ? AttributesOfOpenFile(handle) : attributes;
+  }
+  if (readControl) facts->access = AccessListOf(handle);
   char finalName[sizeof(ReplacementFile::finalPath)];
-  const DWORD length = GetFinalPathNameByHandleA(handle, finalName, sizeof finalName,
-                                                 FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+  const bool named = FinalNameOf(handle, finalName, sizeof finalName);
   CloseHandle(handle);
-  if (length == 0 || length >= sizeof finalName) return !isLink;
+  if (!named) return !isLink;
   StripLongPrefix(finalName);
-  // A name with characters outside the ANSI code page comes back with '?' in their place;
-  // saving under it would create some other file.
-  const char* afterPrefix = strncmp(finalName, kLongPrefix, sizeof kLongPrefix - 1) == 0
-                                ? finalName + sizeof kLongPrefix - 1
-                                : finalName;
-  if (strchr(afterPrefix, '?')) return !isLink;
   return CopyPath(path, size, finalName) || !isLink;
 }
 
@@ -270,7 +328,7 @@ void RemoveLeftovers(const char* finalPath) {
   const size_t folderLength = FolderLength(finalPath);
   const char* base = finalPath + folderLength;
   WIN32_FIND_DATAA found;
-  HANDLE search = FindFirstFileA(pattern, &found);
+  HANDLE search = FindFirstOfPattern(pattern, &found);
   if (search == INVALID_HANDLE_VALUE) return;
   const unsigned long self = CurrentProcessId();
   do {
@@ -281,33 +339,9 @@ void RemoveLeftovers(const char* finalPath) {
     if (folderLength + strlen(found.cFileName) >= sizeof leftover) continue;
     memcpy(leftover, finalPath, folderLength);
     strcpy(leftover + folderLength, found.cFileName);
-    DeleteFileA(leftover);
-  } while (FindNextFileA(search, &found));
+    DeletePath(leftover);
+  } while (FindNextOfPattern(search, &found));
   FindClose(search);
-}
-
-// The access list of the existing file, to be given to its temporary from the start; null
-// when it cannot be read (the temporary then gets the folder's default). Freed with delete[].
-// Most lists fit a small first room, which spares asking for the size first (each question
-// opens the file again).
-SECURITY_DESCRIPTOR* AccessListOf(const char* path) {
-  constexpr DWORD kFirstRoom = 1024;
-  char first[kFirstRoom];
-  DWORD needed = 0;
-  if (GetFileSecurityA(path, DACL_SECURITY_INFORMATION, first, sizeof first, &needed)) {
-    if (needed == 0 || needed > sizeof first) needed = sizeof first;
-    char* copy = new (std::nothrow) char[needed];
-    if (copy) memcpy(copy, first, needed);  // a self-relative descriptor: its bytes are all of it
-    return reinterpret_cast<SECURITY_DESCRIPTOR*>(copy);
-  }
-  if (GetLastError() != ERROR_INSUFFICIENT_BUFFER || needed == 0) return nullptr;
-  char* buffer = new (std::nothrow) char[needed];
-  if (!buffer) return nullptr;
-  if (!GetFileSecurityA(path, DACL_SECURITY_INFORMATION, buffer, needed, &needed)) {
-    delete[] buffer;
-    return nullptr;
-  }
-  return reinterpret_cast<SECURITY_DESCRIPTOR*>(buffer);
 }
 
 // Wraps a handle opened for writing in a text-mode stream (`mode` "wt" or "w+t"); closes the
@@ -329,27 +363,25 @@ FILE* TextStreamOver(HANDLE handle, int openFlags, const char* mode) {
   return stream;
 }
 
-// Creates a new temporary beside the target, with the old file's access list when there is
-// one, and wraps it in a text-mode stream. `*error` receives the system's error when the
-// file cannot be created.
-FILE* CreateTempStream(const char* finalPath, bool existing, char* tempPath, size_t size,
+// Creates a new temporary beside the target, with the old file's access list `access` when
+// there is one, and wraps it in a text-mode stream. `*error` receives the system's error when
+// the file cannot be created.
+FILE* CreateTempStream(const char* finalPath, char* access, char* tempPath, size_t size,
                        DWORD* error) {
-  SECURITY_DESCRIPTOR* access = existing ? AccessListOf(finalPath) : nullptr;
   SECURITY_ATTRIBUTES attributes = {sizeof attributes, access, FALSE};
   HANDLE handle = INVALID_HANDLE_VALUE;
   *error = ERROR_FILE_EXISTS;
   for (int attempt = 0; attempt < kMaxTempAttempts; ++attempt) {
     if (!TempPathFor(finalPath, CurrentProcessId(), attempt, tempPath, size)) break;
-    handle = CreateFileA(tempPath, GENERIC_WRITE, FILE_SHARE_READ, access ? &attributes : nullptr,
-                         CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    handle = CreateFileOfPath(tempPath, GENERIC_WRITE, FILE_SHARE_READ,
+                              access ? &attributes : nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL);
     if (handle != INVALID_HANDLE_VALUE) break;
     *error = GetLastError();
     if (*error != ERROR_FILE_EXISTS && *error != ERROR_ALREADY_EXISTS) break;
   }
-  delete[] reinterpret_cast<char*>(access);
   if (handle == INVALID_HANDLE_VALUE) return nullptr;
   FILE* stream = TextStreamOver(handle, _O_WRONLY, "wt");
-  if (!stream) DeleteFileA(tempPath);
+  if (!stream) DeletePath(tempPath);
   return stream;
 }
 
@@ -397,8 +429,8 @@ bool FinishStaged(ReplacementFile* file) {
 // ---- The steps of an in-place copy ----
 
 intptr_t OpenInPlace(const char* path) {
-  HANDLE handle = CreateFileA(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE handle = CreateFileOfPath(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
   return handle == INVALID_HANDLE_VALUE ? -1 : reinterpret_cast<intptr_t>(handle);
 }
 
@@ -460,7 +492,7 @@ void KeepAttributes(DWORD attributes, FILE* stream) {
 // Moves the new file over the target. The write-through flag returns only once the move is
 // on the disk.
 bool MoveOverTarget(const char* tempPath, const char* finalPath) {
-  return MoveFileExA(tempPath, finalPath, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+  return MovePath(tempPath, finalPath, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
 // The temporary must be closed before it can be moved (its handle does not share deletion);
@@ -474,7 +506,7 @@ bool FinishReplacement(ReplacementFile* file, bool inPlace) {
   return closed && MoveOverTarget(file->tempPath, file->finalPath);
 }
 
-void RemoveTemp(const char* tempPath) { DeleteFileA(tempPath); }
+void RemoveTemp(const char* tempPath) { DeletePath(tempPath); }
 
 }  // namespace
 
@@ -498,12 +530,13 @@ bool WriteReplacementBytes(ReplacementFile* file, const char* data, size_t size)
   return true;
 }
 
-int32_t BeginReplace(const char* target, ReplacementFile* file) {
+int32_t BeginReplace(const char* target, ReplacementFile* file, OldFileIdentity identity) {
   if (!file) return kCannotOpen;
   ClearReplacement(file);
   if (!target || !CopyPath(file->finalPath, sizeof file->finalPath, target)) return kCannotOpen;
   TargetFacts facts;
-  if (!ResolveFinalTarget(file->finalPath, sizeof file->finalPath, &file->oldIdentity, &facts)) {
+  if (!ResolveFinalTarget(file->finalPath, sizeof file->finalPath,
+                          identity == OldFileIdentity::kAsked, &file->oldIdentity, &facts)) {
     return kCannotOpen;
   }
   if (!MayReplaceTarget(facts)) return kCannotOpen;
@@ -511,12 +544,12 @@ int32_t BeginReplace(const char* target, ReplacementFile* file) {
   std::lock_guard<std::mutex> turn(TempTurns());
   RemoveLeftovers(file->finalPath);
   DWORD error = 0;
-  file->stream = CreateTempStream(file->finalPath, file->oldIdentity.known, file->tempPath,
+  file->stream = CreateTempStream(file->finalPath, facts.access.get(), file->tempPath,
                                   sizeof file->tempPath, &error);
   if (file->stream) return kOk;
   file->tempPath[0] = '\0';
   // The folder takes no new file, but the file itself may be written (MayReplaceTarget).
-  if (error != ERROR_ACCESS_DENIED || !file->oldIdentity.known) return kCannotOpen;
+  if (error != ERROR_ACCESS_DENIED || facts.missing) return kCannotOpen;
   file->stream = CreateStagingStream();
   if (!file->stream) return kCannotOpen;
   file->method = ReplaceMethod::kInPlace;
@@ -903,7 +936,7 @@ bool WriteReplacementBytes(ReplacementFile* file, const char* data, size_t size)
   return file->descriptor >= 0 && WriteAll(file->descriptor, data, size);
 }
 
-int32_t BeginReplace(const char* target, ReplacementFile* file) {
+int32_t BeginReplace(const char* target, ReplacementFile* file, OldFileIdentity) {
   if (!file) return kCannotOpen;
   ClearReplacement(file);
   if (!target || !CopyPath(file->finalPath, sizeof file->finalPath, target)) return kCannotOpen;

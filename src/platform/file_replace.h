@@ -50,12 +50,19 @@ struct ReplacementFile {
   int descriptor;            // POSIX: the descriptor written to (kRename: the temporary's,
                              // held and locked until the move; kDirect: the pipe's or
                              // device's); -1 otherwise
-  FileIdentity oldIdentity;  // the file being replaced; unknown when there is none yet
+  FileIdentity oldIdentity;  // the file being replaced; unknown when there is none yet, and
+                             // on Windows unless BeginReplace was asked for it
   unsigned long oldAttributes;  // Windows: that file's attributes, read once at the start
   StagedBytes staged;        // kInPlace: the new contents, once the stream is finished
   char tempPath[4096];
   char finalPath[4096];
 };
+
+// Whether BeginReplace learns the identity of the file being replaced (oldIdentity), which a
+// caller needs only to tell that file from others it reads. On Windows it takes a question
+// of the volume, which under Wine is a round trip to another process that costs more than
+// the rest of a small save; on POSIX systems it comes with what a replacement asks anyway.
+enum class OldFileIdentity { kAsked, kNotAsked };
 
 // Starts a replacement. Returns 0, or -4 when the temporary cannot be created or the target
 // exists and may not be written (the target is untouched). Links are followed only where the
@@ -65,7 +72,8 @@ struct ReplacementFile {
 // target cannot be opened (a dangling link) also gives -4; on POSIX systems the file such a
 // link names is created. A pipe or device is written where it is (no temporary); a pipe with
 // no reader gives -4 at once.
-int32_t BeginReplace(const char* target, ReplacementFile* file);
+int32_t BeginReplace(const char* target, ReplacementFile* file,
+                     OldFileIdentity identity = OldFileIdentity::kAsked);
 // Writes `size` bytes to the replacement as they are, after what its stream holds: the
 // caller has put in the CR LF line ends itself. Each call reaches the system as one write
 // where it can, so a file composed in large pieces takes few steps. False when the bytes

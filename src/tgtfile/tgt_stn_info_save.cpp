@@ -196,7 +196,11 @@ int32_t ZelTgtStnInfo::Save(const char* path, const char* headerPath) {
   if (withHeader && !zel::IsNameableHeaderPath(headerPath)) return zel::general::kInvalidArgument;
   if (zel::AnyEmptyUnit(m_pTgtStns, m_lNumStn)) return zel::general::kInvalidArgument;
   zel::platform::ReplacementFile file;
-  if (zel::platform::BeginReplace(path, &file) != 0) return zel::general::kFileOpenFailed;
+  // The old file's identity tells a header that is the old file itself; without a header it
+  // is not asked.
+  const zel::platform::OldFileIdentity identity =
+      withHeader ? zel::platform::OldFileIdentity::kAsked : zel::platform::OldFileIdentity::kNotAsked;
+  if (zel::platform::BeginReplace(path, &file, identity) != 0) return zel::general::kFileOpenFailed;
   m_lVersion = zel::kSavedVersion;
   zel::platform::LocalTime(&m_CreateTime);
   int32_t code = zel::general::kOk;

@@ -14,11 +14,12 @@ import os
 import pty
 import re
 import shutil
-import subprocess
 import sys
 import struct
 import tempfile
 import termios
+
+from private_locale import build_locale
 
 FIXTURES = sys.argv[1]
 TOOL = sys.argv[2:]
@@ -66,15 +67,6 @@ def on_terminal(args, env):
     os.waitpid(pid, 0)
     os.close(fd)
     return b"".join(chunks)
-
-
-def build_locale(folder):
-    """A private ja_JP.UTF-8 in `folder`; False when this machine cannot build one."""
-    if shutil.which("localedef") is None:
-        return False
-    result = subprocess.run(["localedef", "-i", "ja_JP", "-f", "UTF-8", "--no-archive",
-                             os.path.join(folder, "ja_JP.UTF-8")], capture_output=True)
-    return result.returncode == 0 and os.path.exists(os.path.join(folder, "ja_JP.UTF-8", "LC_CTYPE"))
 
 
 def check_runs(work, env, label):

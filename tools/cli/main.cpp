@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "commands.h"
 #include "global_options.h"
@@ -77,4 +78,12 @@ int Main(int argc, char** argv) {
 
 }  // namespace zelcfg_tool
 
-int main(int argc, char** argv) { return zelcfg_tool::Main(argc, argv); }
+int main(int argc, char** argv) {
+  // The arguments as the system holds them (on Windows its wide ones, as UTF-8), with
+  // wildcards expanded as zelcfg.exe does for the narrow ones too (wildcards_win32.cpp).
+  std::vector<std::string> arguments = zelcfg_tool::platform::TakeArguments(argc, argv, true);
+  std::vector<char*> pointers;
+  for (std::string& argument : arguments) pointers.push_back(&argument[0]);
+  pointers.push_back(nullptr);
+  return zelcfg_tool::Main(static_cast<int>(arguments.size()), pointers.data());
+}

@@ -4,10 +4,14 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "zelcfg_toolkit/platform.h"
+
 namespace zelplant {
 namespace {
 
 namespace fs = std::filesystem;
+using zelcfg_tool::platform::PathOf;
+using zelcfg_tool::platform::PathText;
 
 bool AnyMatches(const std::vector<std::string>& patterns, const std::string& relative) {
   return std::any_of(patterns.begin(), patterns.end(),
@@ -19,8 +23,8 @@ bool AnyMatches(const std::vector<std::string>& patterns, const std::string& rel
 bool WalkFolder(const std::string& folder, const ProjectConfig& config,
                 std::vector<std::string>* files, std::string* error) {
   std::error_code ec;
-  const fs::path start = fs::u8path(folder);
-  const fs::path root = config.root.empty() ? fs::absolute(start, ec) : fs::u8path(config.root);
+  const fs::path start = PathOf(folder);
+  const fs::path root = config.root.empty() ? fs::absolute(start, ec) : PathOf(config.root);
   const std::vector<std::string> include =
       config.include.empty() ? std::vector<std::string>{"**/*.cfg"} : config.include;
   fs::recursive_directory_iterator it(start, fs::directory_options::none, ec), end;
@@ -35,10 +39,9 @@ bool WalkFolder(const std::string& folder, const ProjectConfig& config,
       return false;
     }
     if (!it->is_regular_file(ec)) continue;
-    const std::string relative =
-        fs::relative(fs::absolute(it->path(), ec), root, ec).generic_u8string();
+    const std::string relative = PathText(fs::relative(fs::absolute(it->path(), ec), root, ec));
     if (ec || !AnyMatches(include, relative) || AnyMatches(config.exclude, relative)) continue;
-    found.push_back(it->path().generic_u8string());
+    found.push_back(PathText(it->path()));
   }
   std::sort(found.begin(), found.end());
   *files = found;
@@ -50,7 +53,7 @@ bool ExpandFolders(const std::vector<std::string>& paths, std::vector<std::strin
   files->clear();
   for (const std::string& path : paths) {
     std::error_code ec;
-    if (path == "-" || !fs::is_directory(fs::u8path(path), ec)) {
+    if (path == "-" || !fs::is_directory(PathOf(path), ec)) {
       files->push_back(path);
       continue;
     }

@@ -1,4 +1,4 @@
-// Replacement behaviour of Windows files: the read-only attribute and symbolic links.
+// Replacement behaviour of Windows files: attributes, names beyond ASCII and symbolic links.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -150,13 +150,28 @@ TEST_F(ReplaceLinkTest, PipesAndDevicesAreRefusedWithoutWaiting) {
   EXPECT_EQ(Entries(), std::set<std::string>{"pipe.cfg"});
 }
 
+// Both ways BeginReplace may start: asking the old file's identity or not (Save without a
+// header) learn the old file's attributes from different questions.
+constexpr OldFileIdentity kBothIdentities[] = {OldFileIdentity::kAsked,
+                                               OldFileIdentity::kNotAsked};
+
+int32_t ReplaceAsked(const std::string& target, const char* text, OldFileIdentity identity) {
+  ReplacementFile file;
+  const int32_t begun = BeginReplace(target.c_str(), &file, identity);
+  if (begun != 0) return begun;
+  std::fputs(text, file.stream);
+  return CommitReplace(&file);
+}
+
 TEST_F(ReplaceTest, RefusesReadOnlyTarget) {
   const std::string target = PathOf("stations.cfg");
   WriteBytes(target, "old\r\n");
   ASSERT_TRUE(SetFileAttributesA(target.c_str(), FILE_ATTRIBUTE_READONLY));
-  ReplacementFile file;
-  EXPECT_EQ(BeginReplace(target.c_str(), &file), -4);
-  EXPECT_EQ(file.stream, nullptr);
+  for (OldFileIdentity identity : kBothIdentities) {
+    ReplacementFile file;
+    EXPECT_EQ(BeginReplace(target.c_str(), &file, identity), -4);
+    EXPECT_EQ(file.stream, nullptr);
+  }
   SetFileAttributesA(target.c_str(), FILE_ATTRIBUTE_NORMAL);
   EXPECT_EQ(ReadBytes(target), "old\r\n");
   EXPECT_EQ(Entries(), std::set<std::string>{"stations.cfg"});
@@ -166,9 +181,84 @@ TEST_F(ReplaceTest, KeepsHiddenAttributeOfOldFile) {
   const std::string target = PathOf("stations.cfg");
   WriteBytes(target, "old\r\n");
   ASSERT_TRUE(SetFileAttributesA(target.c_str(), FILE_ATTRIBUTE_HIDDEN));
-  ASSERT_EQ(Replace(target, "new\n"), 0);
-  EXPECT_TRUE(GetFileAttributesA(target.c_str()) & FILE_ATTRIBUTE_HIDDEN);
-  EXPECT_EQ(ReadBytes(target), "new\r\n");
+  for (OldFileIdentity identity : kBothIdentities) {
+    ASSERT_EQ(ReplaceAsked(target, "new\n", identity), 0);
+    EXPECT_TRUE(GetFileAttributesA(target.c_str()) & FILE_ATTRIBUTE_HIDDEN);
+    EXPECT_EQ(ReadBytes(target), "new\r\n");
+  }
+}
+
+// The names in `folder` as the ANSI file functions give them (the C++ library's own paths
+// take narrow names as another encoding).
+std::set<std::string> AnsiEntries(const std::string& folder) {
+  std::set<std::string> names;
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do {
+    const std::string name = found.cFileName;
+    if (name != "." && name != "..") names.insert(name);
+  } while (FindNextFileA(search, &found));
+  FindClose(search);
+  return names;
+}
+
+// Writes and reads a file through the ANSI file functions themselves (the C runtime's "C"
+// locale may not take every byte of the code page in a name).
+bool WriteAnsi(const std::string& path, const std::string& bytes) {
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  DWORD written = 0;
+  const bool ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written,
+                            nullptr) && written == bytes.size();
+  return CloseHandle(file) && ok;
+}
+
+std::string ReadAnsi(const std::string& path) {
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return "<missing>";
+  std::string bytes;
+  char chunk[4096];
+  DWORD got = 0;
+  while (ReadFile(file, chunk, sizeof chunk, &got, nullptr) && got > 0) bytes.append(chunk, got);
+  CloseHandle(file);
+  return bytes;
+}
+
+// A file name beyond ASCII in the code page of the ANSI file functions (é in Western
+// European, 日本 in Japanese), given directly and reached through a link: the final name the
+// system gives back is turned into that code page again, and the file keeps its name.
+TEST_F(ReplaceLinkTest, ReplacesFileWithNameBeyondAscii) {
+  struct CodePageName {
+    UINT codePage;
+    const char* name;
+  };
+  const CodePageName names[] = {{1252, "caf\xE9.cfg"}, {932, "\x93\xFA\x96\x7B.cfg"}};
+  const char* name = nullptr;
+  for (const CodePageName& candidate : names) {
+    if (candidate.codePage == GetACP()) name = candidate.name;
+  }
+  if (name == nullptr) GTEST_SKIP() << "no name beyond ASCII chosen for code page " << GetACP();
+  const std::string folder = dir_.string();
+  const std::string real = folder + "\\" + name;
+  if (!WriteAnsi(real, "old\r\n")) {
+    // Wine names its files in the charset of the Unix locale, which may lack the characters
+    // (a Japanese locale that was not generated).
+    GTEST_SKIP() << "this system cannot name a file " << name;
+  }
+  ASSERT_EQ(Replace(real, "direct\n"), 0);
+  EXPECT_EQ(ReadAnsi(real), "direct\r\n");
+  EXPECT_EQ(AnsiEntries(folder), std::set<std::string>{name});
+  if (MakeLink("link.cfg", name) == LinkKind::kNone) {
+    GTEST_SKIP() << "this system cannot make a symbolic link";
+  }
+  const std::string link = folder + "\\link.cfg";
+  ASSERT_EQ(Replace(link, "linked\n"), 0);
+  EXPECT_EQ(ReadAnsi(real), "linked\r\n");
+  EXPECT_TRUE(EndsWith(FinalNameOf(link), std::string("\\") + name)) << FinalNameOf(link);
+  EXPECT_EQ(AnsiEntries(folder), (std::set<std::string>{"link.cfg", name}));
 }
 
 }  // namespace

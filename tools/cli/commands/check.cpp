@@ -77,7 +77,7 @@ static FileCheck CheckOne(const std::string& path, const CheckOptions& options,
   } catch (const ToolError& e) {
     check.path = path == kStdinPath ? std::string(kStdinName) : path;
     check.failure = e.what();
-    const std::string prefix = check.path + ": ";
+    const std::string prefix = FilePrefix(check.path);
     if (check.failure.compare(0, prefix.size(), prefix) == 0)
       check.failure = check.failure.substr(prefix.size());
   }

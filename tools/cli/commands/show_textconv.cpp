@@ -23,7 +23,7 @@ namespace {
 // The reason of a ToolError about `path` without the path, which git makes up anew for
 // every run (a temporary file).
 std::string ReasonWithoutPath(const std::string& message, const std::string& path) {
-  const std::string prefix = path + ": ";
+  const std::string prefix = FilePrefix(path);
   return message.compare(0, prefix.size(), prefix) == 0 ? message.substr(prefix.size()) : message;
 }
 

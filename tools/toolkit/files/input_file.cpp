@@ -18,7 +18,7 @@ constexpr size_t kBlockSize = 64 * 1024;
 // The reason a path cannot serve as an input file, or an empty text when it can be opened.
 static std::string ReasonNotReadable(const std::string& path) {
   std::error_code ec;
-  fs::file_status st = fs::status(path, ec);
+  fs::file_status st = fs::status(platform::PathOf(path), ec);
   if (st.type() == fs::file_type::not_found) return "no such file";
   if (st.type() == fs::file_type::directory) return "is a directory, not a file";
   if (!ec && st.type() != fs::file_type::regular) return "is not a regular file";
@@ -29,7 +29,7 @@ void ReadInputBlocks(const std::string& path,
                      const std::function<bool(const char*, size_t)>& take) {
   std::string reason = ReasonNotReadable(path);
   if (!reason.empty()) throw FileError(path, reason);
-  FILE* in = std::fopen(path.c_str(), "rb");
+  FILE* in = platform::OpenFile(path, "rb");
   if (in == nullptr) throw FileError(path, "cannot be opened for reading");
   std::vector<char> buf(kBlockSize);
   size_t n;
@@ -66,7 +66,7 @@ void ReadStandardInputBlocks(const std::function<bool(const char*, size_t)>& tak
 }
 
 void WriteWholeFile(const std::string& path, const std::string& content) {
-  FILE* out = std::fopen(path.c_str(), "wb");
+  FILE* out = platform::OpenFile(path, "wb");
   if (out == nullptr) throw FileError(path, "cannot be opened for writing");
   bool failed = std::fwrite(content.data(), 1, content.size(), out) != content.size();
   failed = std::fclose(out) != 0 || failed;
@@ -75,7 +75,7 @@ void WriteWholeFile(const std::string& path, const std::string& content) {
 
 void CheckOutputPath(const std::string& path) {
   std::error_code ec;
-  if (fs::is_directory(path, ec)) throw FileError(path, "is a directory, not a file");
+  if (fs::is_directory(platform::PathOf(path), ec)) throw FileError(path, "is a directory, not a file");
 }
 
 }  // namespace zelcfg_tool

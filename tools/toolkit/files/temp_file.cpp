@@ -70,7 +70,7 @@ TempFile::TempFile(const char* suffix) {
     std::snprintf(name, sizeof name, "zelcfg-%08lx", static_cast<unsigned long>(gen()));
     fs::path candidate = dir / (std::string(name) + suffix);
     if (!fs::exists(candidate, ec)) {
-      path_ = candidate.string();
+      path_ = platform::PathText(candidate);
       RemoveOnSignal(path_);
       return;
     }

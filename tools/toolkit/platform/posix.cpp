@@ -36,9 +36,19 @@ struct MissingLocale {
   std::string charsetOfName;
 };
 
-MissingLocale& Missing() {
-  static MissingLocale missing;
-  return missing;
+// The user's locale is taken in two steps: its messages at once (the system's error texts
+// are worded in them), the rest when a charset, a character width or a conversion is first
+// asked for. Loading the character tables is most of what taking a locale costs, and a run
+// whose texts are all plain ASCII never needs them.
+struct UserLocale {
+  bool wanted = false;  // AdoptUserLocale was called
+  bool taken = false;   // setlocale has been called for the whole of it
+  MissingLocale missing;
+};
+
+UserLocale& TheUserLocale() {
+  static UserLocale locale;
+  return locale;
 }
 
 // The locale name that decides the character type category, as setlocale reads them.
@@ -51,23 +61,37 @@ std::string CtypeLocaleName() {
 }
 
 void AdoptUserLocale() {
-  MissingLocale& missing = Missing();
-  missing = MissingLocale();
-  if (std::setlocale(LC_ALL, "") == nullptr && std::setlocale(LC_CTYPE, "") == nullptr) {
-    missing.missing = true;
-    missing.charsetOfName = CharsetOfLocaleName(CtypeLocaleName());
-    // The characters of that charset still have their widths: the C library's own UTF-8
-    // locale knows them.
-    if (missing.charsetOfName == kUtf8) std::setlocale(LC_CTYPE, "C.UTF-8");
+  UserLocale& locale = TheUserLocale();
+  locale = UserLocale();
+  locale.wanted = true;
+  std::setlocale(LC_MESSAGES, "");
+}
+
+// The whole of the locale that AdoptUserLocale asked for, once.
+const MissingLocale& TakeUserLocale() {
+  UserLocale& locale = TheUserLocale();
+  if (!locale.wanted || locale.taken) return locale.missing;
+  locale.taken = true;
+  MissingLocale& missing = locale.missing;
+  if (std::setlocale(LC_ALL, "") == nullptr) {
+    std::setlocale(LC_MESSAGES, "C");  // as all categories are when the whole is refused
+    if (std::setlocale(LC_CTYPE, "") == nullptr) {
+      missing.missing = true;
+      missing.charsetOfName = CharsetOfLocaleName(CtypeLocaleName());
+      // The characters of that charset still have their widths: the C library's own UTF-8
+      // locale knows them.
+      if (missing.charsetOfName == kUtf8) std::setlocale(LC_CTYPE, "C.UTF-8");
+    }
   }
   std::setlocale(LC_NUMERIC, "C");  // numbers are written the same everywhere
+  return missing;
 }
 
 // Without the user's locale the charset comes from its name; a name that says none leaves
 // the doubt, which a terminal settles as UTF-8 (what terminals use today), a file or pipe
 // as plain bytes.
 std::string UserCharset(FILE* stream) {
-  const MissingLocale& missing = Missing();
+  const MissingLocale& missing = TakeUserLocale();
   if (missing.missing) {
     if (!missing.charsetOfName.empty()) return missing.charsetOfName;
     if (stream != nullptr && IsTerminal(stream)) return kUtf8;
@@ -77,6 +101,18 @@ std::string UserCharset(FILE* stream) {
 }
 
 std::string ArgumentCharset() { return UserCharset(stdout); }
+
+std::vector<std::string> TakeArguments(int argc, char** argv, bool) {
+  return std::vector<std::string>(argv, argv + argc);
+}
+
+FILE* OpenFile(const std::string& path, const char* mode) {
+  return std::fopen(path.c_str(), mode);
+}
+
+std::filesystem::path PathOf(const std::string& path) { return std::filesystem::path(path); }
+
+std::string PathText(const std::filesystem::path& path) { return path.generic_string(); }
 
 bool IsAsciiCharset(const std::string& charset) {
   return charset == "ANSI_X3.4-1968" || charset == "ASCII" || charset == "US-ASCII";
@@ -143,6 +179,7 @@ iconv_t ExactConverter(const std::string& from, const std::string& to) {
 
 bool ConvertCharset(const std::string& from, const std::string& to, const std::string& text,
                     std::string* out) {
+  TakeUserLocale();  // transliteration follows the character type category
   *out = text;
   const std::string target = to + "//TRANSLIT";
   iconv_t cd = iconv_open(target.c_str(), from.c_str());
@@ -157,6 +194,7 @@ bool ConvertCharset(const std::string& from, const std::string& to, const std::s
 
 bool ConvertCharsetExactly(const std::string& from, const std::string& to,
                            const std::string& text, std::string* out) {
+  TakeUserLocale();
   iconv_t cd = ExactConverter(from, to);
   std::string result;
   if (cd == reinterpret_cast<iconv_t>(-1) || !RunConverter(cd, text, OnBadInput::kFail, &result))
@@ -165,9 +203,14 @@ bool ConvertCharsetExactly(const std::string& from, const std::string& to,
   return true;
 }
 
-int CharWidth(char32_t c) { return wcwidth(static_cast<wchar_t>(c)); }
+int CharWidth(char32_t c) {
+  TakeUserLocale();
+  return wcwidth(static_cast<wchar_t>(c));
+}
 
 bool IsTerminal(FILE* stream) { return isatty(fileno(stream)) == 1; }
+
+bool WritesCharacters(FILE*) { return false; }
 
 void WriteText(FILE* stream, const char* text, size_t size, const std::string&) {
   std::fwrite(text, 1, size, stream);

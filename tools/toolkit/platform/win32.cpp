@@ -8,7 +8,16 @@
 #include <cstdlib>
 #include <string>
 
+#include "zelcfg.h"
 #include "zelcfg_toolkit/platform.h"
+
+// The runtime's reading of the wide command line, which the start-up code of a program with
+// a narrow main leaves unread.
+struct StartupInfo {
+  int newMode;
+};
+extern "C" int __cdecl __wgetmainargs(int* argc, wchar_t*** argv, wchar_t*** environment,
+                                      int expandWildcards, StartupInfo* startup);
 
 namespace zelcfg_tool {
 namespace platform {
@@ -57,13 +66,59 @@ HANDLE ConsoleOf(FILE* stream) {
   return state.console;
 }
 
+// Appends the `size` bytes at `text`, of code page `cp`, as wide characters.
+void AppendWidened(UINT cp, const char* text, size_t size, std::wstring* wide) {
+  if (size == 0) return;
+  const int n = MultiByteToWideChar(cp, 0, text, static_cast<int>(size), nullptr, 0);
+  if (n <= 0) return;
+  const size_t at = wide->size();
+  wide->resize(at + static_cast<size_t>(n));
+  MultiByteToWideChar(cp, 0, text, static_cast<int>(size), &(*wide)[at], n);
+}
+
+// The lead bytes of code page `cp` (none for a single-byte code page or UTF-8), asked of
+// the system once for the code page a thread last asked about.
+const bool* LeadBytes(UINT cp) {
+  thread_local UINT known = CP_UTF8;  // which has none
+  thread_local bool leads[256];
+  if (cp != known) {
+    CPINFO info;
+    for (bool& lead : leads) lead = false;
+    if (cp != CP_UTF8 && GetCPInfo(cp, &info) && info.MaxCharSize == 2) {
+      for (int i = 0; i + 1 < MAX_LEADBYTES && info.LeadByte[i] != 0; i += 2)
+        for (unsigned b = info.LeadByte[i]; b <= info.LeadByte[i + 1]; ++b) leads[b] = true;
+    }
+    known = cp;
+  }
+  return leads;
+}
+
+// Whether the two bytes at `p` are one character of code page `cp`.
+bool IsWholeCharacter(UINT cp, const char* p) {
+  wchar_t c;
+  return MultiByteToWideChar(cp, MB_ERR_INVALID_CHARS, p, 2, &c, 1) == 1;
+}
+
 // `text` of code page `cp` as wide characters; a byte that starts no character becomes
-// U+FFFD.
+// U+FFFD. So does the lead byte of a double-byte character whose second byte is missing or
+// is none (a text cut inside a character): the system's converter is handed whole
+// characters only, since it would take the byte after such a lead byte, a quote, into the
+// character it makes of the two.
 std::wstring Widen(UINT cp, const std::string& text) {
-  if (text.empty()) return std::wstring();
-  int n = MultiByteToWideChar(cp, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring wide(static_cast<size_t>(n), L'\0');
-  MultiByteToWideChar(cp, 0, text.data(), static_cast<int>(text.size()), &wide[0], n);
+  std::wstring wide;
+  const bool* leads = LeadBytes(cp);
+  size_t start = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (!leads[static_cast<unsigned char>(text[i])]) continue;
+    if (i + 1 < text.size() && IsWholeCharacter(cp, text.data() + i)) {
+      ++i;
+      continue;
+    }
+    AppendWidened(cp, text.data() + start, i - start, &wide);
+    wide += L'\xFFFD';
+    start = i + 1;
+  }
+  AppendWidened(cp, text.data() + start, text.size() - start, &wide);
   return wide;
 }
 
@@ -89,7 +144,42 @@ std::string UserCharset(FILE* stream) {
   return cp == CP_UTF8 ? "UTF-8" : "CP" + std::to_string(cp);
 }
 
-std::string ArgumentCharset() { return "CP" + std::to_string(GetACP()); }
+// Whether the arguments were read as UTF-8 (TakeArguments).
+static bool g_utf8Arguments = false;
+
+std::string ArgumentCharset() {
+  return g_utf8Arguments ? "UTF-8" : "CP" + std::to_string(GetACP());
+}
+
+std::vector<std::string> TakeArguments(int argc, char** argv, bool expandWildcards) {
+  int count = 0;
+  wchar_t** wide = nullptr;
+  wchar_t** environment = nullptr;
+  StartupInfo startup = {0};
+  if (__wgetmainargs(&count, &wide, &environment, expandWildcards ? 1 : 0, &startup) < 0 ||
+      wide == nullptr)
+    return std::vector<std::string>(argv, argv + argc);
+  std::vector<std::string> arguments;
+  for (int i = 0; i < count; ++i) arguments.push_back(Narrow(CP_UTF8, wide[i]));
+  g_utf8Arguments = true;
+  ZelUseUtf8Paths(1);
+  return arguments;
+}
+
+// The code page of the arguments' texts.
+static UINT ArgumentCodePage() { return g_utf8Arguments ? CP_UTF8 : CP_ACP; }
+
+FILE* OpenFile(const std::string& path, const char* mode) {
+  return _wfopen(Widen(ArgumentCodePage(), path).c_str(), Widen(CP_UTF8, mode).c_str());
+}
+
+std::filesystem::path PathOf(const std::string& path) {
+  return std::filesystem::path(Widen(ArgumentCodePage(), path));
+}
+
+std::string PathText(const std::filesystem::path& path) {
+  return Narrow(ArgumentCodePage(), path.generic_wstring());
+}
 
 bool IsAsciiCharset(const std::string& charset) { return CodePage(charset) == 20127; }
 
@@ -134,6 +224,8 @@ bool ConvertCharsetExactly(const std::string& from, const std::string& to,
 int CharWidth(char32_t) { return -1; }
 
 bool IsTerminal(FILE* stream) { return ConsoleOf(stream) != nullptr; }
+
+bool WritesCharacters(FILE* stream) { return ConsoleOf(stream) != nullptr; }
 
 void WriteText(FILE* stream, const char* text, size_t size, const std::string& charset) {
   HANDLE console = ConsoleOf(stream);

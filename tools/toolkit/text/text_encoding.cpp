@@ -99,16 +99,21 @@ void ChooseOutputCharset(const std::string& option) {
   c.charset = option;
 }
 
+// A text in plain ASCII is the same in every charset: it is passed on without asking which
+// one the stream shows (which would load the locale's character tables).
 std::string Shown(FILE* stream, const std::string& libraryText) {
+  if (IsAsciiText(libraryText.data(), libraryText.size())) return libraryText;
   return Converted(kLibraryCharset, StreamCharset(stream), libraryText);
 }
 
 std::string ShownUtf8(FILE* stream, const std::string& utf8Text) {
+  if (IsAsciiText(utf8Text.data(), utf8Text.size())) return utf8Text;
   const std::string to = StreamCharset(stream);
   return Converted(kUtf8, to.empty() ? std::string(kLibraryCharset) : to, utf8Text);
 }
 
 std::string ShownUserText(FILE* stream, const std::string& userText) {
+  if (IsAsciiText(userText.data(), userText.size())) return userText;
   const OutputChoice& c = Choice();
   std::string to = c.keepBytes ? std::string(kLibraryCharset) : StreamCharset(stream);
   return Converted(platform::ArgumentCharset(), to, userText);
@@ -127,6 +132,7 @@ bool AppendLibraryChar(const char* utf8, size_t size, std::string* out) {
 }
 
 std::string Utf8FromUser(const std::string& userText) {
+  if (IsAsciiText(userText.data(), userText.size())) return userText;
   std::string from = platform::ArgumentCharset();
   if (platform::IsAsciiCharset(from)) return userText;
   return Converted(from, kUtf8, userText);
@@ -147,8 +153,10 @@ size_t LibraryTextWidth(const std::string& libraryText) {
   return width;
 }
 
-// The charset WriteShown hands to the platform's writer with the text.
+// The charset WriteShown hands to the platform's writer with the text; empty where the
+// writer passes bytes on.
 static std::string WrittenCharset(FILE* stream) {
+  if (!platform::WritesCharacters(stream)) return std::string();
   const OutputChoice& c = Choice();
   return c.keepBytes ? std::string(kLibraryCharset)
          : !c.charset.empty() ? c.charset : platform::UserCharset(stream);
@@ -158,8 +166,7 @@ void WriteShown(FILE* stream, const std::string& shownText) {
   platform::WriteText(stream, shownText, WrittenCharset(stream));
 }
 
-ShownLines::ShownLines(FILE* stream)
-    : stream_(stream), convertTo_(StreamCharset(stream)), writeCharset_(WrittenCharset(stream)) {
+ShownLines::ShownLines(FILE* stream) : stream_(stream), writeCharset_(WrittenCharset(stream)) {
   text_.resize(kWriteSize + kWriteSize / 4);
 }
 
@@ -168,6 +175,14 @@ ShownLines::~ShownLines() { Finish(); }
 void ShownLines::Grow(size_t size) { text_.resize(std::max(text_.size() * 2, used_ + size)); }
 
 void ShownLines::AppendConverted(const char* libraryText, size_t size) {
+  if (!charsetKnown_) {
+    convertTo_ = StreamCharset(stream_);
+    charsetKnown_ = true;
+  }
+  if (convertTo_.empty()) {
+    Append(libraryText, size);
+    return;
+  }
   Append(Converted(kLibraryCharset, convertTo_, std::string(libraryText, size)));
 }
 

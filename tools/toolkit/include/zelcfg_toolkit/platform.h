@@ -5,13 +5,17 @@
 #define ZELCFG_TOOL_PLATFORM_TOOL_PLATFORM_H_
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace zelcfg_tool {
 namespace platform {
 
 // Takes on the user's locale for character handling (on POSIX systems setlocale from the
 // environment; the character type category alone when the whole locale is not installed).
+// The system's messages follow it at once; the rest is loaded when the functions below
+// that depend on it are first called.
 void AdoptUserLocale();
 
 // The character set the user reads on `stream`, as a name the conversions below take: on
@@ -21,8 +25,23 @@ void AdoptUserLocale();
 std::string UserCharset(FILE* stream);
 
 // The character set of the command-line arguments (file names): the locale's codeset on
-// POSIX systems, the ANSI code page on Windows.
+// POSIX systems; on Windows UTF-8 once TakeArguments has read them, else the ANSI code page.
 std::string ArgumentCharset();
+
+// The program's command-line arguments, the program's name first. On POSIX systems `argv`
+// as it is. On Windows the wide arguments the system holds (each with * or ? expanded into
+// the names that match when `expandWildcards`, as the runtime does), as UTF-8: a file name
+// may hold any character the file system holds. From then on the library reads its paths as
+// UTF-8 too (ZelUseUtf8Paths), and OpenFile takes them.
+std::vector<std::string> TakeArguments(int argc, char** argv, bool expandWildcards);
+
+// std::fopen of `path`, a text in ArgumentCharset: on Windows through the wide name.
+FILE* OpenFile(const std::string& path, const char* mode);
+
+// The file system's path of `path`, a text in ArgumentCharset (on Windows its wide form),
+// and back: a path's text with '/' between its parts.
+std::filesystem::path PathOf(const std::string& path);
+std::string PathText(const std::filesystem::path& path);
 
 // True when the charset name says plain ASCII (the C locale): texts are then passed on as
 // bytes, unconverted.
@@ -47,6 +66,10 @@ int CharWidth(char32_t c);
 
 // True when `stream` is a terminal (a console on Windows).
 bool IsTerminal(FILE* stream);
+
+// True when WriteText writes `stream` as characters and so must know their charset (a
+// Windows console); false when it passes the bytes on.
+bool WritesCharacters(FILE* stream);
 
 // Writes `text`, in charset `charset`, to `stream`: as it is, or on a Windows console as wide
 // characters (where escape sequences for colour are switched on first).

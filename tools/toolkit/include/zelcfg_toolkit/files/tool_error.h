@@ -3,8 +3,11 @@
 #ifndef ZELCFG_TOOL_TOOL_ERROR_H_
 #define ZELCFG_TOOL_TOOL_ERROR_H_
 
+#include <cstdio>
 #include <stdexcept>
 #include <string>
+
+#include "zelcfg_toolkit/text/text_encoding.h"
 
 namespace zelcfg_tool {
 
@@ -19,9 +22,15 @@ class ToolError : public std::runtime_error {
   explicit ToolError(const std::string& line) : std::runtime_error(line) {}
 };
 
+// "PATH: ", how every message about one file begins: the path (a text of the command line)
+// as standard error shows it, where the message goes.
+inline std::string FilePrefix(const std::string& path) {
+  return ShownUserText(stderr, path) + ": ";
+}
+
 // "PATH: REASON", the form of every message about one file.
 inline ToolError FileError(const std::string& path, const std::string& reason) {
-  return ToolError(path + ": " + reason);
+  return ToolError(FilePrefix(path) + reason);
 }
 
 }  // namespace zelcfg_tool

@@ -51,9 +51,9 @@ void WriteShown(FILE* stream, const std::string& shownText);
 // Writes a UTF-8 document (JSON, SARIF) to `stream` whatever the output character set: as
 // its bytes, or on a Windows console as its characters.
 void WriteUtf8Document(FILE* stream, const std::string& utf8Text);
-// Lines for `stream` gathered and written in large pieces (WriteShown of whole lines): the
-// stream's character set is settled once, at construction, and texts in plain ASCII are
-// taken as they are. The stream's character set must not change while one lives.
+// Lines for `stream` gathered and written in large pieces (WriteShown of whole lines): texts
+// in plain ASCII are taken as they are, and the stream's character set is settled once, at
+// the first text that is not. The stream's character set must not change while one lives.
 class ShownLines {
  public:
   explicit ShownLines(FILE* stream);
@@ -77,7 +77,7 @@ class ShownLines {
   }
   // Library bytes (Shift-JIS), as Shown gives them.
   void AppendLibrary(const char* libraryText, size_t size) {
-    if (convertTo_.empty() || IsAsciiText(libraryText, size)) Append(libraryText, size);
+    if (IsAsciiText(libraryText, size)) Append(libraryText, size);
     else AppendConverted(libraryText, size);
   }
   void AppendLibrary(const char* libraryText) {
@@ -100,9 +100,10 @@ class ShownLines {
   void AppendConverted(const char* libraryText, size_t size);
 
   FILE* stream_;
-  std::string convertTo_;     // empty: texts keep their bytes
-  std::string writeCharset_;  // as WriteShown names it
-  std::string text_;          // the first used_ bytes are gathered
+  bool charsetKnown_ = false;  // convertTo_ settled
+  std::string convertTo_;      // empty: texts keep their bytes
+  std::string writeCharset_;   // as WriteShown names it
+  std::string text_;           // the first used_ bytes are gathered
   size_t used_ = 0;
 };
 
