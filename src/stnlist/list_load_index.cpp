@@ -6,7 +6,6 @@
 #include <new>
 
 #include "platform/inlining.h"
-#include "stnlist/heap_text.h"
 #include "stnlist/slot_bounds.h"
 #include "stnlist/slot_insert.h"
 
@@ -81,15 +80,6 @@ ZelStn* ListLoadIndex::FindStation(ZelStnInfo* list, uint16_t domainNo, uint16_t
 ZelStn* ListLoadIndex::NewStation(ZelStnInfo* list) {
   ListLoadIndex* index = ServingFor(list);
   return index != nullptr ? index->m_Blocks.NewStation() : NewListStation();
-}
-
-char* ListLoadIndex::StoreLogPath(ZelStnInfo* list, const char* text) {
-  ListLoadIndex* index = t_pActive;
-  if (index == nullptr || index->m_pList != list) {
-    char* copy = nullptr;
-    return ReplaceTrimmedText(&copy, text) == 0 ? copy : nullptr;
-  }
-  return index->m_Texts.StoreTrimmed(text);
 }
 
 int32_t ListLoadIndex::InsertStation(ZelStnInfo* list, ZelStn* stn) {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "stnlist/stn_memory.h"
-#include "stnlist/text_store.h"
 #include "zelcfg.h"
 
 namespace zel {
@@ -36,9 +35,6 @@ class ListLoadIndex {
   static ZelStn* FindStation(ZelStnInfo* list, uint16_t domainNo, uint16_t stnNo);
   // NewListStation for a station line of `list`.
   static ZelStn* NewStation(ZelStnInfo* list);
-  // The log path `text` (not empty) of a LOG line of `list` as a station keeps it: trailing
-  // blanks and tabs removed, in the blocks of the load. Null when memory runs out.
-  static char* StoreLogPath(ZelStnInfo* list, const char* text);
   // ZelStnSlot::Insert of `stn` into the slot array of `list`.
   static int32_t InsertStation(ZelStnInfo* list, ZelStn* stn);
   // The station lookup of the shared station line parsers for the loader that holds the
@@ -77,7 +73,6 @@ class ListLoadIndex {
   std::vector<ZelStn*> m_Unlinked;   // stations whose monitor was not indexed before them
   bool m_bLinkAll = false;           // m_Unlinked could not take a station
   LoadStationBlocks m_Blocks;
-  LoadTextStore m_Texts;
 };
 
 // The station lookup of the shared station line parsers for a station list: the list

@@ -8,7 +8,6 @@
 #include "platform/platform.h"
 #include "stnlist/atomic_counter.h"
 #include "stnlist/heap_text.h"
-#include "stnlist/text_store.h"
 #include "zelcfg.h"
 
 uint32_t ZelStn::sm_dwStnId = 0;
@@ -35,7 +34,7 @@ ZelStn::ZelStn() : m_dwId(PublishUniqueId()) {
 ZelStn::ZelStn(const ZelStn& src) : ZelStn() { Import(&src); }
 
 ZelStn::~ZelStn() {
-  zel::ReleaseText(m_pLogPath);
+  std::free(m_pLogPath);
   Init0();
 }
 

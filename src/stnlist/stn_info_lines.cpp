@@ -262,7 +262,7 @@ int32_t ZelStnInfo::ParseTokenBufLog(TokenItem* tokens) {
   if (value == nullptr) return parse::kKeywordMissing;
   // As read: the setter's tests are those of texts that a line must give back.
   if (zel::IsEmptyText(value)) return parse::kOk;
-  stn->m_pLogPath = zel::ListLoadIndex::StoreLogPath(this, value);
+  stn->m_pLogPath = zel::DuplicateTrimmedText(value);
   return stn->m_pLogPath == nullptr ? parse::kNoMemory : parse::kOk;
 }
 

@@ -4,8 +4,6 @@
 // Windows runtime does not fix).
 #include "stnlist/stn_memory.h"
 
-#include "stnlist/text_store.h"
-
 #include <cstdint>
 #include <mutex>
 #include <new>
@@ -106,7 +104,6 @@ LoadStationBlocks::~LoadStationBlocks() {
 }
 
 int32_t DestroyListStations(ZelStn** stations, int32_t count) {
-  HeldTextRelease texts;  // the log paths, before the stations' destructors would
   KeptStations& kept = Kept();
   int32_t destroyed = 0;
   std::lock_guard<std::mutex> hold(kept.lock);
@@ -117,8 +114,6 @@ int32_t DestroyListStations(ZelStn** stations, int32_t count) {
     if (stn == nullptr) continue;
     stations[i] = nullptr;
     ++destroyed;
-    texts.Release(stn->m_pLogPath);
-    stn->m_pLogPath = nullptr;
     stn->~ZelStn();
     KeptBlock* block = reinterpret_cast<KeptBlock*>(stn);
     if (!KeepBlock(kept, block)) ::operator delete(static_cast<void*>(block));

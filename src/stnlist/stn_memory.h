@@ -39,8 +39,7 @@ class LoadStationBlocks {
 
 // Destroys every station of the `count` entries at `stations` that is not null (as `delete
 // stn`), keeping their blocks for NewListStation, and sets those entries to null: under one
-// hold of the lock of the kept blocks and one of the log paths' blocks. Returns the number of
-// stations destroyed.
+// hold of the lock of the kept blocks. Returns the number of stations destroyed.
 int32_t DestroyListStations(ZelStn** stations, int32_t count);
 
 }  // namespace zel

@@ -1,5 +1,6 @@
 // ZelStnInfo: loading and examining station list files (golden fault reports), the line
 // handlers' edge cases, saving and reading back, and the ownership of shared stations.
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -434,8 +435,8 @@ TEST(StnListOwnership, DeepImportOwnsItsCopies) {
 
 // A loaded log path belongs to its station, not to the list: it outlives a reload and the
 // destruction of the list for a station taken out of it, and a replaced one leaves the others
-// intact. The paths of a load share blocks; these ones fill several, and the long one is
-// longer than any that goes into a block. Shift-JIS paths (a second byte 0x5C) stay as read.
+// intact. The trailing blank and tab go, a long path (1500 bytes) stays whole, and Shift-JIS
+// paths (a second byte 0x5C) stay as read.
 TEST(StnListOwnership, LoadedLogPathsLiveAsLongAsTheirStations) {
   auto path = [](int d, int s, char fill) {
     const std::string folder = s % 2 != 0 ? "\x95\x5C\x83\x8D\x83\x4F" : "LOGS";  // 表ログ
@@ -479,6 +480,63 @@ TEST(StnListOwnership, LoadedLogPathsLiveAsLongAsTheirStations) {
   delete taken[1];
   EXPECT_STREQ(copy.QueryLogPath(), path(2, 7, 'a').c_str());
   delete taken[0];
+}
+
+// m_pLogPath is a public heap string: a caller may free a loaded one with std::free and leave
+// the field null or put a malloc'd string of its own there. The list saves what it finds and
+// releases the caller's string with its station, however the station goes.
+TEST(StnListOwnership, CallerMayReplaceALoadedLogPathWithItsOwnHeapString) {
+  using Ending = void (*)(ZelStnInfo* list, const std::string& file);
+  struct Case {
+    const char* name;
+    Ending end;  // lets the stations go, then the list
+  };
+  const Case kCases[] = {
+      {"list destroyed", [](ZelStnInfo* list, const std::string&) { delete list; }},
+      {"list reloaded",
+       [](ZelStnInfo* list, const std::string& file) {
+         ASSERT_EQ(list->Load(file.c_str()), 0);
+         EXPECT_STREQ(list->FindStn(1, 1)->QueryLogPath(), "D:\\LOGS\\A");
+         delete list;
+       }},
+      {"list emptied",
+       [](ZelStnInfo* list, const std::string&) {
+         list->DeleteContents();
+         EXPECT_EQ(list->m_StnSlot.m_lNumStn, 0);
+         delete list;
+       }},
+      {"path set again",
+       [](ZelStnInfo* list, const std::string&) {
+         ASSERT_EQ(list->FindStn(1, 1)->SetLogPath("F:\\SET"), 0);
+         EXPECT_STREQ(list->FindStn(1, 1)->QueryLogPath(), "F:\\SET");
+         delete list;
+       }},
+  };
+  const std::string file =
+      ScratchFile("caller_log_path.cfg", Header() + StnLine("A", 1, 1) +
+                                             "LOG,1,1,D:\\LOGS\\A \t\n" + StnLine("B", 1, 2) +
+                                             "LOG,1,2,D:\\LOGS\\B\n");
+  const std::string saved = ScratchPath("caller_log_path_saved.cfg");
+  const char kOwn[] = "E:\\\x95\x5C\\OWN";  // 表, whose second byte is a backslash
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    ZelStnInfo* list = new ZelStnInfo();
+    ASSERT_EQ(list->Load(file.c_str()), 0);
+    ZelStn* own = list->FindStn(1, 1);
+    ZelStn* none = list->FindStn(1, 2);
+    ASSERT_STREQ(own->m_pLogPath, "D:\\LOGS\\A");
+    std::free(own->m_pLogPath);
+    own->m_pLogPath = static_cast<char*>(std::malloc(sizeof kOwn));
+    ASSERT_NE(own->m_pLogPath, nullptr);
+    std::memcpy(own->m_pLogPath, kOwn, sizeof kOwn);
+    std::free(none->m_pLogPath);
+    none->m_pLogPath = nullptr;
+    ASSERT_EQ(list->Save(saved.c_str()), 0);
+    const std::string text = ReadBytes(saved);
+    EXPECT_NE(text.find(std::string("\r\nLOG,1,1,") + kOwn + "\r\n"), std::string::npos);
+    EXPECT_EQ(text.find("LOG,1,2,"), std::string::npos);
+    c.end(list, file);
+  }
 }
 
 // The largest list: 4095 stations arriving in reverse order are stored sorted; placing each
