@@ -1,6 +1,7 @@
 // Prints every field of every record that the checks of the three file classes give for each
-// file named, read from its path and from memory, so that two builds can be shown to hand out
-// the same records (bench/same_records.sh runs it for both and compares the dumps).
+// file named, read from its path and from memory, and what a Load keeps of it, so that two
+// builds can be shown to hand out the same records and stations (bench/same_records.sh runs
+// it for both and compares the dumps).
 //
 //   zelcfg_dump_records FILE...
 //   zelcfg_dump_records --write_files=DIR    writes the benchmark's largest files and files
@@ -66,11 +67,53 @@ void DumpClass(const char* className, const char* path, const std::string& bytes
   std::fprintf(out, "result %d\n", fromMemory);
 }
 
+// The lines `dump` writes to a stream, copied to `out` with the addresses of pointer fields
+// ("m_p...: 0000...") left out: they differ from run to run.
+template <typename Dump>
+void PutWithoutAddresses(Dump dump, FILE* out) {
+  FILE* lines = std::tmpfile();
+  if (lines == nullptr) return;
+  dump(lines);
+  std::rewind(lines);
+  char line[4096];
+  while (std::fgets(line, sizeof line, lines) != nullptr) {
+    const char* colon = std::strchr(line, ':');
+    if (std::strncmp(line, "m_p", 3) == 0 && colon != nullptr) {
+      std::fprintf(out, "%.*s: (address)\n", static_cast<int>(colon - line), line);
+    } else {
+      std::fputs(line, out);
+    }
+  }
+  std::fclose(lines);
+}
+
+// What a Load without a sink keeps of the file, read as a target station file and as a
+// station list: the header's fields and every station's.
+void DumpLoads(const char* path, FILE* out) {
+  ZelTgtStnInfo target;
+  std::fprintf(out, "== target %s loaded\nresult %d\nproject ", path, target.Load(path));
+  PutEscaped(target.m_szProjectName, out);
+  std::fputs(" remote ", out);
+  PutEscaped(target.m_szRemote, out);
+  std::fputc('\n', out);
+  PutWithoutAddresses([&](FILE* to) { target.DbgDump(to); }, out);
+  ZelTgtStn* stn = nullptr;
+  for (uint32_t i = 0; target.Enum(i, &stn) == 0; ++i)
+    PutWithoutAddresses([&](FILE* to) { stn->DbgDump(to); }, out);
+  ZelStnInfo list;
+  std::fprintf(out, "== list %s loaded\nresult %d\n", path, list.Load(path));
+  PutWithoutAddresses([&](FILE* to) {
+    list.DbgDump(to);
+    list.m_StnSlot.DbgDump(to);
+  }, out);
+}
+
 void DumpFile(const char* path, FILE* out) {
   const std::string bytes = zelbench::FileContents(path, "rb");
   DumpClass<ZelTgtStnInfo>("target", path, bytes, out);
   DumpClass<ZelStnInfo>("list", path, bytes, out);
   DumpClass<ZelStnTypeInfo>("types", path, bytes, out);
+  DumpLoads(path, out);
 }
 
 // ---- the designation files ----

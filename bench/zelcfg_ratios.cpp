@@ -5,12 +5,13 @@
 // the system's own clocks: CPU time of the thread natively, QueryPerformanceCounter on
 // Windows, whose thread times are too coarse for runs of a few milliseconds.
 //
-//   zelcfg_ratios [--files=DIR] [--rounds=N] [--table=FILE] [--outputs=DIR]
+//   zelcfg_ratios [--files=DIR] [--rounds=N] [--table=FILE] [--outputs=DIR] [--only=GROUP]
 //
 // Without --files the files are written into a scratch folder and removed afterwards.
 // --table writes the figures as tab-separated lines (for bench/side_by_side.py); --outputs
 // writes what Save, Examine and both comparisons produce from the files into DIR, to compare
-// builds byte for byte.
+// builds byte for byte. --only measures one group of figures: loads, save, examine or
+// comparisons (while working on one of them).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -477,11 +478,12 @@ void RemoveFiles() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string filesDir, rounds, table, outputs;
+  std::string filesDir, rounds, table, outputs, only;
   const bool givenFiles = TakeOption(argc, argv, "--files", &filesDir);
   if (TakeOption(argc, argv, "--rounds", &rounds)) g_rounds = std::max(1, std::atoi(rounds.c_str()));
   TakeOption(argc, argv, "--table", &table);
   TakeOption(argc, argv, "--outputs", &outputs);
+  TakeOption(argc, argv, "--only", &only);
   g_files.dir = givenFiles ? filesDir : zelbench::MakeScratchFolder();
   if (g_files.dir.empty()) {
     std::fprintf(stderr, "no scratch folder\n");
@@ -503,11 +505,17 @@ int main(int argc, char** argv) {
 
   std::printf("%s: work beside its floor, %d rounds alternating, medians\n",
               zelbench::SystemName(), g_rounds);
-  MeasureLoads();
-  MeasurePageFaults();
-  MeasureSave();
-  MeasureExamine();
-  MeasureComparisons();
+  const struct {
+    const char* name;
+    void (*measure)();
+  } groups[] = {{"loads", MeasureLoads},
+                {"loads", MeasurePageFaults},
+                {"save", MeasureSave},
+                {"examine", MeasureExamine},
+                {"comparisons", MeasureComparisons}};
+  for (const auto& group : groups) {
+    if (only.empty() || only == group.name) group.measure();
+  }
   if (!table.empty()) WriteTable(table);
   if (!givenFiles) RemoveFiles();
   return 0;

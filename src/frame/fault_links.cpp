@@ -1,26 +1,12 @@
 // The related lines of fault records.
 #include "frame/fault_links.h"
 
+#include "frame/address_slots.h"
 #include "frame/parse_state.h"
 #include "frame/tokenizer.h"
 
 namespace zel {
 namespace {
-
-// The direct index covers the addresses a station line may give a station: domain and
-// station numbers 1 to 64 on the bus, and 255 for both off it. Any other address (of a
-// rejected line) goes to the map.
-constexpr int kDirectSide = 64;
-constexpr uint16_t kOffBus = 255;
-constexpr int kOffBusIndex = kDirectSide * kDirectSide;
-constexpr size_t kDirectSize = kOffBusIndex + 1;
-
-int DirectIndex(uint16_t domainNo, uint16_t stnNo) {
-  if (domainNo >= 1 && domainNo <= kDirectSide && stnNo >= 1 && stnNo <= kDirectSide)
-    return (domainNo - 1) * kDirectSide + stnNo - 1;
-  if (domainNo == kOffBus && stnNo == kOffBus) return kOffBusIndex;
-  return -1;
-}
 
 uint32_t OtherKey(uint16_t domainNo, uint16_t stnNo) {
   return static_cast<uint32_t>(domainNo) << 16 | stnNo;
@@ -56,7 +42,7 @@ FaultLinks::Record* FaultLinks::Add() {
 
 const FaultLinks::Record* FaultLinks::Find(uint16_t domainNo, uint16_t stnNo) const {
   uint32_t number = 0;
-  const int direct = DirectIndex(domainNo, stnNo);
+  const int direct = AddressSlot(domainNo, stnNo);
   if (direct >= 0) {
     if (m_Direct.empty() || m_Direct[direct] == 0) return nullptr;
     number = m_Direct[direct] - 1u;
@@ -73,9 +59,9 @@ FaultLinks::Record* FaultLinks::Find(uint16_t domainNo, uint16_t stnNo, bool add
   if (m_pLast != nullptr && m_lastKey == key) return m_pLast;
   Record* found = const_cast<Record*>(static_cast<const FaultLinks*>(this)->Find(domainNo, stnNo));
   if (found == nullptr && add) {
-    const int direct = DirectIndex(domainNo, stnNo);
+    const int direct = AddressSlot(domainNo, stnNo);
     if (direct >= 0) {
-      if (m_Direct.empty()) m_Direct.assign(kDirectSize, 0);
+      if (m_Direct.empty()) m_Direct.assign(kAddressSlots, 0);
       m_Direct[direct] = static_cast<uint32_t>(m_count + 1);
     } else {
       m_Other.emplace(key, static_cast<uint32_t>(m_count));

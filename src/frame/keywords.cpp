@@ -317,17 +317,32 @@ constexpr PackedWord UpperPacked(const char* word, size_t length) {
 
 static_assert(kKeywordCount < 255, "keyword indexes + 1 are kept in bytes");
 
+// Every name packed, by keyword index.
+struct PackedNames {
+  PackedWord names[kKeywordCount];
+};
+
+constexpr PackedNames PackNames() {
+  PackedNames packed{};
+  for (int32_t i = 0; i < kKeywordCount; ++i) {
+    const char* name = kKeywordTable[i].m_pszName;
+    packed.names[i] = UpperPacked(name, NameLength(name));
+  }
+  return packed;
+}
+
+constexpr PackedNames kPackedNames = PackNames();
+
 constexpr KeywordHash HashNames() {
   KeywordHash table{};
   for (int32_t i = 0; i < kKeywordCount; ++i) {
-    const char* name = kKeywordTable[i].m_pszName;
-    table.names[i] = UpperPacked(name, NameLength(name));
-  }
-  for (int32_t i = 0; i < kKeywordCount; ++i) {
-    uint8_t& slot = table.slots[KeywordSlot(table.names[i].low & kKeywordFold,
-                                            table.names[i].high & kKeywordFold)];
+    const PackedWord& name = kPackedNames.names[i];
+    const uint32_t slot = KeywordSlot(name.low & kKeywordFold, name.high & kKeywordFold);
     // A slot taken twice is left marked as taken by the first name; the check below fails.
-    if (slot == 0) slot = static_cast<uint8_t>(i + 1);
+    if (table.entries[slot] == 0) {
+      table.entries[slot] = static_cast<uint8_t>(i + 1);
+      table.names[slot] = name;
+    }
   }
   return table;
 }
@@ -369,6 +384,22 @@ constexpr bool EveryNameFindsItself() {
   return true;
 }
 static_assert(EveryNameFindsItself(), "two names share a slot, or the lookup misses a name");
+
+// Every name has a slot of its own under `slot`: so under the slot function of the other
+// word size too, which this build does not use.
+template <typename SlotFunction>
+constexpr bool SlotsAreDistinct(SlotFunction slot) {
+  bool taken[1u << kKeywordHashBits] = {};
+  for (int32_t i = 0; i < kKeywordCount; ++i) {
+    const PackedWord& name = kPackedNames.names[i];
+    const uint32_t at = slot(name.low & kKeywordFold, name.high & kKeywordFold);
+    if (taken[at]) return false;
+    taken[at] = true;
+  }
+  return true;
+}
+static_assert(SlotsAreDistinct(KeywordSlotBy64), "two names share a 64-bit slot");
+static_assert(SlotsAreDistinct(KeywordSlotBy32), "two names share a 32-bit slot");
 
 // UpperAscii8 agrees with UpperAscii for every byte in every place of the word, whatever
 // its neighbours hold.
@@ -433,10 +464,11 @@ constexpr KeywordElementNos kKeywordElementNos = MakeKeywordElementNos();
 
 constexpr PaddedNames kPaddedNames = MakePaddedNames();
 
-int32_t FindUpperCasedPacked(uint64_t low, uint64_t high, int32_t entry) {
-  const PackedWord& name = kKeywordHash.names[entry - 1];
-  return (UpperAscii8(low) == name.low && UpperAscii8(high) == name.high) ? entry - 1
-                                                                          : kNoKeyword;
+int32_t FindUpperCasedPacked(uint64_t low, uint64_t high, uint32_t slot) {
+  const PackedWord& name = kKeywordHash.names[slot];
+  return (UpperAscii8(low) == name.low && UpperAscii8(high) == name.high)
+             ? kKeywordHash.entries[slot] - 1
+             : kNoKeyword;
 }
 
 int32_t FindKeyword(const char* word) {

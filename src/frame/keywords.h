@@ -115,7 +115,8 @@ int32_t FindKeywordOfLength(const char* word, size_t length);
 // cases of a letter into one value and keeps the characters of names apart, so a hash of the
 // folded word, perfect on the names (checked where the table is built), leads to the one name
 // the word can equal; one comparison decides. Since the names are distinct ignoring case, that
-// is the entry a case-insensitive scan in index order would find first.
+// is the entry a case-insensitive scan in index order would find first. Each slot holds its
+// name itself, so that the comparison waits for one load after the hash, not two.
 
 struct PackedWord {
   uint64_t low;
@@ -126,16 +127,33 @@ constexpr uint32_t kKeywordHashBits = 10;
 constexpr uint64_t kKeywordFold = 0xDFDFDFDFDFDFDFDFull;
 
 struct KeywordHash {
-  uint8_t slots[1u << kKeywordHashBits];  // keyword index + 1 by slot; 0 for no name
-  PackedWord names[kKeywordCount];        // each name packed
+  PackedWord names[1u << kKeywordHashBits];  // the name of each slot packed; {0, 0} for none
+  uint8_t entries[1u << kKeywordHashBits];   // keyword index + 1 by slot; 0 for no name
 };
 extern const KeywordHash kKeywordHash;
 
-// The slot of a folded packed word. The multiplier was found by trying until every name had
-// a slot of its own.
-constexpr uint32_t KeywordSlot(uint64_t foldedLow, uint64_t foldedHigh) {
+// The slot of a folded packed word, from 64-bit products. The multipliers of both slot
+// functions were found by trying until every name had a slot of its own (checked where the
+// table is built, for both functions in every build).
+constexpr uint32_t KeywordSlotBy64(uint64_t foldedLow, uint64_t foldedHigh) {
   return static_cast<uint32_t>(((foldedLow ^ (foldedHigh * 0x9E3779B97F4A7C15ull)) *
                                 0x0E2EC40A29CA862Dull) >> (64 - kKeywordHashBits));
+}
+
+// The slot of a folded packed word from two products of 32-bit halves, for a processor of
+// 32-bit words: a 64-bit product costs it three. The characters after the eighth, in few
+// names, are folded into the first half.
+constexpr uint32_t KeywordSlotBy32(uint64_t foldedLow, uint64_t foldedHigh) {
+  const uint32_t first = static_cast<uint32_t>(foldedLow) ^ static_cast<uint32_t>(foldedHigh) ^
+                         static_cast<uint32_t>(foldedHigh >> 32);
+  const uint32_t second = static_cast<uint32_t>(foldedLow >> 32);
+  return (first * 0xC422FF91u ^ second * 0x67F617E5u) >> (32 - kKeywordHashBits);
+}
+
+// The slot of a folded packed word: by the products the processor's words hold.
+constexpr uint32_t KeywordSlot(uint64_t foldedLow, uint64_t foldedHigh) {
+  return sizeof(uintptr_t) >= sizeof(uint64_t) ? KeywordSlotBy64(foldedLow, foldedHigh)
+                                               : KeywordSlotBy32(foldedLow, foldedHigh);
 }
 
 // ASCII upper-casing of the eight bytes of `w` at once. Per byte: the high bit of `atLeastA`
@@ -152,26 +170,28 @@ constexpr uint64_t UpperAscii8(uint64_t w) {
 
 // The keyword index of a packed word in `table`, or -1. Files mostly write the names as they
 // stand, so the word is upper-cased only when it differs from its name.
+// A slot without name gives -1 whatever the word (even the empty word, packed as {0, 0}).
 constexpr int32_t FindPackedIn(const KeywordHash& table, uint64_t low, uint64_t high) {
-  const int32_t entry = table.slots[KeywordSlot(low & kKeywordFold, high & kKeywordFold)];
-  if (entry == 0) return kNoKeyword;
-  const PackedWord& name = table.names[entry - 1];
-  if (low == name.low && high == name.high) return entry - 1;
-  return (UpperAscii8(low) == name.low && UpperAscii8(high) == name.high) ? entry - 1 : kNoKeyword;
+  const uint32_t slot = KeywordSlot(low & kKeywordFold, high & kKeywordFold);
+  const PackedWord& name = table.names[slot];
+  if (low == name.low && high == name.high) return table.entries[slot] - 1;
+  return (UpperAscii8(low) == name.low && UpperAscii8(high) == name.high)
+             ? table.entries[slot] - 1
+             : kNoKeyword;
 }
 
-// FindPackedIn(kKeywordHash, ...) of a word that differs from the name of its slot, entry
-// `entry` of the slots: out of line, so that the common case keeps its registers.
-int32_t FindUpperCasedPacked(uint64_t low, uint64_t high, int32_t entry);
+// FindPackedIn(kKeywordHash, ...) of a word that differs from the name of its slot `slot`:
+// out of line, so that the common case keeps its registers.
+int32_t FindUpperCasedPacked(uint64_t low, uint64_t high, uint32_t slot);
 
 // FindKeyword of a packed word of at most 16 characters: FindPackedIn(kKeywordHash, ...)
 // with the word as written taken in line.
 ZEL_ALWAYS_INLINE int32_t FindKeywordOfPacked(uint64_t low, uint64_t high) {
-  const int32_t entry = kKeywordHash.slots[KeywordSlot(low & kKeywordFold, high & kKeywordFold)];
-  if (entry == 0) return kNoKeyword;
-  const PackedWord& name = kKeywordHash.names[entry - 1];
-  if (low == name.low && high == name.high) return entry - 1;
-  return FindUpperCasedPacked(low, high, entry);
+  const uint32_t slot = KeywordSlot(low & kKeywordFold, high & kKeywordFold);
+  const PackedWord& name = kKeywordHash.names[slot];
+  if (low == name.low && high == name.high) return kKeywordHash.entries[slot] - 1;
+  if (name.low == 0) return kNoKeyword;  // a slot without name: no name is empty
+  return FindUpperCasedPacked(low, high, slot);
 }
 
 }  // namespace zel

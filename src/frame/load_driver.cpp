@@ -33,11 +33,11 @@ constexpr size_t kReportRoom = 64 * 1024;  // the buffer of Examine's text repor
 
 // The input of the per-line loop, read in blocks: taking the file a character at a time from
 // the stream costs a locked call per character. Nothing else reads the stream during a load,
-// so reading ahead is safe. Lives on the loop's stack; nothing is allocated. The places of
-// the next CR and the next zero byte are searched once per block rather than once per line:
-// most files hold neither. A buffer in memory is read the same way, as one block that is the
-// caller's bytes themselves. The line feeds of a block read into `storage` are found in one
-// pass over it, as a bit mask, rather than by a search per line.
+// so reading ahead is safe. Lives on the loop's stack; nothing is allocated. A buffer in
+// memory is read the same way, as one block that is the caller's bytes themselves. The line
+// feeds and CRs of a block read into `storage` are found in one pass over it, as bit masks,
+// with the first zero byte, rather than by a search per line; in another block the next CR
+// and zero byte are searched once per block, and the line feeds per line.
 struct BlockReader {
   FILE* in;            // null when reading from memory
   const char* memory;  // the bytes not yet handed out as a block (memory only)
@@ -52,7 +52,10 @@ struct BlockReader {
   size_t lf;   // the first LF at or after the place it was last searched from, or `end`
   size_t nul;  // the first zero byte at or after the place it was last searched from, or `end`
   char storage[32 * 1024];
-  platform::MaskWord lfBits[sizeof storage / platform::kMaskedBytes];  // when block is storage
+  static constexpr size_t kMaskWords = sizeof storage / platform::kMaskedBytes;
+  platform::MaskWord lfBits[kMaskWords];  // when block is storage
+  platform::MaskWord crBits[kMaskWords];  // when block is storage
+  bool blockHasCr;  // whether a bit of `crBits` is set
   bool watchesText;  // whether the pieces are told to be ASCII alone (for a detailed check)
   bool highKnown;    // `high` was searched in this block
   size_t high;  // the first byte of 0x80 or above at or after where it was searched, or `end`
@@ -60,7 +63,9 @@ struct BlockReader {
   BlockReader(const LoadSource& source, bool watchText)
       : in(source.stream), memory(source.data), memorySize(source.size), block(storage),
         pos(0), end(0), atEnd(false), failure(0), total(0), cr(0), lf(0), nul(0),
-        watchesText(watchText), highKnown(false), high(0) {}
+        blockHasCr(false), watchesText(watchText), highKnown(false), high(0) {}
+
+  bool InStorage() const { return block == storage; }
 
   // Whether a character is waiting in the block (refilled when empty); false at the end of
   // the input, after a read error (-4) and beyond kMaxLoadBytes (-12), the last two recorded
@@ -82,10 +87,13 @@ struct BlockReader {
     if (failure == 0 && total > kMaxLoadBytes) failure = general::kBufferTooSmall;
     if (failure != 0) end = 0;
     atEnd = in == nullptr || end == 0;
-    cr = Find('\r', 0);
-    if (block == storage) MaskLineFeeds();
+    if (InStorage()) {
+      MaskBlock();
+    } else {
+      nul = Find('\0', 0);
+    }
+    cr = FindCr(0);
     lf = FindLineFeed(0);
-    nul = Find('\0', 0);
     highKnown = false;
     return end > 0;
   }
@@ -97,27 +105,47 @@ struct BlockReader {
     return at != nullptr ? static_cast<size_t>(at - block) : end;
   }
 
-  // Sets `lfBits` for the LFs of the block in `storage`. ByteMask may read the stale bytes
-  // after `end` up to the end of `storage`; they leave no bit.
-  void MaskLineFeeds() {
+  // Sets `lfBits` and `crBits` for the LFs and CRs of the block in `storage`, and `nul` to
+  // its first zero byte, from one pass over it. Every run is read whole, the stale bytes
+  // after `end` up to the end of `storage` among them; they leave no bit.
+  void MaskBlock() {
+    platform::MaskWord crs = 0;
+    platform::MaskWord zeros = 0;
     for (size_t at = 0; at < end; at += platform::kMaskedBytes) {
-      lfBits[at / platform::kMaskedBytes] =
-          platform::ByteMask(storage + at, '\n', std::min(end - at, platform::kMaskedBytes));
+      const platform::LineEndBits bits =
+          platform::LineEndMasks(storage + at, platform::kMaskedBytes);
+      const platform::MaskWord kept = platform::LowBits(end - at);
+      lfBits[at / platform::kMaskedBytes] = bits.lf & kept;
+      crBits[at / platform::kMaskedBytes] = bits.cr & kept;
+      crs |= bits.cr & kept;
+      zeros |= bits.zero & kept;
     }
+    blockHasCr = crs != 0;
+    nul = zeros != 0 ? Find('\0', 0) : end;
+  }
+
+  // The place of the first set bit of `bits` (the block's mask of one byte) at or after
+  // `from`, or `end`.
+  size_t FindInMask(const platform::MaskWord* bits, size_t from) const {
+    if (from >= end) return end;
+    size_t word = from / platform::kMaskedBytes;
+    platform::MaskWord w = bits[word] & ~platform::LowBits(from % platform::kMaskedBytes);
+    while (w == 0) {
+      if (++word * platform::kMaskedBytes >= end) return end;
+      w = bits[word];
+    }
+    return word * platform::kMaskedBytes + static_cast<size_t>(platform::LowestSetBit(w));
   }
 
   // Find('\n', from), through `lfBits` when the block is `storage`.
   size_t FindLineFeed(size_t from) const {
-    if (block != storage) return Find('\n', from);
-    if (from >= end) return end;
-    size_t word = from / platform::kMaskedBytes;
-    platform::MaskWord bits =
-        lfBits[word] & ~platform::LowBits(from % platform::kMaskedBytes);
-    while (bits == 0) {
-      if (++word * platform::kMaskedBytes >= end) return end;
-      bits = lfBits[word];
-    }
-    return word * platform::kMaskedBytes + static_cast<size_t>(platform::LowestSetBit(bits));
+    return InStorage() ? FindInMask(lfBits, from) : Find('\n', from);
+  }
+
+  // Find('\r', from), through `crBits` when the block is `storage`.
+  size_t FindCr(size_t from) const {
+    if (!InStorage()) return Find('\r', from);
+    return blockHasCr ? FindInMask(crBits, from) : end;
   }
 
   // Whether the next `n` characters are ASCII alone. The first byte of 0x80 or above is
@@ -148,7 +176,7 @@ struct BlockReader {
     } else if (limit >= pos + 2 && block[limit - 1] == '\n' && block[limit - 2] == '\r') {
       cr = limit - 2;
     } else {
-      cr = Find('\r', limit);
+      cr = FindCr(limit);
     }
   }
 
@@ -157,6 +185,22 @@ struct BlockReader {
   const char* NewlineWithin(size_t n) {
     if (lf < pos) lf = FindLineFeed(pos);
     return lf < pos + n ? block + lf : nullptr;
+  }
+
+  // Hands out the `upTo` characters at `pos`, a whole line of `storage` that ends with its
+  // LF, in place; a CR LF end becomes the one "\n" it reads as, and the line is a character
+  // shorter. Returns the piece's length.
+  size_t TakeLineInPlace(size_t upTo, char** piece, const char** readable) {
+    *piece = storage + pos;
+    *readable = storage + end;
+    size_t length = upTo;
+    if (cr == pos + upTo - 2) {
+      storage[cr] = '\n';
+      --length;
+    }
+    pos += upTo;
+    if (cr < pos) cr = FindCr(pos);
+    return length;
   }
 };
 
@@ -167,11 +211,11 @@ struct BlockReader {
 // at the end of the file. Runs without CR are copied whole. `*length` is the number of
 // characters read, and `*zeroRead` tells whether a zero byte may be among them (the line
 // then ends there for everything that reads it as a text). `*piece` is where the piece lies:
-// `buf`, or, for a whole line that the reader's own block holds as it is to be read (its LF
-// there, no CR LF or zero byte in it), that place in the block, which spares the copy. Such
-// a piece is not terminated after its LF (the next line starts there); its bytes may be
-// changed until the next read, and the block may be read up to `*readable`. When the reader
-// watches the text, `*ascii` tells whether the piece is known to hold ASCII alone.
+// `buf`, or, for a whole line that the reader's own block holds (its LF there, no zero byte
+// in it), that place in the block, which spares the copy. Such a piece is not terminated
+// after its LF (the next line starts there); its bytes may be changed until the next read,
+// and the block may be read up to `*readable`. When the reader watches the text, `*ascii`
+// tells whether the piece is known to hold ASCII alone.
 bool ReadLinePiece(BlockReader& in, char* buf, char** piece, const char** readable,
                    size_t* length, bool* zeroRead, bool* ascii) {
   constexpr size_t kRoom = kLineSize - 1;
@@ -188,13 +232,19 @@ bool ReadLinePiece(BlockReader& in, char* buf, char** piece, const char** readab
     if (in.ZeroWithin(upTo)) zero = true;
     if (plain && !in.AsciiWithin(upTo)) plain = false;
     in.SkipLoneCrs(in.pos + upTo);
+    if (len == 0 && newline != nullptr && !zero && in.InStorage()) {
+      *length = in.TakeLineInPlace(upTo, piece, readable);
+      *zeroRead = false;
+      *ascii = plain;
+      return true;
+    }
     if (in.cr < in.pos + upTo) {
       const size_t before = in.cr - in.pos;
       std::memcpy(buf + len, from, before);
       len += before;
       in.pos += before + 1;
       const bool lineFeed = in.Available() && in.block[in.pos] == '\n';
-      if (in.cr < in.pos) in.cr = in.Find('\r', in.pos);  // the block was not refilled
+      if (in.cr < in.pos) in.cr = in.FindCr(in.pos);  // the block was not refilled
       if (lineFeed) {
         ++in.pos;
         buf[len++] = '\n';
@@ -202,15 +252,6 @@ bool ReadLinePiece(BlockReader& in, char* buf, char** piece, const char** readab
       }
       buf[len++] = '\r';
       continue;
-    }
-    if (len == 0 && newline != nullptr && !zero && in.block == in.storage) {
-      *piece = in.storage + in.pos;
-      *readable = in.storage + in.end;
-      in.pos += upTo;
-      *length = upTo;
-      *zeroRead = false;
-      *ascii = plain;
-      return true;
     }
     std::memcpy(buf + len, from, upTo);
     len += upTo;
@@ -242,6 +283,14 @@ void ResetForLoad(ParseState& ps, const LoadClient& client, const char* path) {
   ps.m_pWorkLine = nullptr;
   ps.m_dwLineKeywords = client.LineKeywords();
   ps.m_bSplitLine = false;
+  ps.m_bLineTextPending = false;
+}
+
+// Whether a load may show the text of a line to someone (a sink of records, the lint rules,
+// the record lines): its text is then copied for every line, else only when a line handler
+// asks for it.
+bool ShowsLines(const ParseState& ps) {
+  return ps.m_pfnSink != nullptr || ps.m_pLint != nullptr || ps.m_pRecordLines != nullptr;
 }
 
 // What the line parsers tell a record beyond the caret starts anew with every line.
@@ -262,7 +311,10 @@ void ProcessLine(LoadClient& client, ParseState& ps, EncodingWatch& watch, char*
   // A zero byte read from the file ends the line there, as it ends every text.
   const size_t length =
       StripNewlineOfLength(work, zeroRead ? std::strlen(work) : pieceLength);
-  std::memcpy(ps.m_szLineText, work, length + 1);
+  ps.m_pWorkLine = work;
+  ps.m_pWorkLineEnd = work + length;
+  ps.m_bLineTextPending = !ShowsLines(ps);
+  if (!ps.m_bLineTextPending) std::memcpy(ps.m_szLineText, work, length + 1);
   ResetLineDetails(ps);
   if (ps.m_bDetailed && (!ascii || WatchesAsciiLine(ps.m_lLineNo)))
     WatchEncoding(watch, ps.m_lLineNo, work, pieceLength);
@@ -392,6 +444,7 @@ void LoadCfgInfo(LoadClient& client, const LoadSource& source, void** table) {
       ProcessLine(client, ps, watch, piece, readable, length, zeroRead, ascii, table);
       ++ps.m_lLineNo;
     }
+    LineText(ps);  // the last line's text outlives its working copy
     if (reader.failure != 0) {
       EndWithReadFailure(ps, reader.failure);
     } else {
@@ -400,6 +453,7 @@ void LoadCfgInfo(LoadClient& client, const LoadSource& source, void** table) {
     }
   } catch (const ZelCfgErr& err) {
     // Version too new, or a header line missing at the end: report and stop reading.
+    LineText(ps);
     ReportParseError(err.m_lCode);
   }
   ps.m_pWorkLine = nullptr;  // the working copy goes out of scope
@@ -419,8 +473,11 @@ int32_t RawLoad(LoadClient& client, const LoadSource& source, int32_t examine) {
   // file the same way and a saved header holding that byte does not cut the file short.
   LoadSource input = source;
   if (source.data == nullptr) {
-    // Only a regular file: a folder, FIFO, device or socket is refused without waiting.
-    const platform::RegularFileReader reader = platform::OpenRegularForRead(source.name);
+    // Only a regular file: a folder, FIFO, device or socket is refused without waiting. Its
+    // identity is asked only for a caller that wants it.
+    const platform::RegularFileReader reader = platform::OpenRegularForRead(
+        source.name, source.identity != nullptr ? platform::ReaderIdentity::kAsked
+                                                : platform::ReaderIdentity::kNotAsked);
     input.stream = reader.stream;
     if (source.identity != nullptr && input.stream != nullptr) *source.identity = reader.identity;
     if (input.stream == nullptr) {

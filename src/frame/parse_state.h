@@ -13,6 +13,7 @@ namespace zel {
 class FaultLinks;
 class PlantLint;
 struct RecordLines;
+struct UnitSurvivalMemo;
 
 constexpr int kTokenCount = 256;      // 255 fields and the end marker
 constexpr int kMaxFields = 255;
@@ -46,7 +47,13 @@ struct ParseState {
   FaultLinks* m_pLinks;         // the lines of the stations read so far; null unless detailed
   PlantLint* m_pLint;           // the lint rules' record of the file; null unless detailed
   RecordLines* m_pRecordLines;  // the sink of a LoadWithLines; null otherwise
+  UnitSurvivalMemo* m_pSurvivals; // the thread's remembered save survival of units, found
+                                // once per thread rather than once per line; null before
   bool m_bSplitLine;            // the last piece read was cut from a longer line
+  // m_szLineText is still to be copied from the working copy (m_pWorkLine to
+  // m_pWorkLineEnd, its commas perhaps cut to zero bytes): a load that shows no line copies
+  // the text of a line only when a line handler asks for it (LineText).
+  bool m_bLineTextPending;
 };
 
 // The calling thread's parse state, created zero-filled on first use with its token array.

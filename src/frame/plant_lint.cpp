@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/address_slots.h"
 #include "frame/cp932_text.h"
 #include "frame/first_use_table.h"
 #include "frame/keywords.h"
@@ -20,6 +21,7 @@
 #include "frame/reporter.h"
 #include "frame/suggestions.h"
 #include "frame/tokenizer.h"
+#include "platform/inlining.h"
 #include "platform/platform.h"
 
 namespace zel {
@@ -63,6 +65,16 @@ struct MonitorRef {
   Address monitor;
 };
 
+// A name or address field of a station's line, made ready for the look-up of its first use
+// before any field of the line is looked up, so that the reads of the tables overlap: the
+// warning of a repeat (or of a text that is no address, with no table), and the key.
+struct RepeatField {
+  const TokenItem* at = nullptr;  // null: nothing to look up
+  int32_t code = 0;
+  FirstUseTable* table = nullptr;
+  FirstUseTable::Key key = {};
+};
+
 // The arguments of a rule's template: a text (for the rules that take one), then numbers.
 struct LintArgs {
   const char* text;
@@ -88,18 +100,34 @@ bool IsShiftJisLead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 
 
 // A name with ASCII letters folded to lower case, written to `key` (as long as the name, a
 // token of one line); returns its length. The second byte of a Shift-JIS character, which
-// may look like an ASCII letter, is kept as it is.
-size_t FoldName(const char* text, char* key) {
+// may look like an ASCII letter, is kept as it is. The hash of the folded name for the first
+// use tables is worked out on the way, into `hash`.
+size_t FoldName(const char* text, char* key, uint32_t* hash) {
   char* out = key;
+  uint32_t h = FirstUseTable::kTextHashStart;
   for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p != 0; ++p) {
-    if (IsShiftJisLead(*p) && p[1] != 0) {
-      *out++ = static_cast<char>(*p++);
-      *out++ = static_cast<char>(*p);
-      continue;
+    unsigned char c = *p;
+    if (c >= 0x80 && IsShiftJisLead(c) && p[1] != 0) {
+      *out++ = static_cast<char>(c);
+      h = FirstUseTable::TextHashStep(h, c);
+      c = *++p;
+    } else if (c >= 'A' && c <= 'Z') {
+      c = static_cast<unsigned char>(c + ('a' - 'A'));
     }
-    *out++ = static_cast<char>(*p >= 'A' && *p <= 'Z' ? *p + ('a' - 'A') : *p);
+    *out++ = static_cast<char>(c);
+    h = FirstUseTable::TextHashStep(h, c);
   }
+  *hash = h;
   return static_cast<size_t>(out - key);
+}
+
+// The length and hash of a name as it is written.
+size_t HashName(const char* text, uint32_t* hash) {
+  uint32_t h = FirstUseTable::kTextHashStart;
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
+  for (; *p != 0; ++p) h = FirstUseTable::TextHashStep(h, *p);
+  *hash = h;
+  return static_cast<size_t>(p - reinterpret_cast<const unsigned char*>(text));
 }
 
 // The first use of a name in `table`, found or noted: station names as they are written,
@@ -108,7 +136,9 @@ FirstUseTable::Use* FindOrAddName(FirstUseTable& table, bool folded, const char*
                                   FirstUseTable::Use use) {
   if (!folded) return table.FindOrAdd(name, std::strlen(name), use);
   char key[kLineSize];
-  return table.FindOrAdd(key, FoldName(name, key), use);
+  uint32_t hash = 0;
+  const size_t length = FoldName(name, key, &hash);
+  return table.FindOrAdd(table.TextKey(key, length, hash), use);
 }
 
 // Reads four numbers 0 to 255 of one to three digits with dots between them.
@@ -218,7 +248,10 @@ struct PlantLint::State {
   FirstUseTable names[kNameKinds];
   FirstUseTable addresses[kNetworks];
   FirstUseTable typeNames;       // the line of every type name
-  FirstUseTable stationIndexes;  // the index into `stations` of every address key
+  // The index + 1 into `stations` of every station by the slot of its address (0: none),
+  // and the index by its address key for the other addresses.
+  std::vector<uint32_t> slotStations;
+  FirstUseTable otherStations;
   std::vector<StationEntry> stations;  // in the order of their lines
   std::vector<MonitorRef> monitors;
   std::string kept;  // the texts of the kept fields, each with its terminator
@@ -226,10 +259,12 @@ struct PlantLint::State {
   // line, which mostly follows, gives that room back, so that the store holds only the lines
   // of the stations still without one.
   size_t lastKeptStation = SIZE_MAX;
-  // The stamp of the line each keyword was last met on, and warned of as repeated on; the
-  // stamp of the current line (0 before the first).
-  uint8_t metOnLine[kKeywordCount] = {};
-  uint8_t warnedOnLine[kKeywordCount] = {};
+  // For the lines with a repeated keyword: the stamp of the line each keyword was last met
+  // on, and warned of as repeated on; the stamp of the current one (0 before the first).
+  static constexpr uint32_t kStampedKeywords = 128;
+  static_assert(kKeywordCount <= kStampedKeywords, "a stamp for every keyword index");
+  uint8_t metOnLine[kStampedKeywords] = {};
+  uint8_t warnedOnLine[kStampedKeywords] = {};
   uint8_t lineStamp = 0;
 
   // Forgets the file before, for a check of a file of kind `fileOfCheck`.
@@ -239,8 +274,23 @@ struct PlantLint::State {
   void ListStationLine(ParseState& ps, const TokenItem* tokens);
   void StniLine(const TokenItem* tokens);
   StationEntry* FindStation(Address station) {
-    const FirstUseTable::Use* found = stationIndexes.Find(KeyOf(station));
+    const int slot = AddressSlot(station.domainNo, station.stnNo);
+    if (slot >= 0) {
+      const uint32_t number = slotStations.empty() ? 0 : slotStations[slot];
+      return number != 0 ? &stations[number - 1] : nullptr;
+    }
+    const FirstUseTable::Use* found = otherStations.Find(KeyOf(station));
     return found != nullptr ? &stations[found->value] : nullptr;
+  }
+  // Notes the next entry of `stations` for the address; false when it has one already.
+  bool AddStation(Address station, int32_t line) {
+    const uint32_t index = static_cast<uint32_t>(stations.size());
+    const int slot = AddressSlot(station.domainNo, station.stnNo);
+    if (slot < 0) return otherStations.FindOrAdd(KeyOf(station), {index, line}) == nullptr;
+    if (slotStations.empty()) slotStations.assign(kAddressSlots, 0);
+    if (slotStations[slot] != 0) return false;
+    slotStations[slot] = index + 1;
+    return true;
   }
   void NoteStni(Address station) {
     StationEntry* entry = FindStation(station);
@@ -251,37 +301,60 @@ struct PlantLint::State {
     lastKeptStation = SIZE_MAX;
   }
   void RepeatedElements(const TokenItem* tokens);
-  void RepeatedName(NameKind kind, const TokenItem* at, Address station, int32_t line);
-  void RepeatedAddress(Network network, const TokenItem* at, Address station, int32_t line);
+  void RepeatsOfLine(const TokenItem* tokens);
+  void RepeatedElement(const TokenItem* tokens, const TokenItem* repeat, uint32_t keyword);
+  void NameField(NameKind kind, const TokenItem* at, char** fold, RepeatField* field);
+  void AddressField(Network network, const TokenItem* at, RepeatField* field);
+  void Repeated(const RepeatField& field, Address station, int32_t line);
 };
 
-// A text another station gave first. An empty field is no name.
-void PlantLint::State::RepeatedName(NameKind kind, const TokenItem* at, Address station,
-                                    int32_t line) {
+// A name field, made ready in `field` (filled in place, as the fields of a line are read
+// back at once): station names as they are written, the other names with their letters
+// folded into `*fold`, which moves past them. An empty field is no name.
+void PlantLint::State::NameField(NameKind kind, const TokenItem* at, char** fold,
+                                 RepeatField* field) {
   if (at == nullptr || at->m_pszText == nullptr || at->m_pszText[0] == '\0') return;
-  const FirstUseTable::Use* first = FindOrAddName(names[kind], kind != kStationName,
-                                                   at->m_pszText, {KeyOf(station), line});
-  if (first == nullptr || first->value == KeyOf(station)) return;
-  const Address firstStation = AddressOfKey(first->value);
-  const int32_t code =
+  field->at = at;
+  field->code =
       kind == kStationName ? ZEL_WARN_DUPLICATE_STATION_NAME : ZEL_WARN_DUPLICATE_HOST_NAME;
-  SendAt(code, at, LintArgs{at->m_pszText, firstStation.domainNo, firstStation.stnNo,
-                            first->line},
-         first->line);
+  field->table = &names[kind];
+  uint32_t hash = 0;
+  if (kind == kStationName) {
+    const size_t length = HashName(at->m_pszText, &hash);
+    field->key = names[kind].TextKey(at->m_pszText, length, hash);
+  } else {
+    const size_t length = FoldName(at->m_pszText, *fold, &hash);
+    field->key = names[kind].TextKey(*fold, length, hash);
+    *fold += length;
+  }
 }
 
-void PlantLint::State::RepeatedAddress(Network network, const TokenItem* at, Address station,
-                                       int32_t line) {
+// An address field, made ready; a text that is no IP address is warned of in its turn.
+void PlantLint::State::AddressField(Network network, const TokenItem* at, RepeatField* field) {
   if (at == nullptr || at->m_pszText == nullptr || at->m_pszText[0] == '\0') return;
+  field->at = at;
   uint32_t value = 0;
   if (!ParseIpAddress(at->m_pszText, &value)) {
-    SendAt(ZEL_WARN_BAD_IP_ADDRESS, at, LintArgs{at->m_pszText, 0, 0, 0});
+    field->code = ZEL_WARN_BAD_IP_ADDRESS;
     return;
   }
-  const FirstUseTable::Use* first = addresses[network].FindOrAdd(value, {KeyOf(station), line});
+  field->code = ZEL_WARN_DUPLICATE_IP_ADDRESS;
+  field->table = &addresses[network];
+  field->key = addresses[network].NumberKey(value);
+}
+
+// A value another station gave first.
+void PlantLint::State::Repeated(const RepeatField& field, Address station, int32_t line) {
+  const TokenItem* at = field.at;
+  if (at == nullptr) return;
+  if (field.table == nullptr) {
+    SendAt(field.code, at, LintArgs{at->m_pszText, 0, 0, 0});
+    return;
+  }
+  const FirstUseTable::Use* first = field.table->FindOrAdd(field.key, {KeyOf(station), line});
   if (first == nullptr || first->value == KeyOf(station)) return;
   const Address firstStation = AddressOfKey(first->value);
-  SendAt(ZEL_WARN_DUPLICATE_IP_ADDRESS, at,
+  SendAt(field.code, at,
          LintArgs{at->m_pszText, firstStation.domainNo, firstStation.stnNo, first->line},
          first->line);
 }
@@ -310,12 +383,28 @@ const TokenItem* FirstKeywordToken(const TokenItem* tokens, int32_t keyword) {
 
 }  // namespace
 
-// An element keyword met before on the line, warned at its first repeat only. Each keyword
-// notes the stamp of the line it was last met on, so that nothing is cleared for a line and
-// a token costs a load and a store; only a repeat asks whether the keyword names an element,
-// and looks for the column of its first.
+// An element keyword met before on the line, warned at its first repeat only. A cheap pass
+// first notes whether any keyword comes twice, a load and a store per keyword and no test;
+// only a line with a repeat (rare) is read again, each keyword noting the stamp of the line
+// it was last met on, so that nothing is cleared for such a line either, and a repeat asks
+// whether the keyword names an element and looks for the column of its first.
 void PlantLint::State::RepeatedElements(const TokenItem* tokens) {
-  static const ElementKeywords kElements;
+  uint8_t met[kStampedKeywords] = {};
+  uint8_t again = 0;
+  for (const TokenItem* t = tokens + 1;; ++t) {
+    if (t->m_lKind != kTokKeyword) {
+      if (t->m_lKind == kTokEnd) break;
+      continue;
+    }
+    // The index of a keyword token is one of the table's, below 128.
+    const uint32_t k = static_cast<uint32_t>(t->m_lValue) % kStampedKeywords;
+    again |= met[k];
+    met[k] = 1;
+  }
+  if (again != 0) RepeatsOfLine(tokens);
+}
+
+ZEL_NOINLINE void PlantLint::State::RepeatsOfLine(const TokenItem* tokens) {
   if (++lineStamp == 0) {
     std::memset(metOnLine, 0, sizeof metOnLine);
     std::memset(warnedOnLine, 0, sizeof warnedOnLine);
@@ -323,25 +412,29 @@ void PlantLint::State::RepeatedElements(const TokenItem* tokens) {
   }
   const uint8_t stamp = lineStamp;
   for (const TokenItem* t = tokens + 1; t->m_lKind != kTokEnd; ++t) {
-    const uint32_t k = static_cast<uint32_t>(t->m_lValue);
-    if (t->m_lKind != kTokKeyword || k >= static_cast<uint32_t>(kKeywordCount)) continue;
+    if (t->m_lKind != kTokKeyword) continue;
+    const uint32_t k = static_cast<uint32_t>(t->m_lValue) % kStampedKeywords;
     if (metOnLine[k] != stamp) {
       metOnLine[k] = stamp;
       continue;
     }
-    const int32_t keyword = static_cast<int32_t>(k);
-    if (warnedOnLine[k] == stamp || keyword == 0 || !kElements.Has(keyword)) continue;
-    const int32_t first = TokenColumn(FirstKeywordToken(tokens, keyword)) + 1;
-    SendAt(ZEL_WARN_REPEATED_ELEMENT, t, LintArgs{t->m_pszText, first, 0, 0});
-    warnedOnLine[k] = stamp;
+    RepeatedElement(tokens, t, k);
   }
+}
+
+void PlantLint::State::RepeatedElement(const TokenItem* tokens, const TokenItem* t, uint32_t k) {
+  static const ElementKeywords kElements;
+  const int32_t keyword = static_cast<int32_t>(k);
+  if (warnedOnLine[k] == lineStamp || keyword == 0 || !kElements.Has(keyword)) return;
+  const int32_t first = TokenColumn(FirstKeywordToken(tokens, keyword)) + 1;
+  SendAt(ZEL_WARN_REPEATED_ELEMENT, t, LintArgs{t->m_pszText, first, 0, 0});
+  warnedOnLine[k] = lineStamp;
 }
 
 void PlantLint::State::StationLine(ParseState& ps, const TokenItem* tokens, Address station,
                                    bool enabled) {
   RepeatedElements(tokens);
-  const FirstUseTable::Use index{static_cast<uint32_t>(stations.size()), ps.m_lLineNo};
-  if (stationIndexes.FindOrAdd(KeyOf(station), index) != nullptr) return;
+  if (!AddStation(station, ps.m_lLineNo)) return;
   StationEntry entry;
   entry.address = station;
   entry.stnLine = KeepField(kept, ps, tokens);
@@ -355,9 +448,13 @@ void PlantLint::State::StationLine(ParseState& ps, const TokenItem* tokens, Addr
 void PlantLint::State::ListStationLine(ParseState& ps, const TokenItem* tokens) {
   const Address own = AddressAt(tokens, 7);
   const int32_t line = ps.m_lLineNo;
-  RepeatedName(kStationName, FieldAt(tokens, 1), own, line);
-  RepeatedName(kComputerName, FieldAt(tokens, 2), own, line);
-  RepeatedName(kEtherHost, FieldAt(tokens, 3), own, line);
+  char folded[kLineSize];
+  char* fold = folded;
+  RepeatField fields[3];
+  NameField(kStationName, FieldAt(tokens, 1), &fold, &fields[0]);
+  NameField(kComputerName, FieldAt(tokens, 2), &fold, &fields[1]);
+  NameField(kEtherHost, FieldAt(tokens, 3), &fold, &fields[2]);
+  for (const RepeatField& field : fields) Repeated(field, own, line);
   const TokenItem* sw = FieldAt(tokens, 4);
   StationLine(ps, tokens, own, sw == nullptr || sw->m_lValue != kKwDisable);
   const Address monitor = AddressAt(tokens, 5);
@@ -379,11 +476,15 @@ void PlantLint::State::StniLine(const TokenItem* tokens) {
   const Address own = AddressAt(tokens, 2);
   const int32_t line = CurrentParseState().m_lLineNo;
   NoteStni(own);
-  RepeatedName(kStationName, FieldAt(tokens, 4), own, line);
-  RepeatedName(kEtherHost, FieldAt(tokens, 6), own, line);
-  RepeatedAddress(kEther, FieldAt(tokens, 7), own, line);
-  RepeatedName(kControlHost, FieldAt(tokens, 8), own, line);
-  RepeatedAddress(kControl, FieldAt(tokens, 9), own, line);
+  char folded[kLineSize];
+  char* fold = folded;
+  RepeatField fields[5];
+  NameField(kStationName, FieldAt(tokens, 4), &fold, &fields[0]);
+  NameField(kEtherHost, FieldAt(tokens, 6), &fold, &fields[1]);
+  AddressField(kEther, FieldAt(tokens, 7), &fields[2]);
+  NameField(kControlHost, FieldAt(tokens, 8), &fold, &fields[3]);
+  AddressField(kControl, FieldAt(tokens, 9), &fields[4]);
+  for (const RepeatField& field : fields) Repeated(field, own, line);
 }
 
 // STN,<name>,<designation>,...
@@ -421,7 +522,12 @@ void PlantLint::State::Clear(LintFile fileOfCheck) {
   for (FirstUseTable& table : names) table.Clear();
   for (FirstUseTable& table : addresses) table.Clear();
   typeNames.Clear();
-  stationIndexes.Clear();
+  // Only the slots of the stations noted are set.
+  for (const StationEntry& entry : stations) {
+    const int slot = AddressSlot(entry.address.domainNo, entry.address.stnNo);
+    if (slot >= 0) slotStations[slot] = 0;
+  }
+  otherStations.Clear();
   stations.clear();
   monitors.clear();
   kept.clear();

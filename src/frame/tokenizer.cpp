@@ -287,7 +287,9 @@ void TakeFields(ParseState& ps, char* line, size_t length, const char* readable,
   EndTokens(ps, tokens, count, nullptr);
 }
 
-// The tokenizer proper: the line lies in a buffer that may be read up to `readable`.
+// The tokenizer proper: the line lies in a buffer that may be read up to `readable`. The
+// pending text of the line (the driver's, which is `line`) is copied before its fields are
+// taken unless they are taken plain, which changes only its commas (see LineText).
 int32_t TokenizeIn(ParseState& ps, char* line, size_t length, const char* readable) {
   ps.m_pWorkLine = line;
   ps.m_pWorkLineEnd = line + length;
@@ -296,6 +298,7 @@ int32_t TokenizeIn(ParseState& ps, char* line, size_t length, const char* readab
   if (!commas.blanks && readable - (line + length) >= 16 && HasFewCommas(commas, length)) {
     TakeFields<true>(ps, line, length, readable, commas);
   } else {
+    if (ps.m_bLineTextPending) LineText(ps);
     TakeFields<false>(ps, line, length, readable, commas);
   }
   return 0;
@@ -311,8 +314,44 @@ int32_t TokenizeLineBefore(ParseState& ps, char* line, size_t length, const char
   return TokenizeIn(ps, line, length, readable);
 }
 
+namespace {
+
+// Turns every zero byte of the `length` characters at `text` into a comma, eight at a time.
+// Per byte exact: the high bit of each is set aside before the sum, so no carry crosses into
+// the next byte.
+void ZerosToCommas(char* text, size_t length) {
+  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+  constexpr uint64_t kHigh = 0x8080808080808080ull;
+  size_t at = 0;
+  for (; at + sizeof(uint64_t) <= length; at += sizeof(uint64_t)) {
+    uint64_t w;
+    std::memcpy(&w, text + at, sizeof w);
+    const uint64_t nonzero = (((w & kLow7) + kLow7) | w) & kHigh;
+    w |= ((nonzero ^ kHigh) >> 7) * static_cast<uint64_t>(',');
+    std::memcpy(text + at, &w, sizeof w);
+  }
+  for (; at < length; ++at) {
+    if (text[at] == '\0') text[at] = ',';
+  }
+}
+
+}  // namespace
+
+const char* LineText(ParseState& ps) {
+  if (ps.m_bLineTextPending) {
+    // A line holds no zero byte before its end; the only ones there are the plain
+    // tokenizer's, each in place of a comma.
+    const size_t length = static_cast<size_t>(ps.m_pWorkLineEnd - ps.m_pWorkLine);
+    std::memcpy(ps.m_szLineText, ps.m_pWorkLine, length);
+    ps.m_szLineText[length] = '\0';
+    ZerosToCommas(ps.m_szLineText, length);
+    ps.m_bLineTextPending = false;
+  }
+  return ps.m_szLineText;
+}
+
 int32_t TokenColumn(const TokenItem* token) {
-  const ParseState& ps = CurrentParseState();
+  ParseState& ps = CurrentParseState();
   // A token of the working copy has its column by subtraction; the work line and the line
   // text hold the same characters.
   const char* start = ps.m_pWorkLine;
@@ -321,12 +360,13 @@ int32_t TokenColumn(const TokenItem* token) {
     return static_cast<int32_t>(token->m_pszText - start);
   // No token, or a text that does not lie in the working copy (a token made up by a
   // caller): the end of the line stands for it.
-  return static_cast<int32_t>(std::strlen(ps.m_szLineText));
+  return static_cast<int32_t>(std::strlen(LineText(ps)));
 }
 
 const char* RestOfLine(const TokenItem* token) {
   ParseState& ps = CurrentParseState();
-  return ps.m_szLineText + TokenColumn(token);
+  const int32_t column = TokenColumn(token);
+  return LineText(ps) + column;
 }
 
 }  // namespace zel

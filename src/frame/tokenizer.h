@@ -52,6 +52,9 @@ int32_t TokenizeLineOfLength(ParseState& ps, char* line, size_t length);
 // copy, cleared once per load, or its read block. The bytes after the line are read where
 // that spares copying the end of the line out first.
 int32_t TokenizeLineBefore(ParseState& ps, char* line, size_t length, const char* readable);
+// The current line's text (m_szLineText), copied from the working copy first when that was
+// left pending.
+const char* LineText(ParseState& ps);
 // The 0-based column of a token in the current line.
 int32_t TokenColumn(const TokenItem* token);
 // The line text from the token's column to its end, commas included.

@@ -44,6 +44,14 @@ inline MaskWord LowBits(size_t n) {
   return n >= kMaskedBytes ? ~static_cast<MaskWord>(0) : (static_cast<MaskWord>(1) << n) - 1;
 }
 
+// The bits of the line feeds, CRs and zero bytes among a run of bytes: what the line reader
+// asks of every run of a block.
+struct LineEndBits {
+  MaskWord lf;
+  MaskWord cr;
+  MaskWord zero;
+};
+
 // The four bits of the bytes of `w` that equal the byte repeated in `pattern`, the byte first
 // in memory in bit 0. Exact for every byte: the high bit of each is set aside before the sum,
 // so no carry crosses into the next byte.
@@ -113,6 +121,28 @@ ZEL_SSE2_FUNCTION MaskWord MaskBySse2(const char* p, char c, char a, char b, siz
   return mask & LowBits(n);
 }
 
+// The bits of the bytes equal to `c` among the sixteen of `bytes`, moved to place `i`.
+ZEL_SSE2_FUNCTION MaskWord Sse2BitsAt(__m128i bytes, __m128i c, size_t i) {
+  return static_cast<MaskWord>(static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, c))))
+         << i;
+}
+
+// LineEndMasks sixteen bytes at a time: the three compares share each read.
+ZEL_SSE2_FUNCTION LineEndBits LineEndMasksBySse2(const char* p, size_t n) {
+  const __m128i lf = _mm_set1_epi8('\n');
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i zero = _mm_setzero_si128();
+  LineEndBits bits = {0, 0, 0};
+  for (size_t i = 0; i < n; i += kMaskStep) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    bits.lf |= Sse2BitsAt(bytes, lf, i);
+    bits.cr |= Sse2BitsAt(bytes, cr, i);
+    bits.zero |= Sse2BitsAt(bytes, zero, i);
+  }
+  const MaskWord kept = LowBits(n);
+  return LineEndBits{bits.lf & kept, bits.cr & kept, bits.zero & kept};
+}
+
 // ByteMask sixteen bytes at a time.
 ZEL_SSE2_FUNCTION MaskWord ByteMaskBySse2(const char* p, char c, size_t n) {
   return MaskBySse2<false>(p, c, c, c, n, nullptr);
@@ -149,6 +179,20 @@ inline MaskWord ByteMaskAndAny(const char* p, char c, char a, char b, size_t n, 
                            : ByteMaskAndAnyByWords(p, c, a, b, n, found);
 #else
   return ByteMaskAndAnyByWords(p, c, a, b, n, found);
+#endif
+}
+
+// The ByteMask of LF, of CR and of the zero byte for the `n` (at most kMaskedBytes) bytes at
+// `p`, from one pass over them. Reads as ByteMask does.
+inline LineEndBits LineEndMasks(const char* p, size_t n) {
+#if ZEL_SSE2_MASKS == 1
+  return LineEndMasksBySse2(p, n);
+#else
+#if ZEL_SSE2_MASKS == 2
+  if (kProcessorHasSse2) return LineEndMasksBySse2(p, n);
+#endif
+  return LineEndBits{ByteMaskByWords(p, '\n', n), ByteMaskByWords(p, '\r', n),
+                     ByteMaskByWords(p, '\0', n)};
 #endif
 }
 

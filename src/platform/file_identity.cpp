@@ -63,17 +63,45 @@ FileIdentity IdentityOfPath(const char* path) {
   return id;
 }
 
-RegularFileReader OpenRegularForRead(const char* path) {
+namespace {
+
+// What an open file is: whether it is a folder, its size and, when asked, its identity.
+// False when the system cannot tell.
+struct OpenFileFacts {
+  bool folder;
+  uint64_t size;
+  FileIdentity identity;
+};
+
+bool AskOpenFile(HANDLE handle, ReaderIdentity asked, OpenFileFacts* facts) {
+  if (asked == ReaderIdentity::kAsked) {
+    BY_HANDLE_FILE_INFORMATION info;
+    facts->identity = IdentityOfHandle(handle, &info);
+    facts->folder = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    facts->size = (static_cast<uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+    return facts->identity.known;
+  }
+  // The file's own record alone: no question to its volume.
+  FILE_STANDARD_INFO info;
+  if (!GetFileInformationByHandleEx(handle, FileStandardInfo, &info, sizeof info)) return false;
+  facts->identity = FileIdentity{false, 0, 0};
+  facts->folder = info.Directory != FALSE;
+  facts->size = static_cast<uint64_t>(info.EndOfFile.QuadPart);
+  return true;
+}
+
+}  // namespace
+
+RegularFileReader OpenRegularForRead(const char* path, ReaderIdentity identity) {
   RegularFileReader reader = {nullptr, 0, {false, 0, 0}};
   // Without FILE_FLAG_BACKUP_SEMANTICS a folder cannot be opened; a named pipe or device is
   // opened without waiting and refused by its type below.
   HANDLE handle = CreateFileOfPath(path, GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
                                    FILE_ATTRIBUTE_NORMAL);
   if (handle == INVALID_HANDLE_VALUE) return reader;
-  BY_HANDLE_FILE_INFORMATION info;
-  const FileIdentity id = IdentityOfHandle(handle, &info);
-  if (GetFileType(handle) != FILE_TYPE_DISK || !id.known ||
-      (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+  OpenFileFacts facts;
+  if (GetFileType(handle) != FILE_TYPE_DISK || !AskOpenFile(handle, identity, &facts) ||
+      facts.folder) {
     CloseHandle(handle);
     SetLastError(ERROR_INVALID_FUNCTION);  // the system error a report shows for it
     return reader;
@@ -88,8 +116,8 @@ RegularFileReader OpenRegularForRead(const char* path) {
     _close(fd);
     return reader;
   }
-  reader.size = (static_cast<uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
-  reader.identity = id;
+  reader.size = facts.size;
+  reader.identity = facts.identity;
   return reader;
 }
 
@@ -112,7 +140,8 @@ FileIdentity IdentityOfPath(const char* path) {
   return IdentityOfStat(st);
 }
 
-RegularFileReader OpenRegularForRead(const char* path) {
+// The identity comes with the stat record that the kind needs anyway.
+RegularFileReader OpenRegularForRead(const char* path, ReaderIdentity) {
   RegularFileReader reader = {nullptr, 0, {false, 0, 0}};
   // Looked at before it is opened, so that no device is opened at all (opening one may have
   // effects), and again once open, as the name may have been given to another file since.

@@ -39,10 +39,17 @@ struct RegularFileReader {
   FileIdentity identity;
 };
 
+// What OpenRegularForRead asks of the file beside its kind and size: its identity, or
+// nothing more (on Windows the volume's serial number behind an identity costs more than
+// reading a large file).
+enum class ReaderIdentity { kAsked, kNotAsked };
+
 // Opens `path` for reading only if it is a regular file, without waiting: a pipe with no
 // writer, a device (/dev/zero, a terminal) or a folder is refused at once (stream null), so
-// that reading it can neither block nor go on forever.
-RegularFileReader OpenRegularForRead(const char* path);
+// that reading it can neither block nor go on forever. With kNotAsked the identity may be
+// left unknown.
+RegularFileReader OpenRegularForRead(const char* path,
+                                     ReaderIdentity identity = ReaderIdentity::kAsked);
 
 }  // namespace platform
 }  // namespace zel

@@ -1,9 +1,10 @@
 // The save survival of designations, for the warnings of a check.
 #include "tgtfile/save_survival.h"
 
-#include <utility>
+#include <cstring>
 
 #include "model/model_numbers.h"
+#include "platform/inlining.h"
 
 namespace zel {
 namespace {
@@ -61,20 +62,6 @@ ElementBits WrittenAndReadBack(const ZelTgtStn& stn, int hkuNo) {
   return valid;
 }
 
-// What Refresh works out for a unit, remembered for the station as a line finds it: the
-// result depends on the group, the sub-groups, the kind and side bits of the flags, the
-// DevMap and the HKU number alone, and the stations of a file repeat the same of these, line
-// for line. Two entries per hashed key, the newer first: plain data with nothing to release.
-struct SurvivalEntry {
-  uint64_t station;  // 0: unused; else the group, sub-groups, flags and HKU, and a set bit
-  uint32_t devMap;
-  bool readBack;
-  bool onStnLine;
-  ElementBits valid;
-  uint64_t lostKeywords[2];
-};
-static_assert(kKeywordCount <= 128, "a bit per keyword index in two words");
-
 // The keywords of the elements that `kept` lacks, a bit per keyword index.
 void SetLostKeywords(ElementBits kept, uint64_t (&lost)[2]) {
   lost[0] = lost[1] = 0;
@@ -84,34 +71,149 @@ void SetLostKeywords(ElementBits kept, uint64_t (&lost)[2]) {
       lost[keyword / 64] |= uint64_t{1} << (keyword % 64);
   }
 }
-constexpr size_t kSurvivalPairs = 256;
-thread_local SurvivalEntry t_survivals[kSurvivalPairs][2];
+static_assert(kKeywordCount <= 128, "a bit per keyword index in two words");
+
+// The sets of a unit, worked out.
+UnitSurvivalSets WorkOutSets(const ZelTgtStn& stn, int hkuNo) {
+  UnitSurvivalSets sets{{0, 0}, {0, 0}};
+  const ElementBits valid = ValidElementBits(stn, hkuNo);
+  const bool readBack = ReadBackUnit(stn, hkuNo) == hkuNo;
+  ElementBits kept = readBack ? valid : ElementBits{0, 0};
+  // A unit that shares the block may carry the same unit element through the save.
+  const int sibling = BlockSibling(hkuNo);
+  if (sibling >= 0) kept = kept | (WrittenAndReadBack(stn, sibling) & kUnitElements);
+  SetLostKeywords(kept, sets.lostKeywords);
+  // The STN line sets the unit's bit only for a unit element (a status element); a TBC line
+  // for any element it accepts.
+  if (readBack) {
+    const bool onStnLine = ReadBackUnitLine(stn, hkuNo, stn.QueryPrimaryHkuNo()) == kStnLine;
+    sets.keepsUnit = onStnLine ? valid & kUnitElements : valid;
+  }
+  return sets;
+}
+
+// The bits of the primary units of all groups, found once.
+uint32_t PrimaryUnitBits() {
+  static const uint32_t kBits = [] {
+    uint32_t bits = ZelTgtStn::GroupPrimaryDevMap(kGroupX);
+    for (uint16_t group = 0; group <= kLastGroup; ++group)
+      bits |= ZelTgtStn::GroupPrimaryDevMap(group);
+    return bits;
+  }();
+  return kBits;
+}
+
+// The bits of the DevMap that the sets of unit `hkuNo` read: the unit's own (a unit away
+// from the primary one has designations only in the DevMap), its block sibling's (which
+// may carry its unit elements) and the primary unit's (which decides whether the primary
+// unit's elements are written on the STN line or on a TBC line of their own). Those of the
+// primary units of all groups are taken, so that the group need not be looked up.
+uint32_t DevMapBitsRead(int hkuNo) {
+  uint32_t read = HkuBit(hkuNo) | PrimaryUnitBits();
+  const int sibling = BlockSibling(hkuNo);
+  if (sibling >= 0) read |= HkuBit(sibling);
+  return read;
+}
+
+// The sets of the units met, remembered per thread: they depend on the group, the
+// sub-groups, the kind and side bits of the flags, the HKU number and the bits of the DevMap
+// it reads alone, and the stations of a file repeat the same of these, line for line. Plain
+// data with nothing to release.
+struct SurvivalEntry {
+  uint64_t station;  // 0: unused; else the group, sub-groups, flags and HKU, and a set bit
+  uint32_t devMap;   // the bits read
+  uint32_t next;     // the entry looked up after this one the last time
+  UnitSurvivalSets sets;
+};
 
 uint64_t StationKey(const ZelTgtStn& stn, int hkuNo) {
   return static_cast<uint64_t>(stn.m_wGroup) | static_cast<uint64_t>(stn.m_wSubGroup) << 16 |
          static_cast<uint64_t>(stn.m_dwFlags >> 26) << 32 |
-         static_cast<uint64_t>(hkuNo) << 38 | uint64_t{1} << 48;
+         static_cast<uint64_t>(hkuNo & 0x3FF) << 38 | uint64_t{1} << 48;
 }
 
 bool Holds(const SurvivalEntry& entry, uint64_t station, uint32_t devMap) {
   return entry.station == station && entry.devMap == devMap;
 }
 
-// The entry of the key: found, or the newer one of its pair, the older one dropped, to be
-// worked out (its `station` 0).
-SurvivalEntry& SurvivalSlot(uint64_t station, uint32_t devMap) {
-  const uint64_t hash =
-      (station * 0x9E3779B97F4A7C15ull) ^ (static_cast<uint64_t>(devMap) * 0xC2B2AE3D27D4EB4Full);
-  static_assert(kSurvivalPairs == 256, "the hash gives 8 bits");
-  SurvivalEntry* pair = t_survivals[hash >> 56];
-  if (Holds(pair[0], station, devMap)) return pair[0];
-  if (Holds(pair[1], station, devMap)) {
-    std::swap(pair[0], pair[1]);
-  } else {
-    pair[1] = pair[0];
-    pair[0].station = 0;
+}  // namespace
+
+struct UnitSurvivalMemo {
+  // Open addressing with linear probing, kept at most three quarters full: the units of a
+  // plant's file come in a few hundred kinds, all of which stay (two entries per hashed key
+  // would drop one of three keys that meet, and work it out again on every meeting). When
+  // the table is full it is emptied and fills again with the kinds met from then on.
+  static constexpr size_t kEntries = 512;
+  static constexpr size_t kMostEntries = kEntries / 4 * 3;
+  SurvivalEntry entries[kEntries];
+  size_t count;
+  size_t last;                        // the entry looked up last
+  uint32_t bitsRead[kLastHkuNo + 1];  // DevMapBitsRead by HKU number, found once
+
+  void Prepare() {
+    for (int hku = 0; hku <= kLastHkuNo; ++hku) bitsRead[hku] = DevMapBitsRead(hku);
   }
-  return pair[0];
+
+  static size_t Home(uint64_t station, uint32_t devMap) {
+    uint64_t hash = station ^ static_cast<uint64_t>(devMap) * 0xC2B2AE3D27D4EB4Full;
+    hash = (hash ^ hash >> 31) * 0x9E3779B97F4A7C15ull;
+    static_assert(kEntries == 512, "the hash gives 9 bits");
+    return static_cast<size_t>(hash >> 55);
+  }
+
+  // The sets of a unit with an HKU number: found at the home of its key, the common case,
+  // or further on.
+  const UnitSurvivalSets& Sets(const ZelTgtStn& stn, int hkuNo) {
+    const uint64_t station = StationKey(stn, hkuNo);
+    const uint32_t devMap = stn.m_dwDevMap & bitsRead[hkuNo];
+    const size_t home = Home(station, devMap);
+    if (Holds(entries[home], station, devMap)) return Met(home);
+    return Probe(home, station, devMap, stn, hkuNo);
+  }
+
+  // The entry at `i` was looked up. The units of a file's stations come in the same order
+  // station after station, so the entry that followed this one the last time is asked of
+  // memory ahead, for the next line.
+  const UnitSurvivalSets& Met(size_t i) {
+    entries[last].next = static_cast<uint32_t>(i);
+    last = i;
+    ZEL_PREFETCH(&entries[entries[i].next % kEntries]);
+    return entries[i].sets;
+  }
+
+  ZEL_NOINLINE const UnitSurvivalSets& Probe(size_t home, uint64_t station, uint32_t devMap,
+                                             const ZelTgtStn& stn, int hkuNo) {
+    for (size_t i = home;; i = (i + 1) % kEntries) {
+      SurvivalEntry& entry = entries[i];
+      if (Holds(entry, station, devMap)) return Met(i);
+      if (entry.station == 0) return Add(entry, home, station, devMap, stn, hkuNo);
+    }
+  }
+
+  const UnitSurvivalSets& Add(SurvivalEntry& empty, size_t home, uint64_t station,
+                              uint32_t devMap, const ZelTgtStn& stn, int hkuNo) {
+    SurvivalEntry* entry = &empty;
+    if (count == kMostEntries) {
+      std::memset(entries, 0, sizeof entries);
+      count = 0;
+      entry = &entries[home];
+    }
+    *entry = SurvivalEntry{station, devMap, 0, WorkOutSets(stn, hkuNo)};
+    ++count;
+    return Met(static_cast<size_t>(entry - entries));
+  }
+};
+
+namespace {
+
+// The calling thread's memo, which its parse state points at once it is first asked for:
+// one thread-local look-up per thread, not one per line.
+thread_local UnitSurvivalMemo t_memo;
+
+ZEL_NOINLINE UnitSurvivalMemo& AttachMemo(ParseState& ps) {
+  t_memo.Prepare();
+  ps.m_pSurvivals = &t_memo;
+  return t_memo;
 }
 
 }  // namespace
@@ -130,49 +232,11 @@ int ReadBackUnit(const ZelTgtStn& stn, int hkuNo) {
   return static_cast<int>(entry->m_dwValue);
 }
 
-void UnitSurvival::Refresh() {
-  m_known = true;
-  m_devMap = m_stn.m_dwDevMap;
-  if (!IsHkuNo(m_hku)) {
-    // No unit to lose anything at: the parsers have reported the line's HKU already.
-    m_readBack = false;
-    m_onStnLine = false;
-    m_valid = ElementBits{0, 0};
-    m_lostKeywords[0] = m_lostKeywords[1] = 0;
-    return;
-  }
-  const uint64_t station = StationKey(m_stn, m_hku);
-  SurvivalEntry& entry = SurvivalSlot(station, m_devMap);
-  if (!Holds(entry, station, m_devMap)) {
-    entry.station = station;
-    entry.devMap = m_devMap;
-    entry.valid = ValidElementBits(m_stn, m_hku);
-    entry.readBack = ReadBackUnit(m_stn, m_hku) == m_hku;
-    entry.onStnLine = ReadBackUnitLine(m_stn, m_hku, m_stn.QueryPrimaryHkuNo()) == kStnLine;
-    ElementBits kept = entry.readBack ? entry.valid : ElementBits{0, 0};
-    // A unit that shares the block may carry the same unit element through the save.
-    const int sibling = BlockSibling(m_hku);
-    if (sibling >= 0) kept = kept | (WrittenAndReadBack(m_stn, sibling) & kUnitElements);
-    SetLostKeywords(kept, entry.lostKeywords);
-  }
-  m_valid = entry.valid;
-  m_readBack = entry.readBack;
-  m_onStnLine = entry.onStnLine;
-  m_lostKeywords[0] = entry.lostKeywords[0];
-  m_lostKeywords[1] = entry.lostKeywords[1];
-}
-
-void UnitSurvival::WarnIfUnitNotKept(const TokenItem* at, const char* name) {
-  if (!m_known || m_devMap != m_stn.m_dwDevMap) Refresh();
-  bool kept = false;
-  if (m_readBack) {
-    // The STN line sets the unit's bit only for a unit element (a status element); a TBC
-    // line for any element it accepts.
-    ElementBits written = UnitElementBits(m_stn, m_hku) & m_valid;
-    if (m_onStnLine) written = written & kUnitElements;
-    kept = !written.Empty();
-  }
-  if (!kept) WarnUnitNotKept(at, name);
+UnitSurvivalSets UnitSurvival::SetsOf(ParseState& ps, const ZelTgtStn& stn, int hkuNo) {
+  // No unit to lose anything at: the parsers have reported the line's HKU already.
+  if (!IsHkuNo(hkuNo)) return UnitSurvivalSets{{0, 0}, {0, 0}};
+  UnitSurvivalMemo& memo = ps.m_pSurvivals != nullptr ? *ps.m_pSurvivals : AttachMemo(ps);
+  return memo.Sets(stn, hkuNo);
 }
 
 }  // namespace zel

@@ -10,6 +10,7 @@
 
 #include "frame/keywords.h"
 #include "frame/load_warnings.h"
+#include "frame/parse_state.h"
 #include "model/element_bits.h"
 #include "platform/inlining.h"
 #include "zelcfg.h"
@@ -20,44 +21,63 @@ namespace zel {
 // -1 when the line Save writes for it does not load as a unit of this station.
 int ReadBackUnit(const ZelTgtStn& stn, int hkuNo);
 
+// What a save and a load keep of one unit of a station with one DevMap: worked out once
+// for each group, sub-groups, kind and side, HKU number and DevMap, and then remembered.
+struct UnitSurvivalSets {
+  // The element keywords (bit per keyword index) of the elements of the unit that Save does
+  // not write back: the elements of the lines are tested by their keywords.
+  uint64_t lostKeywords[2];
+  // The elements of the unit that give it its DevMap bit again after a save and a load:
+  // none when what Save writes for the unit does not load as this unit.
+  ElementBits keepsUnit;
+};
+
 // The save survival of the designations one line gives one unit of a station. What Save
 // writes back depends on the station's group, sub-groups, kind, side and DevMap; of these a
 // line changes only the DevMap (its first status element, or any element of a TBC line), so
-// the elements that survive are worked out as one set of element bits per DevMap the line
-// meets, at its first accepted element, and every element is then one bit test.
+// the sets are looked up once per DevMap the line meets, at its first accepted element, and
+// every element is then one bit test.
 class UnitSurvival {
  public:
-  // For the elements the current line files under unit `hkuNo` of `stn`. Works out nothing
-  // yet: a line that gives the unit no element costs nothing.
-  UnitSurvival(const ZelTgtStn& stn, int hkuNo) : m_stn(stn), m_hku(hkuNo) {}
+  // For the elements the current line (of `ps`) files under unit `hkuNo` of `stn`. Looks up
+  // nothing yet: a line that gives the unit no element costs nothing.
+  UnitSurvival(ParseState& ps, const ZelTgtStn& stn, int hkuNo)
+      : m_ps(ps), m_stn(stn), m_hku(hkuNo) {}
 
   // After the element keyword `at` was accepted for the unit: warns when Save would not
   // write it back. Inline: the parsers ask it for every element of a detailed check.
   ZEL_ALWAYS_INLINE void WarnIfElementNotSaved(const TokenItem* at) {
-    const uint32_t keyword = static_cast<uint32_t>(at->m_lValue);
-    if (keyword >= static_cast<uint32_t>(kKeywordCount)) return;
-    if (!m_known || m_devMap != m_stn.m_dwDevMap) Refresh();
-    if (((m_lostKeywords[keyword / 64] >> (keyword % 64)) & 1u) != 0) WarnNotSaved(at);
+    if (m_devMap != m_stn.m_dwDevMap) Refresh();
+    // An accepted element is a keyword of the table, whose indexes are below 128.
+    const uint32_t keyword = static_cast<uint32_t>(at->m_lValue) % 128;
+    if (((m_sets.lostKeywords[keyword / 64] >> (keyword % 64)) & 1u) != 0) WarnNotSaved(at);
   }
 
   // After the line gave the unit its bit of the DevMap: warns (at the field `at`, naming the
   // unit `name`) when a save and a load do not give it back.
-  void WarnIfUnitNotKept(const TokenItem* at, const char* name);
+  void WarnIfUnitNotKept(const TokenItem* at, const char* name) {
+    if (m_devMap != m_stn.m_dwDevMap) Refresh();
+    if ((UnitElementBits(m_stn, m_hku) & m_sets.keepsUnit).Empty()) WarnUnitNotKept(at, name);
+  }
 
  private:
-  // Works the sets out for the station's DevMap.
-  void Refresh();
+  // A DevMap no station has (its bits are the HKU numbers 0 to 20): nothing looked up yet.
+  static constexpr uint32_t kNoDevMap = ~uint32_t{0};
 
+  // The sets of unit `hkuNo` of `stn` with its DevMap as it is: remembered for the thread of
+  // `ps`, or worked out. The survival passes its members by value, so that the parsers keep
+  // them in registers over a line.
+  static UnitSurvivalSets SetsOf(ParseState& ps, const ZelTgtStn& stn, int hkuNo);
+  void Refresh() {
+    m_devMap = m_stn.m_dwDevMap;
+    m_sets = SetsOf(m_ps, m_stn, m_hku);
+  }
+
+  ParseState& m_ps;
   const ZelTgtStn& m_stn;
   const int m_hku;
-  bool m_known = false;
-  uint32_t m_devMap = 0;     // the DevMap of the sets below
-  bool m_readBack = false;   // a load files what Save writes for the unit under the unit
-  bool m_onStnLine = false;  // Save writes the unit's elements on the STN line
-  ElementBits m_valid{0, 0};  // the elements Save writes on the unit's line
-  // The element keywords (bit per keyword index) of the elements of the unit that Save does
-  // not write back: the elements of the lines are tested by their keywords.
-  uint64_t m_lostKeywords[2] = {0, 0};
+  uint32_t m_devMap = kNoDevMap;  // the DevMap of the sets below
+  UnitSurvivalSets m_sets{{0, 0}, {0, 0}};
 };
 
 }  // namespace zel

@@ -278,7 +278,11 @@ void NoteAcceptedStation(ParseState& ps, const ZelTgtStn* stn, int hku) {
 
 int32_t ParseStnTokens(ZelTgtStn* stn, TokenItem* beforeDomain, StationLookupFn lookup,
                        void* context) {
-  ParseState& ps = CurrentParseState();
+  return ParseStnTokens(CurrentParseState(), stn, beforeDomain, lookup, context);
+}
+
+int32_t ParseStnTokens(ParseState& ps, ZelTgtStn* stn, TokenItem* beforeDomain,
+                       StationLookupFn lookup, void* context) {
   stn->m_dwFlags = 0;
   stn->m_wSubGroup = 0;
   stn->m_dwDevMap = 0;
@@ -331,7 +335,7 @@ int32_t ParseStnTokens(ZelTgtStn* stn, TokenItem* beforeDomain, StationLookupFn 
   if (!IsHkuNo(hku)) ReportParseError(parse::kInvalidHkuNo);
 
   ps.m_dwExpectedClasses = kElementClassBits;
-  UnitSurvival survival(*stn, hku);
+  UnitSurvival survival(ps, *stn, hku);
   // A dual station of a group other than GROUP_X, with a primary HKU: its status elements
   // are decided by the group's bit in their station map alone.
   const bool quick =
@@ -396,7 +400,7 @@ int32_t ParseTbcTokens(ParseState& ps, TokenItem* tokens, StationLookupFn lookup
                      &stn->m_wData[kWordsPerBlock * HkuBlock(hku)],
                      HkuBit(hku)};
   ps.m_dwExpectedClasses = kElementClassBits;
-  UnitSurvival survival(*stn, hku);
+  UnitSurvival survival(ps, *stn, hku);
   PendingUnitBits pending;
   const bool quick = unit.statRule.ChecksMapOnly();
   const auto admitted = [&unit](const TokenContext* e) { return unit.statRule.MapAdmits(e); };
@@ -416,7 +420,11 @@ int32_t ParseTbcTokens(ParseState& ps, TokenItem* tokens, StationLookupFn lookup
 }
 
 int32_t ParseStniTokens(TokenItem* tokens, StationLookupFn lookup, void* context) {
-  ParseState& ps = CurrentParseState();
+  return ParseStniTokens(CurrentParseState(), tokens, lookup, context);
+}
+
+int32_t ParseStniTokens(ParseState& ps, TokenItem* tokens, StationLookupFn lookup,
+                        void* context) {
   TokenItem* t = Caret(ps, &tokens[1]);
   if (!IsNumber(t)) return parse::kNotDecimal;
   const int32_t serial = t->m_lValue;

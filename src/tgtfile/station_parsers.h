@@ -24,6 +24,9 @@ typedef ZelTgtStn* (*StationLookupFn)(void* context, uint16_t domainNo, uint16_t
 // list are reported one by one through ReportParseError and do not reject the line.
 int32_t ParseStnTokens(ZelTgtStn* stn, TokenItem* beforeDomain, StationLookupFn lookup,
                        void* context);
+// ParseStnTokens with `ps`, the calling thread's parse state, that the caller holds already.
+int32_t ParseStnTokens(ParseState& ps, ZelTgtStn* stn, TokenItem* beforeDomain,
+                       StationLookupFn lookup, void* context);
 
 // Adds the elements of one further HKU to the station that a TBC line names. `tokens` is the
 // whole token list (entry 0 is the keyword TBC). A returned code leaves the station unchanged;
@@ -37,6 +40,9 @@ int32_t ParseTbcTokens(ParseState& ps, TokenItem* tokens, StationLookupFn lookup
 // Sets the serial number, names and addresses of the station that an STNI line names
 // (`tokens` from the keyword STNI on). Changes nothing when it returns a code.
 int32_t ParseStniTokens(TokenItem* tokens, StationLookupFn lookup, void* context);
+// ParseStniTokens with `ps`, the calling thread's parse state, that the caller holds already.
+int32_t ParseStniTokens(ParseState& ps, TokenItem* tokens, StationLookupFn lookup,
+                        void* context);
 
 }  // namespace zel
 

@@ -206,6 +206,43 @@ class TempRecordStore {
 
 thread_local TempRecordStore* TempRecordStore::t_pActive = nullptr;
 
+// A new zeroed record for an STN line of `table`: from `store`, the record store of the
+// load running in this thread, when it keeps that table's records, else on its own. Null
+// when memory runs out.
+ZelTgtStn* NewTempRecord(TempRecordStore* store, ZelTgtStn** table) {
+  if (store != nullptr && store->Serves(table)) return store->Take();
+  return new (std::nothrow) ZelTgtStn();
+}
+
+// Releases a record NewTempRecord gave for a line that was rejected.
+void DeleteTempRecord(TempRecordStore* store, ZelTgtStn* stn) {
+  if (store != nullptr && store->Holds(stn)) {
+    store->GiveBack(stn);
+  } else {
+    delete stn;
+  }
+}
+
+// An STN line of `info`'s load: a new record at table[m_lNumStn] (see NewTempRecord), its
+// station looked up through `lookup`; a rejected line leaves no record.
+int32_t TakeStnLine(ParseState& ps, ZelTgtStnInfo& info, ZelTgtStn** table, TokenItem* tokens,
+                    TempRecordStore* store, StationLookupFn lookup, void* context) {
+  if (info.m_lNumStn >= kMaxRecords) {
+    NoteStationRejected(ps, &tokens[1]);
+    return parse::kExcessStations;
+  }
+  ZelTgtStn* stn = NewTempRecord(store, table);
+  if (stn == nullptr) return parse::kNoMemory;
+  const int32_t code = ParseStnTokens(ps, stn, tokens, lookup, context);
+  if (code != 0) {
+    DeleteTempRecord(store, stn);
+    NoteStationRejected(ps, &tokens[1]);
+    return code;
+  }
+  table[info.m_lNumStn++] = stn;
+  return 0;
+}
+
 // The first station of `table` at the address, searched entry by entry; null when none.
 ZelTgtStn* ScanTempTable(ZelTgtStn** table, uint16_t domainNo, uint16_t stnNo) {
   for (int i = 0; i < kTempTableSize && table[i] != nullptr; ++i) {
@@ -224,16 +261,23 @@ class TgtStnInfoClient final : public LoadClient {
   bool ResetsHeaderCounts() const override { return true; }
   bool UsesTempTable() const override { return true; }
   void DiscardContents() override { DiscardTgtStnInfo(m_pInfo); }
-  // TBC lines, the bulk of a file, are parsed here with the parse state and the index the
-  // client holds: the thread-local lookups of both would otherwise cost two per line.
+  // The station lines, the bulk of a file, are parsed here with the parse state, index and
+  // record store the client holds: the thread-local lookups of them would otherwise cost
+  // several per line (on Windows each takes a lock).
   int32_t ParseTokenBuf(TokenItem* tokens, void** table) override {
     ZelTgtStn** stations = reinterpret_cast<ZelTgtStn**>(table);
-    if (tokens[0].m_lKind != kTokKeyword || tokens[0].m_lValue != kKwTbc)
-      return m_pInfo->ParseTokenBuf(stations, tokens);
     int32_t keyword = 0;
-    BeginParseTokenBuf(m_State, tokens, &keyword);
+    if (BeginParseTokenBuf(m_State, tokens, &keyword) != 0 ||
+        (keyword != kKwTbc && keyword != kKwStn && keyword != kKwStni))
+      return m_pInfo->ParseTokenBuf(stations, tokens);
     m_Lookup.table = stations;
-    return ParseTbcTokens(m_State, tokens, FindThroughIndex, &m_Lookup);
+    switch (keyword) {
+      case kKwTbc: return ParseTbcTokens(m_State, tokens, FindThroughIndex, &m_Lookup);
+      case kKwStn:
+        return TakeStnLine(m_State, *m_pInfo, stations, tokens, &m_Store, FindThroughIndex,
+                           &m_Lookup);
+      default: return ParseStniTokens(m_State, tokens, FindThroughIndex, &m_Lookup);
+    }
   }
   // The store's block becomes the station array when it holds the table's records, which
   // is what copying them into a new array would give.
@@ -273,24 +317,6 @@ class TgtStnInfoClient final : public LoadClient {
   TempRecordStore m_Store;
   IndexedTable m_Lookup{&m_Index, nullptr};
 };
-
-// A new zeroed record for an STN line of `table`: from the record store when the load of
-// this thread keeps it, else on its own. Null when memory runs out.
-ZelTgtStn* NewTempRecord(ZelTgtStn** table) {
-  TempRecordStore* store = TempRecordStore::Active();
-  if (store != nullptr && store->Serves(table)) return store->Take();
-  return new (std::nothrow) ZelTgtStn();
-}
-
-// Releases a record NewTempRecord gave for a line that was rejected.
-void DeleteTempRecord(ZelTgtStn* stn) {
-  TempRecordStore* store = TempRecordStore::Active();
-  if (store != nullptr && store->Holds(stn)) {
-    store->GiveBack(stn);
-  } else {
-    delete stn;
-  }
-}
 
 // Copies a value that runs to the end of the line into a field of `capacity` bytes and drops
 // its trailing blanks. -23 when the line has no field 1.
@@ -401,21 +427,8 @@ int32_t ZelTgtStnInfo::ParseTokenBuf(ZelTgtStn** table, TokenItem* tokens) {
 }
 
 int32_t ZelTgtStnInfo::ParseTokenBufStn(ZelTgtStn** table, TokenItem* tokens) {
-  zel::ParseState& ps = zel::CurrentParseState();
-  if (m_lNumStn >= zel::kMaxRecords) {
-    zel::NoteStationRejected(ps, &tokens[1]);
-    return zel::parse::kExcessStations;
-  }
-  ZelTgtStn* stn = zel::NewTempRecord(table);
-  if (stn == nullptr) return zel::parse::kNoMemory;
-  const int32_t code = zel::ParseStnTokens(stn, tokens, zel::FindInTempTable, table);
-  if (code != 0) {
-    zel::DeleteTempRecord(stn);
-    zel::NoteStationRejected(ps, &tokens[1]);
-    return code;
-  }
-  table[m_lNumStn++] = stn;
-  return 0;
+  return zel::TakeStnLine(zel::CurrentParseState(), *this, table, tokens,
+                          zel::TempRecordStore::Active(), zel::FindInTempTable, table);
 }
 
 int32_t ZelTgtStnInfo::ParseTokenBufTbc(ZelTgtStn** table, TokenItem* tokens) {

@@ -314,6 +314,9 @@ TEST(LoadDriverTest, LoneCarriageReturnsStayInTheValueAndCrLfEndsTheLine) {
   const CrCase cases[] = {
       {"lone CRs inside", "LOG,a\rb\r\rc\r\n", {"a\rb\r\rc"}},
       {"CR LF across the block end", at(32767 - 6, "LOG,ab\r\nLOG,c\n"), {"ab", "c"}},
+      {"CR LF the last two bytes of a block", at(32768 - 8, "LOG,ab\r\nLOG,c\r\n"),
+       {"ab", "c"}},
+      {"CR LF lines and a blank one between", "LOG,a\r\nLOG,b\r\n\r\nLOG,c\r\n", {"a", "b", "c"}},
       {"lone CR at the block end", at(32767 - 6, "LOG,ab\rq\n"), {"ab\rq"}},
       {"lone CRs across the block end", at(32766 - 6, "LOG,ab\r\r\rq\n"), {"ab\r\r\rq"}},
       {"LF the last byte of a block", at(32768 - 7, "LOG,ab\nLOG,c\n"), {"ab", "c"}},

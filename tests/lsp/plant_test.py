@@ -141,6 +141,29 @@ class PlantDiagnostics(unittest.TestCase):
         self.assertNotIn("ZC151", got)
         self.assertIn("ZC160", got)
 
+    def test_project_rules_and_comments(self):
+        # ZC155 off, ZC152 an error; the CLI's audit of the folder agrees.
+        self.write(".zelcfg.toml", (PROJECT + '[rules]\nZC155 = "off"\nZC152 = "error"\n').encode())
+        expected = self.expected()
+        self.client.initialize()
+        uri = file_uri(self.path("target.cfg"))
+        text = self.text("target.cfg")
+        got = [d for d in self.client.open(uri, text) if is_audit(d)]
+        self.assertEqual(sorted(finding(d) for d in got), expected["target.cfg"])
+        self.assertNotIn("ZC155", self.codes(got))
+        self.assertEqual({d["severity"] for d in got if d["code"] == "ZC152"}, {1})
+        self.assertEqual({d["severity"] for d in got if d["code"] != "ZC152"}, {2})
+        # A comment line typed before station 1/9 (line 12), unsaved, silences its finding.
+        self.assertIn("ZC151", self.codes(got))
+        self.client.notify("textDocument/didChange", {
+            "textDocument": {"uri": uri, "version": 2},
+            "contentChanges": [{"range": {"start": {"line": 11, "character": 0},
+                                          "end": {"line": 11, "character": 0}},
+                                "text": "# zelcfg: ignore ZC151\n"}]})
+        got = self.codes(self.client.diagnostics(uri))
+        self.assertNotIn("ZC151", got)
+        self.assertIn("ZC158", got)
+
     @staticmethod
     def codes(diagnostics):
         return [d["code"] for d in diagnostics if is_audit(d)]

@@ -58,6 +58,8 @@ zelcfg_tool_case(bad_project_file 2 ARGS check @WORK@/bad_project COPY ${pl}/bad
 # --- the project file's output settings (project_output/: CR LF for fmt, UTF-8 reports, the
 # plant's files): each applied, the command line's option going before it, a bad value an
 # error of its file, line and key ---
+set(bad_output_error
+  "bad_output[/\\\\].zelcfg.toml:2:13: output.line-ends: expected \"crlf\" or \"lf\"\n$")
 set(po ${pl}/project_output)
 zelcfg_tool_case(fmt_project_line_ends 0 ARGS fmt ${po}/names.cfg CRLF
   STDOUT ${plant_golden}/fmt_project_line_ends.out)
@@ -78,15 +80,69 @@ zelcfg_tool_case(check_project_encoding_japanese 0 ARGS check --format gnu ${po}
 zelcfg_tool_case(audit_project_shift_jis 1 ARGS audit --format gnu RUN_IN ${pl}/project_sjis
   LOCALE UTF8 STDOUT ${plant_golden}/audit_project_shift_jis.out)
 zelcfg_tool_case(audit_bad_project 2 ARGS audit RUN_IN ${pl}/bad_output
-  STDERR_MATCH "bad_output[/\\\\].zelcfg.toml:2:13: output.line-ends: expected \"crlf\" or \"lf\"\n$")
+  STDERR_MATCH "${bad_output_error}")
 zelcfg_tool_case(audit_no_project 2 ARGS audit RUN_IN ${pa} STDERR ${plant_golden}/audit_one_file.err)
 foreach(command check fmt)
   zelcfg_tool_case(bad_output_setting_${command} 2 ARGS ${command} @WORK@/bad_output/plant.cfg
     COPY ${pl}/bad_output
-    STDERR_MATCH "bad_output[/\\\\].zelcfg.toml:2:13: output.line-ends: expected \"crlf\" or \"lf\"\n$")
+    STDERR_MATCH "${bad_output_error}")
 endforeach()
 zelcfg_tool_case(bad_rule_code 2 ARGS check --disable ZC12 ${pa}/target.cfg
   STDERR ${plant_golden}/bad_rule_code.err)
+
+# init writes the line ends of the project file of the file it writes (project_lf/: LF).
+zelcfg_tool_case(init_project_line_ends 0 ARGS init --sysrev ${pl}/plant_init/SystemRevisionInf.txt
+  --types ${pa}/types.cfg -o @WORK@/project_lf/target.cfg COPY ${pl}/project_lf
+  OUT_FILE @WORK@/project_lf/target.cfg OUT_GOLDEN ${plant_golden}/init_dry_run.out
+  MASK_SAVE_TIME LF OUT_RECHECK)
+zelcfg_tool_case(init_bad_project 2 ARGS init --sysrev ${pl}/plant_init/SystemRevisionInf.txt
+  --types ${pa}/types.cfg -o @WORK@/bad_output/target.cfg COPY ${pl}/bad_output
+  OUT_FILE @WORK@/bad_output/target.cfg OUT_ABSENT
+  STDERR_MATCH "${bad_output_error}")
+
+# compare: the library's report (Japanese messages, a Shift-JIS station name on the faulty
+# line) printed and written in UTF-8 as project_output says; --encoding goes first; the
+# library's own bytes when the project says Shift-JIS, as without a project file.
+set(names names.cfg names_faulty.cfg)
+zelcfg_tool_case(compare_project_encoding 2 ARGS compare ${names} RUN_IN ${po} JAPANESE
+  STDOUT ${plant_golden}/compare_names_utf8.report)
+zelcfg_tool_case(compare_project_encoding_report 2 ARGS compare ${names} --report @WORK@/report.txt
+  RUN_IN ${po} JAPANESE OUT_FILE @WORK@/report.txt OUT_GOLDEN ${plant_golden}/compare_names_utf8.report
+  CRLF)
+zelcfg_tool_case(compare_encoding_option_first 2 ARGS --encoding sjis compare ${names}
+  --report @WORK@/report.txt RUN_IN ${po} JAPANESE OUT_FILE @WORK@/report.txt
+  OUT_GOLDEN ${plant_golden}/compare_names_sjis.report)
+zelcfg_tool_case(compare_bad_project 2 ARGS compare ${ex}/target_plant.cfg @WORK@/bad_output/plant.cfg
+  COPY ${pl}/bad_output STDERR_MATCH "${bad_output_error}")
+foreach(project none project_sjis)
+  set(copies ${po}/names.cfg ${po}/names_faulty.cfg)
+  if(NOT project STREQUAL "none")
+    list(APPEND copies ${pl}/${project}/.zelcfg.toml)
+  endif()
+  zelcfg_tool_case(compare_report_${project} 2 ARGS compare ${names} --report @WORK@/report.txt
+    COPY ${copies} RUN_IN @WORK@ JAPANESE OUT_FILE @WORK@/report.txt CRLF
+    OUT_GOLDEN ${plant_golden}/compare_names_sjis.report)
+endforeach()
+
+# --- audit under the project's [rules] and the files' comments (project_rules/: ZC155 off,
+# ZC152 an error, a ZC151 of the target station file and a ZC156 of the system revision file
+# silenced): the project that names the plant, each file's own project with the command
+# line's options over it, every finding turned off (a clean exit), a faulty project file ---
+set(pr ${pl}/project_rules)
+set(project_rules_files --target ${pr}/target.cfg --sysrev ${pr}/SystemRevisionInf.txt
+  --types ${pa}/types.cfg)
+zelcfg_tool_case(audit_project_rules 1 ARGS audit --format gnu --encoding utf-8 RUN_IN ${pr}
+  STDOUT ${plant_golden}/audit_project_rules.out)
+zelcfg_tool_case(audit_rules_options 1 ARGS audit ${project_rules_files} --enable ZC155
+  --disable ZC150 --warnings-as-errors --format gnu --encoding utf-8
+  STDOUT ${plant_golden}/audit_rules_options.out)
+zelcfg_tool_case(audit_rules_all_off 0 ARGS audit ${project_rules_files} --disable ZC150
+  --disable ZC152 --disable ZC157)
+zelcfg_tool_case(audit_bad_rule_code 2 ARGS audit ${project_rules_files} --disable ZC12
+  STDERR ${plant_golden}/bad_rule_code.err)
+zelcfg_tool_case(audit_files_bad_project 2 ARGS audit --target @WORK@/bad_output/plant.cfg
+  --types ${pa}/types.cfg COPY ${pl}/bad_output
+  STDERR_MATCH "${bad_output_error}")
 
 # --- init, then check and audit of what it wrote against its sources: clean ---
 add_test(NAME tool_init_then_audit COMMAND ${CMAKE_COMMAND}

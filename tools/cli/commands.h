@@ -41,6 +41,7 @@ struct CompareOptions {
   bool brief = false;  // one line per difference instead of the library's report
   bool json = false;   // the differences as JSON
   std::string html;    // write the differences as an HTML page to this file
+  bool encodingGiven = false;  // --encoding was given: the project file's encoding yields
 };
 
 struct ShowOptions {
@@ -73,6 +74,8 @@ struct ElementsOptions {
 struct AuditOptions {
   std::string target, list, sysrev, computer, folder, types;  // none: the project file's
   std::string format;  // as for check
+  bool warningsAsErrors = false;
+  std::vector<std::string> enable, disable;  // rule codes ("ZC152")
   bool encodingGiven = false;
 };
 
@@ -116,8 +119,9 @@ int RunLsp();
 // Whether the global option `name` (--encoding) was given, to `cmd` or before it.
 bool GlobalOptionGiven(const CLI::App& app, const CLI::App& cmd, const char* name);
 // The report's character set from the project files of `files` ([output] encoding), when
-// they name one. Throws ToolError when two of them name different ones.
-void UseProjectEncoding(const std::vector<std::string>& files);
+// they name one; returns it as a value of --encoding ("sjis", "utf-8"), or "" when none
+// names one. Throws ToolError when two of them name different ones.
+std::string UseProjectEncoding(const std::vector<std::string>& files);
 
 // Each command's options on `app`, in the order that --help lists them: parsing them sets
 // `run` to the command with its options.

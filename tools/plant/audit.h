@@ -19,6 +19,7 @@ struct Finding {
   Place related;
   std::string message;
   std::string fix;
+  bool raised = false;  // a warning that the project file or the call makes an error
 };
 
 // The files to hold against each other; an empty text is a file not given. A system revision

@@ -74,6 +74,7 @@ FaultRecord FindingRecord(const Finding& finding) {
     r.relatedText = "the other side";
   }
   r.fix = finding.fix;
+  r.raised = finding.raised;
   return r;
 }
 

@@ -11,8 +11,8 @@
 
 namespace zelplant {
 
-// One finding as a warning record: its rule's code, the line of its file, the other side's
-// file and line as the related line, the fix in words.
+// One finding as a warning record (raised to an error when the finding is): its rule's code,
+// the line of its file, the other side's file and line as the related line, the fix in words.
 zelcfg_tool::FaultRecord FindingRecord(const Finding& finding);
 
 // A check for every file of `input` in the order target, list, system revision, types, with

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "project_config.h"
 
@@ -16,6 +18,13 @@ struct SeverityOptions {
   std::set<int32_t> enable;   // the tool's codes: on again when [rules] turns them off
   std::set<int32_t> disable;  // off
 };
+
+// The severity options of a call from --warnings-as-errors and the words of --enable and
+// --disable. False with `*error` (`--enable: "ZC12" is no rule code (ZC123)`) for a word that
+// is no rule code.
+bool ReadSeverityOptions(bool warningsAsErrors, const std::vector<std::string>& enable,
+                         const std::vector<std::string>& disable, SeverityOptions* out,
+                         std::string* error);
 
 // For the tool's code `code` of a record that the library gave as an error (`isError`) or a
 // warning: kOff, kWarning or kError.

@@ -8,6 +8,7 @@
 #include "audit.h"
 #include "audit_records.h"
 #include "commands.h"
+#include "finding_rules.h"
 #include "project_config.h"
 #include "project_plant.h"
 #include "zelcfg_toolkit/faults/check_report.h"
@@ -24,14 +25,12 @@ bool NoFileGiven(const AuditOptions& o) {
 }
 
 // The plant's files of the project file found from the current folder (none when there is
-// no project file or it names none); *project is that file's path. Throws ToolError for a
-// faulty project file.
-zelplant::AuditInput ProjectInput(std::string* project) {
-  zelplant::ProjectConfig config;
+// no project file or it names none); *project is that file. Throws ToolError for a faulty
+// project file.
+zelplant::AuditInput ProjectInput(zelplant::ProjectConfig* project) {
   std::string error;
-  if (!zelplant::FindProjectConfig(".", &config, &error)) throw ToolError(error);
-  *project = config.path;
-  return zelplant::AuditInputOf(config.plant, ".");
+  if (!zelplant::FindProjectConfig(".", project, &error)) throw ToolError(error);
+  return zelplant::AuditInputOf(project->plant, ".");
 }
 
 // The files named by the options.
@@ -55,16 +54,23 @@ void PrintUnusable(const FileCheck& check) {
 }  // namespace
 
 int RunAudit(const AuditOptions& options) {
-  // With no file given, the project file that names them says how the report is written;
-  // else those of the files.
-  std::string project;
-  const zelplant::AuditInput input = NoFileGiven(options) ? ProjectInput(&project) : InputOf(options);
+  // With no file given, the project file that names them says how the report is written and
+  // what its rules are worth; else those of the files.
+  zelplant::ProjectConfig project;
+  const bool named = NoFileGiven(options);
+  const zelplant::AuditInput input = named ? ProjectInput(&project) : InputOf(options);
   std::string error;
   if (!zelplant::CheckAuditInput(input, &error)) throw ToolError(error);
-  if (!options.encodingGiven && !project.empty()) UseProjectEncoding({project});
+  zelplant::SeverityOptions severities;
+  if (!zelplant::ReadSeverityOptions(options.warningsAsErrors, options.enable, options.disable,
+                                     &severities, &error))
+    throw ToolError(error);
+  if (!options.encodingGiven && named) UseProjectEncoding({project.path});
   else if (!options.encodingGiven)
     UseProjectEncoding({input.target, input.list, input.sysrev, input.types});
-  const zelplant::AuditReport audit = zelplant::Audit(input);
+  zelplant::AuditReport audit = zelplant::Audit(input);
+  if (!zelplant::ApplyFindingRules(input, named ? &project : nullptr, severities, &audit, &error))
+    throw ToolError(error);
   ReportOptions reportOptions;
   reportOptions.quiet = true;
   reportOptions.colour = ColourOn(stdout);
@@ -87,8 +93,10 @@ void AddAudit(CLI::App& app, AuditOptions& o, std::function<int()>* run) {
       "and, where one is clear, the fix. With no file given, the files that the [plant] "
       "table of the .zelcfg.toml of the current folder (or a folder above it) names are "
       "audited; its [output] encoding sets the report's character set unless --encoding "
-      "is given. Messages are in English. Exit status 0 when the "
-      "files agree, 1 on findings, 2 when a file cannot be used.");
+      "is given, and its [rules] what each rule is worth (else the .zelcfg.toml of each "
+      "file's own folder); a comment line \"# zelcfg: ignore ZC152\" silences a rule on the "
+      "next line of its file. Messages are in English. Exit status 0 when the files agree, "
+      "1 on findings, 2 when a file cannot be used.");
   cmd->add_option("--target", o.target, "The target station file");
   cmd->add_option("--list", o.list, "The station list");
   cmd->add_option("--sysrev", o.sysrev, "The system revision file of the project");
@@ -99,6 +107,10 @@ void AddAudit(CLI::App& app, AuditOptions& o, std::function<int()>* run) {
   cmd->add_option("--format", o.format, "text, gnu, msvc, json or sarif, as for check")
       ->check(CLI::IsMember(std::vector<std::string>(std::begin(kCheckFormats),
                                                      std::end(kCheckFormats))));
+  cmd->add_flag("--warnings-as-errors", o.warningsAsErrors,
+                "Report every finding whose rule is on as an error");
+  cmd->add_option("--enable", o.enable, "Turn on a rule that the project file turns off (ZC152)");
+  cmd->add_option("--disable", o.disable, "Turn a rule off (ZC152)");
   cmd->callback([run, &o, &app, cmd] {
     *run = [&o, &app, cmd] {
       o.encodingGiven = GlobalOptionGiven(app, *cmd, "--encoding");

@@ -4,7 +4,6 @@
 #include <CLI/CLI.hpp>
 #include <functional>
 #include <cstdio>
-#include <set>
 
 #include "check_rules.h"
 #include "commands.h"
@@ -85,34 +84,24 @@ static FileCheck CheckOne(const std::string& path, const CheckOptions& options,
   return check;
 }
 
-// The codes of --enable or --disable. Throws ToolError for a word that is no code.
-static std::set<int32_t> RuleCodes(const char* option, const std::vector<std::string>& words) {
-  std::set<int32_t> codes;
-  for (const std::string& word : words) {
-    const int32_t code = zelplant::ParseRuleCode(word);
-    if (code == 0) throw ToolError(std::string(option) + ": \"" + word + "\" is no rule code (ZC123)");
-    codes.insert(code);
-  }
-  return codes;
-}
-
 bool GlobalOptionGiven(const CLI::App& app, const CLI::App& cmd, const char* name) {
   return app.count(name) + cmd.count(name) > 0;
 }
 
-void UseProjectEncoding(const std::vector<std::string>& files) {
+std::string UseProjectEncoding(const std::vector<std::string>& files) {
   std::string option, error;
   if (!zelplant::CommonReportEncoding(files, &option, &error)) throw ToolError(error);
   if (!option.empty()) ChooseOutputCharset(option);
+  return option;
 }
 
 int RunCheck(const CheckOptions& options) {
   zelplant::SeverityOptions severities;
-  severities.warningsAsErrors = options.warningsAsErrors;
-  severities.enable = RuleCodes("--enable", options.enable);
-  severities.disable = RuleCodes("--disable", options.disable);
-  std::vector<std::string> files;
   std::string error;
+  if (!zelplant::ReadSeverityOptions(options.warningsAsErrors, options.enable, options.disable,
+                                     &severities, &error))
+    throw ToolError(error);
+  std::vector<std::string> files;
   if (!zelplant::ExpandFolders(options.files, &files, &error)) throw ToolError(error);
   if (!options.encodingGiven) UseProjectEncoding(files);
 

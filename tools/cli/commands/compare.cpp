@@ -1,4 +1,6 @@
-// zelcfg compare: the library's comparison report of two target station files.
+// zelcfg compare: the library's comparison report of two target station files, in the
+// character set that the project file of the files names (the library's own, Shift-JIS,
+// unless it says UTF-8).
 #include <CLI/CLI.hpp>
 #include <functional>
 #include <filesystem>
@@ -6,6 +8,7 @@
 #include <system_error>
 
 #include "commands.h"
+#include "project_config.h"
 #include "zelcfg.h"
 #include "zelcfg_toolkit/compare/compare_views.h"
 #include "zelcfg_toolkit/compare/config_diff.h"
@@ -77,6 +80,24 @@ static void WriteView(const std::string& text, bool utf8Document) {
   }
 }
 
+// Throws ToolError when the project file of a file compared is faulty: its settings would be
+// passed over unsaid.
+static void CheckProjectFiles(const CompareOptions& o) {
+  for (const std::string* path : {&o.local, &o.remote}) {
+    zelplant::ProjectConfig config;
+    std::string error;
+    if (*path != kStdinPath && !zelplant::FindProjectConfig(*path, &config, &error))
+      throw ToolError(error);
+  }
+}
+
+// The character set of the report and of the text printed, as the project files of the files
+// compared name it ([output] encoding) unless --encoding is given: true when the report is
+// to be UTF-8.
+static bool ReportIsUtf8(const CompareOptions& o) {
+  return !o.encodingGiven && UseProjectEncoding({o.local, o.remote}) == "utf-8";
+}
+
 // --brief, --json, --html: the files loaded here; a file with faults is not compared (its
 // fault report goes to standard error).
 static int RunView(const CompareOptions& o, const CompareInput& l, const CompareInput& r) {
@@ -92,6 +113,8 @@ static int RunView(const CompareOptions& o, const CompareInput& l, const Compare
 }
 
 int RunCompare(const CompareOptions& options) {
+  CheckProjectFiles(options);
+  const bool utf8Report = ReportIsUtf8(options);
   CompareInput local = CheckCompareInput(options.local);
   CompareInput remote = CheckCompareInput(options.remote);
   const bool fromStdin = local.copy || remote.copy;
@@ -109,11 +132,12 @@ int RunCompare(const CompareOptions& options) {
     CheckReportIsNoInput(options.report, options.local);
     CheckReportIsNoInput(options.report, options.remote);
   }
-  // The library writes the report; to standard output, or with the name of standard input
-  // put in, it goes through a temporary file.
+  // The library writes the report; to standard output, with the name of standard input put
+  // in, or as UTF-8, it goes through a temporary file.
+  const bool rewritten = fromStdin || utf8Report;
   std::unique_ptr<TempFile> temp;
   std::string reportPath = options.report;
-  if (reportPath.empty() || fromStdin) {
+  if (reportPath.empty() || rewritten) {
     temp.reset(new TempFile(".txt"));
     reportPath = temp->path();
   }
@@ -123,14 +147,12 @@ int RunCompare(const CompareOptions& options) {
                                         remote.path.c_str(), &verdict);
   if (result != 0)
     throw FileError(reportPath, ResultText(result));
-  if (fromStdin) {
+  if (fromStdin && options.report.empty()) {
+    WriteWholeFile(reportPath, NameStdin(NameStdin(ReadInputFile(reportPath), local), remote));
+  } else if (rewritten && !options.report.empty()) {
     std::string report = NameStdin(NameStdin(ReadInputFile(reportPath), local), remote);
-    if (options.report.empty()) {
-      WriteWholeFile(reportPath, report);
-    } else {
-      ReplaceFileContents(options.report, report);
-      temp.reset();
-    }
+    ReplaceFileContents(options.report, utf8Report ? Utf8FromLibrary(report) : report);
+    temp.reset();
   }
   if (temp) temp->CopyToStdout(true);
 
@@ -156,7 +178,12 @@ void AddCompare(CLI::App& app, CompareOptions& o, std::function<int()>* run) {
                 "Instead of the report: every difference as JSON (docs/compare-json.md)");
   cmd->add_option("--html", o.html,
                   "Instead of the report: write a page of the differences to this file");
-  cmd->callback([run, &o] { *run = [&o] { return RunCompare(o); }; });
+  cmd->callback([run, &o, &app, cmd] {
+    *run = [&o, &app, cmd] {
+      o.encodingGiven = GlobalOptionGiven(app, *cmd, "--encoding");
+      return RunCompare(o);
+    };
+  });
 }
 
 }  // namespace zelcfg_tool

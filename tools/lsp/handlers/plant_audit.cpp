@@ -6,6 +6,7 @@
 #include <random>
 
 #include "audit.h"
+#include "finding_rules.h"
 #include "project_plant.h"
 #include "protocol/file_uri.h"
 #include "protocol/protocol.h"
@@ -18,6 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr int kLspError = 1;
 constexpr int kLspWarning = 2;
 
 // A document's text in a file of the system's temporary folder (the library's readers take
@@ -101,7 +103,7 @@ std::string FindingJson(const zelplant::Finding& finding, const std::vector<Plan
   std::string message = WithNames(finding.message, files);
   if (!finding.fix.empty()) message += "\nfix: " + WithNames(finding.fix, files);
   json d = {{"range", RangeJson(LineRange(at, finding.at.line))},
-            {"severity", kLspWarning},
+            {"severity", finding.raised ? kLspError : kLspWarning},
             {"code", id},
             {"source", "zelcfg audit"},
             {"message", Utf8FromLibrary(message)}};
@@ -139,7 +141,11 @@ std::map<std::string, std::string> PlantAuditDiagnostics(
     files.push_back(f);
     diagnostics[f.uri];
   }
-  const zelplant::AuditReport report = zelplant::Audit(input);
+  zelplant::AuditReport report = zelplant::Audit(input);
+  // The project's [rules] and the files' comments as the editor holds them (the copies); a
+  // file that cannot be read again leaves the findings as the audit gave them.
+  std::string unread;
+  zelplant::ApplyFindingRules(input, &config, {}, &report, &unread);
   for (const zelplant::Finding& finding : report.findings) {
     const PlantFile* at = AuditedAs(files, finding.at.file);
     if (at == nullptr) continue;
