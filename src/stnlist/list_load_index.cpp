@@ -64,26 +64,27 @@ bool ListLoadIndex::GrowArray() {
   return true;
 }
 
-ListLoadIndex* ListLoadIndex::ServingFor(const ZelStnInfo* list) {
-  ListLoadIndex* index = t_pActive;
+ListLoadIndex* ListLoadIndex::ServingFor(const ZelStnInfo* list, ListLoadIndex* held) {
+  ListLoadIndex* index = held != nullptr ? held : t_pActive;
   if (index == nullptr || index->m_pList != list || !index->Ready()) return nullptr;
   return index;
 }
 
-ZelStn* ListLoadIndex::FindStation(ZelStnInfo* list, uint16_t domainNo, uint16_t stnNo) {
-  const ListLoadIndex* index = ServingFor(list);
+ZelStn* ListLoadIndex::FindStation(ZelStnInfo* list, uint16_t domainNo, uint16_t stnNo,
+                                   ListLoadIndex* held) {
+  const ListLoadIndex* index = ServingFor(list, held);
   if (index == nullptr) return list->FindStn(domainNo, stnNo);
   const int32_t key = Key(domainNo, stnNo);
   return key >= 0 ? index->m_ppByAddress[key] : nullptr;
 }
 
-ZelStn* ListLoadIndex::NewStation(ZelStnInfo* list) {
-  ListLoadIndex* index = ServingFor(list);
+ZelStn* ListLoadIndex::NewStation(ZelStnInfo* list, ListLoadIndex* held) {
+  ListLoadIndex* index = ServingFor(list, held);
   return index != nullptr ? index->m_Blocks.NewStation() : NewListStation();
 }
 
-int32_t ListLoadIndex::InsertStation(ZelStnInfo* list, ZelStn* stn) {
-  ListLoadIndex* index = ServingFor(list);
+int32_t ListLoadIndex::InsertStation(ZelStnInfo* list, ZelStn* stn, ListLoadIndex* held) {
+  ListLoadIndex* index = ServingFor(list, held);
   if (index == nullptr) return list->m_StnSlot.Insert(stn);
   const int32_t key = Key(stn->m_TgtStn.m_wDomainNo, stn->m_TgtStn.m_wStnNo);
   if (key < 0) {

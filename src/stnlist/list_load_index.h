@@ -31,12 +31,14 @@ class ListLoadIndex {
   ListLoadIndex(const ListLoadIndex&) = delete;
   ListLoadIndex& operator=(const ListLoadIndex&) = delete;
 
-  // ZelStnInfo::FindStn of `list`.
-  static ZelStn* FindStation(ZelStnInfo* list, uint16_t domainNo, uint16_t stnNo);
+  // ZelStnInfo::FindStn of `list`. `held` is the index of the load that the caller holds
+  // (sparing the thread-local look-up of it), or null; likewise below.
+  static ZelStn* FindStation(ZelStnInfo* list, uint16_t domainNo, uint16_t stnNo,
+                             ListLoadIndex* held = nullptr);
   // NewListStation for a station line of `list`.
-  static ZelStn* NewStation(ZelStnInfo* list);
+  static ZelStn* NewStation(ZelStnInfo* list, ListLoadIndex* held = nullptr);
   // ZelStnSlot::Insert of `stn` into the slot array of `list`.
-  static int32_t InsertStation(ZelStnInfo* list, ZelStn* stn);
+  static int32_t InsertStation(ZelStnInfo* list, ZelStn* stn, ListLoadIndex* held = nullptr);
   // The station lookup of the shared station line parsers for the loader that holds the
   // index (the context): FindListStation without the thread's look-up of its index.
   static ZelTgtStn* FindLoadedStation(void* index, uint16_t domainNo, uint16_t stnNo);
@@ -50,8 +52,9 @@ class ListLoadIndex {
  private:
   static constexpr int32_t kNumbers = 66;  // 0 to 64, then 255
 
-  // The index of the load of `list` running in this thread, when it can serve.
-  static ListLoadIndex* ServingFor(const ZelStnInfo* list);
+  // The index of the load of `list` running in this thread (`held`, or the one registered for
+  // the thread when it is null), when it can serve.
+  static ListLoadIndex* ServingFor(const ZelStnInfo* list, ListLoadIndex* held);
   static int32_t Key(uint16_t domainNo, uint16_t stnNo);
   // FindLoadedStation before the first line's check, or where the index does not serve.
   ZelStn* FindWithoutIndex(uint16_t domainNo, uint16_t stnNo);

@@ -8,6 +8,7 @@
 #include "platform/file_replace.h"
 #include "platform/platform.h"
 #include "stnlist/list_load_index.h"
+#include "stnlist/loaded_station_lines.h"
 #include "tgtfile/station_parsers.h"
 #include "tgtfile/station_check.h"
 #include "zelcfg.h"
@@ -36,13 +37,14 @@ class StnInfoClient final : public zel::LoadClient {
                                    &m_Index);
       case zel::kKwStni:
         zel::BeginParseTokenBuf(m_State, tokens, &keyword);
-        return zel::ParseStniTokens(tokens, zel::ListLoadIndex::FindLoadedStation, &m_Index);
+        return zel::ParseStniTokens(m_State, tokens, zel::ListLoadIndex::FindLoadedStation,
+                                    &m_Index);
       case zel::kKwStn:
         zel::BeginParseTokenBuf(m_State, tokens, &keyword);
-        return m_pList->ParseTokenBufStn(tokens);
+        return zel::ParseLoadedStnLine(m_pList, m_State, &m_Index, tokens);
       case zel::kKwLog:
         zel::BeginParseTokenBuf(m_State, tokens, &keyword);
-        return m_pList->ParseTokenBufLog(tokens);
+        return zel::ParseLoadedLogLine(m_pList, m_State, &m_Index, tokens);
       default:
         return m_pList->ParseTokenBuf(tokens);
     }
