@@ -56,22 +56,34 @@ ElementBits ValidElementBits(const ZelTgtStn& stn, int hkuNo);
 
 struct ValidSets;
 
+// The calling thread's remembered sets, for a writer of many stations that finds them once
+// instead of once per station.
+ValidSets& CallingThreadValidSets();
+
 // The sets of ValidElementBits for the HKUs of one station, for a writer that asks for many
-// HKUs of the same station: what the HKUs share (the group's primary device map and table
-// position, the primary set, the calling thread's remembered sets) is found once. The station
-// must not change meanwhile, and the object must stay on the thread that made it.
+// HKUs of the same station: what the HKUs share (the primary set, and the sets of the other
+// HKUs of the station's group, each worked out once per thread) is found once, when the
+// object is made. The station must not change meanwhile, and the object must stay on the
+// thread whose sets it was given.
 class StationValidSets {
  public:
   explicit StationValidSets(const ZelTgtStn& stn);
-  ElementBits At(int hkuNo);
+  StationValidSets(const ZelTgtStn& stn, ValidSets& sets);
+  ElementBits At(int hkuNo) const {
+    if (!IsHkuNo(hkuNo)) return ElementBits{0, 0};
+    if (m_primaryMap & HkuBit(hkuNo)) return m_primary;
+    return (m_devMap & HkuBit(hkuNo)) ? m_units[hkuNo] : ElementBits{0, 0};
+  }
+  // At of an HKU that the station's device map holds.
+  ElementBits AtUnit(int hkuNo) const {
+    return (m_primaryMap & HkuBit(hkuNo)) ? m_primary : m_units[hkuNo];
+  }
 
  private:
-  const ZelTgtStn& m_stn;
-  ValidSets* m_pSets;     // the calling thread's remembered sets
   uint32_t m_primaryMap;  // GroupPrimaryDevMap of the station's group
-  int m_groupSlot;        // its place in the remembered sets of other HKUs; -1 for none
-  bool m_bPrimaryKnown;
+  uint32_t m_devMap;
   ElementBits m_primary;
+  const ElementBits* m_units;  // the sets of the HKUs away from the primary device map
 };
 
 // The keyword of element `elementNo` (0 to 88), and "," with the keyword padded with zeros
@@ -87,13 +99,18 @@ const ElementName& ElementNameOf(uint32_t elementNo);
 // many elements of the bits of a unit, which cannot hold a greater number.
 const ElementName* ElementNameTable();
 
-// Calls visit(elementNo) for every element of `bits`, in ascending element number.
+// Calls visit(elementNo) for every element of `bits`, in ascending element number. The set
+// is read in 32-bit words: a 32-bit build has no instruction that finds the lowest bit of a
+// 64-bit word, and would call a function of the compiler's runtime for every element.
 template <typename Visit>
 void ForEachElement(ElementBits bits, Visit visit) {
-  for (uint64_t w = bits.low; w != 0; w &= w - 1)
-    visit(static_cast<uint32_t>(__builtin_ctzll(w)));
-  for (uint64_t w = bits.high; w != 0; w &= w - 1)
-    visit(static_cast<uint32_t>(64 + __builtin_ctzll(w)));
+  const uint32_t words[] = {static_cast<uint32_t>(bits.low), static_cast<uint32_t>(bits.low >> 32),
+                            static_cast<uint32_t>(bits.high),
+                            static_cast<uint32_t>(bits.high >> 32)};
+  for (uint32_t i = 0; i < 4; ++i) {
+    for (uint32_t w = words[i]; w != 0; w &= w - 1)
+      visit(32 * i + static_cast<uint32_t>(__builtin_ctz(w)));
+  }
 }
 
 }  // namespace zel

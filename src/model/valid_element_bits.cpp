@@ -16,10 +16,12 @@ constexpr uint32_t kRuleFlagBits = kFlagIcs | kFlagFcs | kFlagBcv | kFlagHis | k
 constexpr int kRuleFlagShift = 26;  // the six bits as a number below 64
 static_assert((kRuleFlagBits >> kRuleFlagShift) == 0x3Fu, "six flag bits from bit 26");
 
-ElementBits ComputeValidBits(const ZelTgtStn& stn, int hkuNo) {
+// The set of the elements 0 to 88 for which valid(element) holds.
+template <typename Valid>
+ElementBits CollectElements(Valid valid) {
   ElementBits bits{0, 0};
   for (uint32_t e = 0; e <= kLastElement; ++e) {
-    if (!TgtStnAccess::IsValidElement(stn, hkuNo, e)) continue;
+    if (!valid(e)) continue;
     if (e < 64) {
       bits.low |= uint64_t{1} << e;
     } else {
@@ -27,6 +29,19 @@ ElementBits ComputeValidBits(const ZelTgtStn& stn, int hkuNo) {
     }
   }
   return bits;
+}
+
+ElementBits ComputeValidBits(const ZelTgtStn& stn, int hkuNo) {
+  return CollectElements(
+      [&](uint32_t e) { return TgtStnAccess::IsValidElement(stn, hkuNo, e) != 0; });
+}
+
+// The set of an HKU away from the group's primary device map, for a station whose device
+// map holds that HKU: it depends on the group and the HKU alone.
+ElementBits ComputeUnitBits(uint16_t group, int hkuNo) {
+  return CollectElements([&](uint32_t e) {
+    return ZelTgtStn::IsElementDesignatable(group, 0, HkuBit(hkuNo), 0, hkuNo, e) != 0;
+  });
 }
 
 // The rules split in two. At an HKU of the group's primary device map the set depends on the
@@ -59,7 +74,7 @@ struct PrimaryEntry {
 // The remembered sets of the calling thread.
 struct ValidSets {
   PrimaryEntry primary[kPrimarySets][2] = {};
-  uint32_t unitKnown[kGroupSlots] = {};  // bit h: units[g][h] is worked out
+  bool unitsKnown[kGroupSlots] = {};  // units[g] is worked out
   ElementBits units[kGroupSlots][kLastHkuNo + 1] = {};
 
   ElementBits Primary(const ZelTgtStn& stn, int hkuNo) {
@@ -74,12 +89,19 @@ struct ValidSets {
     return pair[0].bits;
   }
 
-  ElementBits Unit(const ZelTgtStn& stn, int groupSlot, int hkuNo) {
-    if ((unitKnown[groupSlot] & HkuBit(hkuNo)) == 0) {
-      units[groupSlot][hkuNo] = ComputeValidBits(stn, hkuNo);
-      unitKnown[groupSlot] |= HkuBit(hkuNo);
+  // The sets of every HKU of a group away from its primary device map (empty for a number
+  // that names no group), worked out once for all of them.
+  const ElementBits* Units(uint16_t group) {
+    static const ElementBits kNone[kLastHkuNo + 1] = {};
+    const int slot = GroupSlot(group);
+    if (slot < 0) return kNone;
+    if (!unitsKnown[slot]) {
+      for (int hku = kFirstHkuNo; hku <= kLastHkuNo; ++hku) {
+        units[slot][hku] = ComputeUnitBits(group, hku);
+      }
+      unitsKnown[slot] = true;
     }
-    return units[groupSlot][hkuNo];
+    return units[slot];
   }
 };
 
@@ -114,23 +136,15 @@ const ElementNames kElementNames;
 
 }  // namespace
 
-StationValidSets::StationValidSets(const ZelTgtStn& stn)
-    : m_stn(stn), m_pSets(&t_validSets),
-      m_primaryMap(ZelTgtStn::GroupPrimaryDevMap(stn.m_wGroup)),
-      m_groupSlot(GroupSlot(stn.m_wGroup)), m_bPrimaryKnown(false), m_primary{0, 0} {}
+ValidSets& CallingThreadValidSets() { return t_validSets; }
 
-ElementBits StationValidSets::At(int hkuNo) {
-  if (!IsHkuNo(hkuNo)) return ElementBits{0, 0};
-  if (m_primaryMap & HkuBit(hkuNo)) {
-    if (!m_bPrimaryKnown) {
-      m_primary = m_pSets->Primary(m_stn, hkuNo);
-      m_bPrimaryKnown = true;
-    }
-    return m_primary;
-  }
-  if ((m_stn.m_dwDevMap & HkuBit(hkuNo)) == 0) return ElementBits{0, 0};
-  if (m_groupSlot < 0) return ComputeValidBits(m_stn, hkuNo);
-  return m_pSets->Unit(m_stn, m_groupSlot, hkuNo);
+StationValidSets::StationValidSets(const ZelTgtStn& stn)
+    : StationValidSets(stn, CallingThreadValidSets()) {}
+
+StationValidSets::StationValidSets(const ZelTgtStn& stn, ValidSets& sets)
+    : m_primaryMap(ZelTgtStn::GroupPrimaryDevMap(stn.m_wGroup)), m_devMap(stn.m_dwDevMap),
+      m_primary{0, 0}, m_units(sets.Units(stn.m_wGroup)) {
+  if (m_primaryMap != 0) m_primary = sets.Primary(stn, __builtin_ctz(m_primaryMap));
 }
 
 ElementBits ValidElementBits(const ZelTgtStn& stn, int hkuNo) {

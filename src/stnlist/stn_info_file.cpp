@@ -130,7 +130,8 @@ int32_t ZelStnInfo::Save(const char* path) {
   // The new file is written beside the old one and moved over it only when complete, so a
   // failed save never costs the caller the file it had.
   zel::platform::ReplacementFile file;
-  if (zel::platform::BeginReplace(path, &file) != 0) return zel::general::kFileOpenFailed;
+  if (zel::platform::BeginReplace(path, &file, zel::platform::OldFileIdentity::kNotAsked) != 0)
+    return zel::general::kFileOpenFailed;
   OverWriteVersion();
   SetModifyDateTime();
   WriteInfo(file.stream);

@@ -21,6 +21,7 @@ class TgtStnLineWriter {
  private:
   TextBuffer& m_line;
   UnitElementWriter m_elements;
+  ValidSets& m_sets;  // the calling thread's, found once for all stations
 };
 
 // Releases the station array and empties the configuration (header included).

@@ -42,13 +42,43 @@ char* PutShortNumber(char* at, uint32_t value) {
   return at + digits;
 }
 
+// The most bytes of "%d" of a 32-bit number: a sign and ten digits.
+constexpr size_t kMostIntBytes = 11;
+
+// "%d" of `value` at `at`, in 32-bit steps; the end of its characters.
+char* PutInt(char* at, int32_t value) {
+  uint32_t magnitude = static_cast<uint32_t>(value);
+  if (value < 0) {
+    *at++ = '-';
+    magnitude = 0u - magnitude;
+  }
+  char digits[10];
+  int n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  while (n > 0) *at++ = digits[--n];
+  return at;
+}
+
+// "%s" of a text field of N bytes, which ends at its first NUL or after N bytes, at `at`,
+// where N bytes may be written; the end of its characters.
+template <size_t N>
+char* PutField(char* at, const char (&text)[N]) {
+  std::memcpy(at, text, N);
+  size_t length = 0;
+  while (length < N && text[length] != '\0') ++length;
+  return at + length;
+}
+
 int SubGroupNameIndex(uint16_t subGroups, int field) {
   return (subGroups >> field) & 1u ? kSubGroupNameIndex[field + 1] : kSubGroupNameIndex[0];
 }
 
-// "GROUP,SG,SG,SG,SG,SG,SG,KIND,REDUNDANCY" of the STN line.
-void PutStationKeywords(const ZelTgtStn& stn, TextBuffer& line) {
-  char* at = line.Reserve(kMostStationKeywordBytes);
+// "GROUP,SG,SG,SG,SG,SG,SG,KIND,REDUNDANCY" of the STN line at `at`, where
+// kMostStationKeywordBytes may be written; the end of its characters.
+char* PutStationKeywords(const ZelTgtStn& stn, char* at) {
   at = PutName(at, PaddedNameAt(GroupNameIndex(stn)));
   *at++ = ',';
   for (int field = 0; field < kSubGroupFields; ++field) {
@@ -57,8 +87,28 @@ void PutStationKeywords(const ZelTgtStn& stn, TextBuffer& line) {
   }
   at = PutName(at, PaddedNameAt(StnKindNameIndex(stn)));
   *at++ = ',';
-  at = PutName(at, PaddedNameAt(RedundancyNameIndex(stn)));
-  line.Commit(at);
+  return PutName(at, PaddedNameAt(RedundancyNameIndex(stn)));
+}
+
+// The most that the STN line takes before its elements: "STN,", the numbers and the type
+// name, each with its comma, and the keyword fields.
+constexpr size_t kMostStationStartBytes =
+    4 + 3 * (5 + 1) + sizeof(ZelTgtStn::m_szStnType) + 1 + kMostStationKeywordBytes;
+
+// "domain,station,type,type id,GROUP,...,REDUNDANCY" of the STN line.
+void PutStationStart(const ZelTgtStn& stn, const char* prefix, size_t prefixLength,
+                     TextBuffer& line) {
+  char* at = line.Reserve(kMostStationStartBytes);
+  std::memcpy(at, prefix, prefixLength);
+  at = PutShortNumber(at + prefixLength, stn.m_wDomainNo);
+  *at++ = ',';
+  at = PutShortNumber(at, stn.m_wStnNo);
+  *at++ = ',';
+  at = PutField(at, stn.m_szStnType);
+  *at++ = ',';
+  at = PutShortNumber(at, stn.m_wStnTypeId);
+  *at++ = ',';
+  line.Commit(PutStationKeywords(stn, at));
 }
 
 // "TBC,domain,station," of every TBC line of a station, as a copy of a fixed size.
@@ -78,12 +128,11 @@ struct UnitLineStart {
   }
 };
 
-// The STN line from the domain number on, and the TBC lines after it.
-void PutStationLines(const ZelTgtStn& stn, TextBuffer& line, UnitElementWriter& elements) {
-  StationValidSets valid(stn);
-  line.Int(stn.m_wDomainNo).Char(',').Int(stn.m_wStnNo).Char(',').Field(stn.m_szStnType);
-  line.Char(',').Int(stn.m_wStnTypeId).Char(',');
-  PutStationKeywords(stn, line);
+// The STN line (after `prefix`, "STN," or nothing), and the TBC lines after it.
+void PutStationLines(const ZelTgtStn& stn, const char* prefix, size_t prefixLength,
+                     TextBuffer& line, UnitElementWriter& elements, ValidSets& sets) {
+  const StationValidSets valid(stn, sets);
+  PutStationStart(stn, prefix, prefixLength, line);
   elements.Put(stn, valid, 0);
   // The reader files the elements of the STN line under the primary HKU. When that HKU is
   // not 0 (GROUP_A) and is absent from m_dwDevMap, no TBC line below carries its elements
@@ -106,20 +155,44 @@ void PutStationLines(const ZelTgtStn& stn, TextBuffer& line, UnitElementWriter& 
   }
 }
 
+// The most that the STNI line takes: "STNI,", the serial, the two numbers and the text
+// fields, each but the last with its comma.
+constexpr size_t kMostSriLineBytes =
+    5 + (kMostIntBytes + 1) + 2 * (5 + 1) + sizeof(ZelTgtStn::m_szStnName) + 1 +
+    sizeof(ZelTgtStn::m_szStnType) + 1 + sizeof(ZelTgtStn::m_szEtherHostName) + 1 +
+    sizeof(ZelTgtStn::m_szEtherIpAddress) + 1 + sizeof(ZelTgtStn::m_szXnetHostName) + 1 +
+    sizeof(ZelTgtStn::m_szXnetIpAddress);
+
 }  // namespace
 
-TgtStnLineWriter::TgtStnLineWriter(TextBuffer& line) : m_line(line), m_elements(line) {}
+TgtStnLineWriter::TgtStnLineWriter(TextBuffer& line)
+    : m_line(line), m_elements(line), m_sets(CallingThreadValidSets()) {}
 
 void TgtStnLineWriter::PutLines(const ZelTgtStn& stn) {
-  m_line.Text("STN,");
-  PutStationLines(stn, m_line, m_elements);
+  PutStationLines(stn, "STN,", 4, m_line, m_elements, m_sets);
 }
 
 void TgtStnLineWriter::PutSriLine(const ZelTgtStn& stn) {
-  m_line.Text("STNI,").Int(stn.m_lSriSerial).Char(',').Int(stn.m_wDomainNo).Char(',');
-  m_line.Int(stn.m_wStnNo).Char(',').Field(stn.m_szStnName).Char(',').Field(stn.m_szStnType);
-  m_line.Char(',').Field(stn.m_szEtherHostName).Char(',').Field(stn.m_szEtherIpAddress);
-  m_line.Char(',').Field(stn.m_szXnetHostName).Char(',').Field(stn.m_szXnetIpAddress);
+  char* at = m_line.Reserve(kMostSriLineBytes);
+  std::memcpy(at, "STNI,", 5);
+  at = PutInt(at + 5, stn.m_lSriSerial);
+  *at++ = ',';
+  at = PutShortNumber(at, stn.m_wDomainNo);
+  *at++ = ',';
+  at = PutShortNumber(at, stn.m_wStnNo);
+  *at++ = ',';
+  at = PutField(at, stn.m_szStnName);
+  *at++ = ',';
+  at = PutField(at, stn.m_szStnType);
+  *at++ = ',';
+  at = PutField(at, stn.m_szEtherHostName);
+  *at++ = ',';
+  at = PutField(at, stn.m_szEtherIpAddress);
+  *at++ = ',';
+  at = PutField(at, stn.m_szXnetHostName);
+  *at++ = ',';
+  at = PutField(at, stn.m_szXnetIpAddress);
+  m_line.Commit(at);
   m_line.LineEnd();
 }
 
@@ -134,7 +207,7 @@ int32_t ZelTgtStn::WriteTgtStn(FILE* out) const {
 int32_t ZelTgtStn::RawWriteTgtStn(FILE* out) const {
   zel::TextBuffer line(out);
   zel::UnitElementWriter elements(line);
-  zel::PutStationLines(*this, line, elements);
+  zel::PutStationLines(*this, "", 0, line, elements, zel::CallingThreadValidSets());
   return 0;
 }
 

@@ -32,7 +32,7 @@ size_t RecentSlot(const ElementBits& bits) {
 
 }  // namespace
 
-void UnitElementWriter::Put(const ZelTgtStn& stn, StationValidSets& valid, int hkuNo) {
+void UnitElementWriter::Put(const ZelTgtStn& stn, const StationValidSets& valid, int hkuNo) {
   const ElementBits set = UnitElementBits(stn, hkuNo);
   if (set.Empty()) return;
   const ElementBits put = set & valid.At(hkuNo);

@@ -20,7 +20,7 @@ class UnitElementWriter {
   explicit UnitElementWriter(TextBuffer& line) : m_line(line), m_recent{} {}
 
   // The fields of HKU `hkuNo` of `stn`, whose valid sets `valid` gives.
-  void Put(const ZelTgtStn& stn, StationValidSets& valid, int hkuNo);
+  void Put(const ZelTgtStn& stn, const StationValidSets& valid, int hkuNo);
 
  private:
   static constexpr size_t kRecentSets = 16;

@@ -105,4 +105,40 @@ INSTANTIATE_TEST_SUITE_P(Stations, LineWriter, testing::ValuesIn(kCases),
                            return std::string(info.param.name);
                          });
 
+// The numbers and text fields at the ends of their ranges: the serial as "%d" from the most
+// negative number to the largest, the 16-bit numbers with five digits, and text fields that
+// fill their arrays without a closing zero, written in full and no further.
+TEST(LineWriter, WritesNumbersAndTextFieldsAtTheirWidest) {
+  const int32_t serials[] = {INT32_MIN, -1, 0, 9, 10, 99999, 100000, INT32_MAX};
+  for (int32_t serial : serials) {
+    ZelTgtStn stn;
+    stn.m_wDomainNo = 65535;
+    stn.m_wStnNo = 10000;
+    stn.m_wStnTypeId = 65535;
+    stn.m_wGroup = 4;
+    stn.m_dwFlags = 0x10000000u;
+    std::memcpy(stn.m_szStnType, "TYPE56789", sizeof stn.m_szStnType);
+    std::memcpy(stn.m_szStnName, "NAME56789", sizeof stn.m_szStnName);
+    std::memcpy(stn.m_szEtherHostName, "ETHERHOST123456", sizeof stn.m_szEtherHostName);
+    std::memcpy(stn.m_szEtherIpAddress, "255.255.255.255", sizeof stn.m_szEtherIpAddress);
+    std::memcpy(stn.m_szXnetHostName, "XNET_HOSTNAME_7", 15);
+    std::memcpy(stn.m_szXnetIpAddress, "10.0.0.1", 9);
+    stn.m_lSriSerial = serial;
+    char number[16];
+    std::snprintf(number, sizeof number, "%d", static_cast<int>(serial));
+    const std::string expected =
+        "STN,65535,10000,TYPE56789,65535,GROUP_D,SG_NNN,SG_NNN,SG_NNN,SG_NNN,SG_NNN,SG_NNN,"
+        "HIS,SINGLE\nSTNI," + std::string(number) +
+        ",65535,10000,NAME56789,TYPE56789,ETHERHOST123456,255.255.255.255,XNET_HOSTNAME_7,"
+        "10.0.0.1\n";
+    const std::string path = tgtfile_test::ScratchPath("writer_widest");
+    FILE* out = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(stn.WriteTgtStn(out), 0);
+    EXPECT_EQ(stn.WriteTgtStnSri(out), 0);
+    std::fclose(out);
+    EXPECT_EQ(zel_test::ReadBytes(path), expected) << "serial " << serial;
+  }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "zelcfg.h"
 #include "zelcfg_toolkit/files/config_files.h"
+#include "zelcfg_toolkit/text/text_encoding.h"
 
 namespace zelplant {
 namespace {
@@ -28,7 +29,7 @@ std::vector<GivenFile> GivenFiles(const AuditInput& input) {
 
 // Why a file that did not load cannot be audited.
 std::string UnusableReason(int32_t result) {
-  if (result < 0) return zelcfg_tool::ResultText(result);
+  if (result < 0) return zelcfg_tool::Utf8FromLibrary(zelcfg_tool::ResultText(result));
   return "has " + std::to_string(result) + (result == 1 ? " fault" : " faults") +
          " and cannot be audited";
 }

@@ -47,7 +47,7 @@ zelplant::AuditInput InputOf(const AuditOptions& o) {
 
 void PrintUnusable(const FileCheck& check) {
   std::fflush(stdout);
-  WriteShown(stderr, std::string("zelcfg: ") + FileError(check.path, check.failure).what() + "\n");
+  WriteShown(stderr, "zelcfg: " + FailureLine(check.path, check.failure) + "\n");
   std::fflush(stderr);
 }
 

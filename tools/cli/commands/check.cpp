@@ -22,8 +22,23 @@ namespace zelcfg_tool {
 
 static void PrintFailure(const FileCheck& check) {
   std::fflush(stdout);
-  WriteShown(stderr, std::string("zelcfg: ") + FileError(check.path, check.failure).what() + "\n");
+  WriteShown(stderr, "zelcfg: " + FailureLine(check.path, check.failure) + "\n");
   std::fflush(stderr);
+}
+
+// The name of a file checked in the records: as named, <stdin> for "-".
+static std::string CheckedPath(const std::string& path) {
+  return path == kStdinPath ? std::string(kStdinName) : path;
+}
+
+// Why `path` could not be checked, as UTF-8, from a line for standard error about it or
+// about something else (another file, a project file's setting): the line without the file's
+// name in front.
+static std::string ReasonAbout(const std::string& path, const ToolError& e) {
+  std::string line = e.what();
+  const std::string prefix = FilePrefix(path);
+  if (line.compare(0, prefix.size(), prefix) == 0) line = line.substr(prefix.size());
+  return Utf8FromShown(stderr, line);
 }
 
 // The project file of a named file (none for standard input). Throws ToolError when the one
@@ -73,12 +88,13 @@ static FileCheck CheckOne(const std::string& path, const CheckOptions& options,
     const zelplant::Suppressions suppressions = file.fromStdin
         ? zelplant::ReadSuppressions(file.content) : zelplant::ReadFileSuppressions(path);
     check = CheckWithRules(file, config, severities, suppressions, sink);
+  } catch (const FileError& e) {
+    check.path = CheckedPath(path);
+    check.failure = e.path() == check.path ? Utf8FromLibrary(e.reason())
+                                           : ReasonAbout(check.path, e);
   } catch (const ToolError& e) {
-    check.path = path == kStdinPath ? std::string(kStdinName) : path;
-    check.failure = e.what();
-    const std::string prefix = FilePrefix(check.path);
-    if (check.failure.compare(0, prefix.size(), prefix) == 0)
-      check.failure = check.failure.substr(prefix.size());
+    check.path = CheckedPath(path);
+    check.failure = ReasonAbout(check.path, e);
   }
   if (!check.failure.empty()) PrintFailure(check);
   return check;

@@ -81,7 +81,7 @@ int RunShowTextconv(const ShowOptions& options) {
   }
   const FileCheck check = CheckFile(file);
   if (!check.failure.empty()) {
-    PrintOwnLines(check.failure, bytes, false);
+    PrintOwnLines(ShownUtf8(stdout, check.failure), bytes, false);
   } else if (check.faults > 0) {
     PrintOwnLines(FaultsReason(check), bytes, true);
   } else {

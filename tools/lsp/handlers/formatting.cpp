@@ -50,10 +50,12 @@ json FormattingResult(const Document& doc) {
   FormatResult result;
   try {
     result = FormatConfig(doc.uri(), doc.libraryBytes(), doc.kind());
-  } catch (const ToolError& e) {
+  } catch (const FileError& e) {
     // The formatter could not write its records out (a full temporary folder): no edit,
     // which would replace the document with what little was written.
-    throw RpcError(kRequestFailed, std::string("not formatted: ") + e.what());
+    throw RpcError(kRequestFailed, "not formatted: " + e.Utf8Line());
+  } catch (const ToolError& e) {
+    throw RpcError(kRequestFailed, "not formatted: " + Utf8FromShown(stderr, e.what()));
   }
   std::string reason = RefusalReason(result);
   if (!reason.empty()) throw RpcError(kRequestFailed, "not formatted: " + reason);

@@ -123,7 +123,7 @@ Outcome Audited(const zelplant::AuditInput& input) {
   for (const FileCheck& check : checks) {
     if (check.failure.empty()) continue;
     out.result = ZELT_FAILED;
-    out.refusal += Utf8FromUser(FileError(check.path, check.failure).what()) + "\n";
+    out.refusal += Utf8FromUser(check.path) + ": " + check.failure + "\n";
   }
   if (out.result == ZELT_FAILED) return out;
   out.result = report.findings.empty() ? ZELT_DONE : ZELT_DIFFERENT;
@@ -131,17 +131,25 @@ Outcome Audited(const zelplant::AuditInput& input) {
   return out;
 }
 
-// Runs `call`, turning what it throws into ZELT_FAILED with its text.
+// ZELT_FAILED with the UTF-8 line `why`.
+Outcome Failed(const std::string& why) {
+  Outcome out;
+  out.result = ZELT_FAILED;
+  out.refusal = why + "\n";
+  return out;
+}
+
+// Runs `call`, turning what it throws into ZELT_FAILED with its text (UTF-8: the C interface
+// chooses it as the output character set, for the tool's own lines).
 template <class Call>
 Outcome Guarded(Call call) {
   try {
     UseUtf8();
     return call();
+  } catch (const FileError& e) {
+    return Failed(e.Utf8Line());
   } catch (const std::exception& e) {
-    Outcome out;
-    out.result = ZELT_FAILED;
-    out.refusal = std::string(e.what()) + "\n";
-    return out;
+    return Failed(e.what());
   }
 }
 
@@ -155,13 +163,6 @@ int32_t Give(const Outcome& out, char** bytes, size_t* size, char** refusal) {
 }
 
 std::string KindWord(const char* kind) { return kind != nullptr ? kind : ""; }
-
-Outcome Failed(const char* why) {
-  Outcome out;
-  out.result = ZELT_FAILED;
-  out.refusal = std::string(why) + "\n";
-  return out;
-}
 
 }  // namespace
 }  // namespace zelcfg_tool

@@ -2,6 +2,7 @@
 
 #include "zelcfg.h"
 #include "zelcfg_toolkit/faults/rule_codes.h"
+#include "zelcfg_toolkit/text/text_encoding.h"
 
 namespace zelcfg_tool {
 
@@ -106,7 +107,7 @@ FileCheck CheckFile(const InputFile& file, const RecordSink& sink) {
     case FileKind::kUnknown:
       break;
   }
-  if (result < 0) check.failure = ResultText(result);
+  if (result < 0) check.failure = Utf8FromLibrary(ResultText(result));
   else check.faults = result;
   return check;
 }

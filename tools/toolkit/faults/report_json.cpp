@@ -65,7 +65,7 @@ json FileJson(const FileCheck& check) {
   json records = json::array();
   for (const FaultRecord& r : check.records) records.push_back(RecordJson(r));
   json error = nullptr;
-  if (!check.failure.empty()) error = Utf8FromUser(check.failure);
+  if (!check.failure.empty()) error = check.failure;
   return json{{"path", Utf8FromUser(check.path)},
               {"kind", check.failure.empty() ? json(FileKindWord(check.kind)) : json(nullptr)},
               {"error", error},

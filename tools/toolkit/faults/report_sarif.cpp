@@ -123,7 +123,7 @@ class SarifReport : public CheckReport {
     artifacts_.push_back({{"location", {{"uri", PathUri(check.path)}}}});
     if (!check.failure.empty()) {
       notifications_.push_back({{"level", "error"},
-                                {"message", {{"text", Utf8FromUser(check.failure)}}},
+                                {"message", {{"text", check.failure}}},
                                 {"locations", json::array({Location(artifact, nullptr)})}});
       return;
     }

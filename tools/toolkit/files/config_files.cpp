@@ -88,7 +88,7 @@ int32_t ExamineFile(const InputFile& file, FILE* report) {
 
 std::string ResultText(int32_t code) {
   const char* text = ZelErrMsg(code);
-  return text != nullptr ? Shown(stderr, text) : "error " + std::to_string(code);
+  return text != nullptr ? std::string(text) : "error " + std::to_string(code);
 }
 
 }  // namespace zelcfg_tool

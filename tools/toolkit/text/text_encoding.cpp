@@ -138,6 +138,12 @@ std::string Utf8FromUser(const std::string& userText) {
   return Converted(from, kUtf8, userText);
 }
 
+std::string Utf8FromShown(FILE* stream, const std::string& shownText) {
+  if (IsAsciiText(shownText.data(), shownText.size())) return shownText;
+  const std::string from = StreamCharset(stream);
+  return Converted(from.empty() ? std::string(kLibraryCharset) : from, kUtf8, shownText);
+}
+
 size_t LibraryTextWidth(const std::string& libraryText) {
   // A column for each ASCII character.
   if (IsAsciiText(libraryText.data(), libraryText.size())) return libraryText.size();

@@ -43,7 +43,7 @@ struct FaultRecord {
 // One file named to `check` and what came of it.
 struct FileCheck {
   std::string path;          // as named on the command line ("-" for standard input)
-  std::string failure;       // why the file could not be checked; empty when it was
+  std::string failure;       // why the file could not be checked, as UTF-8; empty when it was
   FileKind kind = FileKind::kUnknown;
   int32_t faults = 0;        // the errors the library counted
   std::vector<FaultRecord> records;
@@ -61,7 +61,7 @@ struct FileCheck {
 using RecordSink = std::function<void(FaultRecord&)>;
 
 // Checks `file` with the library, keeping every record. A negative result of the library
-// becomes `failure`.
+// becomes `failure` (its message as UTF-8).
 FileCheck CheckFile(const InputFile& file);
 // The same check with each record handed to `sink` as the library gives it, none kept: a
 // report that writes records as they come holds no more than one of them. An empty sink

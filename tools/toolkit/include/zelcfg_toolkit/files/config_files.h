@@ -53,8 +53,8 @@ int32_t LoadInput(Info& info, const InputFile& file) {
 // faults, or a negative general code.
 int32_t ExamineFile(const InputFile& file, FILE* report);
 
-// The library's text for a general result code in the user's language, shown on standard
-// error, or "error N" when it has none. Messages about a file put it alone after the file's
+// The library's text for a general result code in the user's language, as its bytes
+// (Shift-JIS), or "error N" when it has none: each writer converts it for its output. Messages about a file put it alone after the file's
 // name ("PATH: File Open failed."), so that no line joins the tool's English words to a
 // Japanese message.
 std::string ResultText(int32_t code);

@@ -28,9 +28,28 @@ inline std::string FilePrefix(const std::string& path) {
   return ShownUserText(stderr, path) + ": ";
 }
 
-// "PATH: REASON", the form of every message about one file.
-inline ToolError FileError(const std::string& path, const std::string& reason) {
-  return ToolError(FilePrefix(path) + reason);
+// "PATH: REASON", the form of every message about one file. The reason is the library's
+// bytes (Shift-JIS: its message for a result code, or the tool's own words in ASCII) and the
+// path a text of the command line; each writer converts them once for its output: the line
+// that what() gives is for standard error.
+class FileError : public ToolError {
+ public:
+  FileError(const std::string& path, const std::string& reason)
+      : ToolError(FilePrefix(path) + Shown(stderr, reason)), path_(path), reason_(reason) {}
+
+  const std::string& path() const { return path_; }
+  const std::string& reason() const { return reason_; }
+  // "PATH: REASON" as UTF-8 (for JSON, the language server, the C interface).
+  std::string Utf8Line() const { return Utf8FromUser(path_) + ": " + Utf8FromLibrary(reason_); }
+
+ private:
+  std::string path_;
+  std::string reason_;
+};
+
+// "PATH: REASON" for standard error, of a reason kept as UTF-8 (FileCheck::failure).
+inline std::string FailureLine(const std::string& path, const std::string& utf8Reason) {
+  return FilePrefix(path) + ShownUtf8(stderr, utf8Reason);
 }
 
 }  // namespace zelcfg_tool

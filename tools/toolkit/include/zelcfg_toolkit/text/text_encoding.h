@@ -42,6 +42,9 @@ std::string Utf8FromLibrary(const std::string& libraryText);
 bool AppendLibraryChar(const char* utf8, size_t size, std::string* out);
 // A text of the user's as UTF-8.
 std::string Utf8FromUser(const std::string& userText);
+// A text converted for `stream` (by Shown, ShownUtf8 or ShownUserText) as UTF-8 again: the
+// inverse of ShownUtf8.
+std::string Utf8FromShown(FILE* stream, const std::string& shownText);
 
 // The terminal columns that library bytes take when shown, whatever the output character set.
 size_t LibraryTextWidth(const std::string& libraryText);
