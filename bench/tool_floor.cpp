@@ -5,6 +5,8 @@
 //   zelcfg_tool_floor show FILE             Load and the library's answers the listing shows
 //   zelcfg_tool_floor fmt FILE              Load, the records' writers on standard output, and
 //                                           the check that finds what formatting would lose
+//   zelcfg_tool_floor fmt-allow-loss FILE   Load and the writers: fmt --allow-loss looks for
+//                                           no loss
 //   zelcfg_tool_floor compare LOCAL REMOTE REPORT   the comparison report to REPORT
 #include <cstdio>
 #include <cstring>
@@ -82,12 +84,15 @@ int Show(const char* path) {
 void ZEL_STDCALL IgnoreRecord(const ZELFAULT*, void*) {}
 
 // fmt must know what the canonical form leaves out (texts cut to their fields, elements the
-// writer drops): the library's warnings, which only a check gives.
-int Fmt(const char* path) {
+// writer drops): the library's warnings, which only a check gives; with --allow-loss it
+// need not.
+int Fmt(const char* path, bool findLosses) {
+  if (findLosses) {
+    ZelTgtStnInfo losses;
+    if (losses.ExamineFaults(path, IgnoreRecord, nullptr) != 0) return 2;
+  }
   ZelTgtStnInfo info;
   if (info.Load(path) != 0) return 2;
-  ZelTgtStnInfo losses;
-  if (losses.ExamineFaults(path, IgnoreRecord, nullptr) < 0) return 2;
   info.WriteInfo(stdout);
   for (int32_t i = 0; i < info.m_lNumStn; ++i) {
     info.m_pTgtStns[i].WriteTgtStn(stdout);
@@ -110,8 +115,11 @@ int main(int argc, char** argv) {
   std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
   if (argc == 3 && std::strcmp(argv[1], "check") == 0) return Check(argv[2]);
   if (argc == 3 && std::strcmp(argv[1], "show") == 0) return Show(argv[2]);
-  if (argc == 3 && std::strcmp(argv[1], "fmt") == 0) return Fmt(argv[2]);
+  if (argc == 3 && std::strcmp(argv[1], "fmt") == 0) return Fmt(argv[2], true);
+  if (argc == 3 && std::strcmp(argv[1], "fmt-allow-loss") == 0) return Fmt(argv[2], false);
   if (argc == 5 && std::strcmp(argv[1], "compare") == 0) return Compare(argv[2], argv[3], argv[4]);
-  std::fprintf(stderr, "usage: %s check|show|fmt FILE | compare LOCAL REMOTE REPORT\n", argv[0]);
+  std::fprintf(stderr,
+               "usage: %s check|show|fmt|fmt-allow-loss FILE | compare LOCAL REMOTE REPORT\n",
+               argv[0]);
   return 2;
 }

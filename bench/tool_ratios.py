@@ -38,7 +38,8 @@ def commands(folder):
     return [
         ("check (all faulty)", ["check", "-q", faulty], ["check", faulty], None),
         ("show", ["show", big], ["show", big], None),
-        ("fmt", ["fmt", "--allow-loss", big], ["fmt", big], None),
+        ("fmt", ["fmt", big], ["fmt", big], None),
+        ("fmt --allow-loss", ["fmt", "--allow-loss", big], ["fmt-allow-loss", big], None),
         ("compare (different)", ["compare", big, different],
          ["compare", big, different, report], report),
     ]

@@ -296,9 +296,9 @@ class Limits(ServerTest):
         self.assertEqual(r["error"]["code"], -32602)  # no such document, but answered
 
     @unittest.skipIf(UNDER_WINE, "a file size limit of the Wine process stops Wine itself")
-    def test_formatting_whose_temporary_cannot_be_written(self):
-        # The formatter writes the records to a temporary file first; a file size limit (its
-        # signal ignored) makes those writes fail. The answer is an error, never an edit.
+    def test_formatting_under_a_file_size_limit(self):
+        # The formatter writes nothing to disk: under a file size limit (its signal ignored),
+        # which makes every write to a file past 4 KiB fail, the edit is still the whole form.
         def limit():
             signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
             resource.setrlimit(resource.RLIMIT_FSIZE, (4096, 4096))
@@ -313,9 +313,8 @@ class Limits(ServerTest):
         c.open(URI, INFO + "\nPROJECT,P\n" + stations)
         r = c.request("textDocument/formatting", {"textDocument": {"uri": URI},
                                                    "options": {"tabSize": 4}})
-        self.assertNotIn("result", r)
-        self.assertEqual(r["error"]["code"], -32803)
-        self.assertIn("cannot write the temporary file", r["error"]["message"])
+        self.assertNotIn("error", r)
+        self.assertEqual(r["result"][0]["newText"].count("\nSTN,"), 4 * 49)
 
 
 if __name__ == "__main__":

@@ -87,8 +87,9 @@ if [ "$(id -u)" = 0 ] && mount -t tmpfs -o size=256k tmpfs "$work/small" 2>/dev/
       eval "set -- $writer"
       TMPDIR="$work/small" "${tool[@]}" "$@" > /dev/null 2> "$work/err"
       rc=$?
+      # fmt hands the library's writers a stream, not a temporary file: it does its work.
       case "$writer" in
-        fmt*) expect_failed "full temporary folder: $writer" "$target" "$work/big.cfg" ;;
+        fmt*) [ "$rc" = 0 ] || fail "full temporary folder: $writer: exit status $rc" ;;
         *) cmp -s "$target" "$work/big.cfg" && [ "$rc" = 0 ] && fail "$writer: exit 0, nothing written" ;;
       esac
       left=$(ls -A "$work/small" | grep -v '^fill$')

@@ -2,9 +2,13 @@
 // lines end in more than one way or not at all.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "zelcfg_toolkit/format/line_ends.h"
+#include "zelcfg_toolkit/format/source_lines.h"
+#include "zelcfg_toolkit/format/source_scan.h"
 
 namespace zelcfg_tool {
 namespace {
@@ -34,6 +38,30 @@ TEST(LineEnds, FoundAndKept) {
     EXPECT_STREQ(ChosenLineEnd(LineEndChoice::kKeep, c.bytes), c.kept);
     EXPECT_STREQ(ChosenLineEnd(LineEndChoice::kCrLf, c.bytes), "\r\n");
     EXPECT_STREQ(ChosenLineEnd(LineEndChoice::kLf, c.bytes), "\n");
+  }
+}
+
+// A file read in pieces (the formatter reads a file on disk a block at a time) has the same
+// lines and line ends however its bytes are cut, a CR LF cut between two pieces included.
+TEST(LineEnds, SameInPiecesOfAnySize) {
+  for (const Case& c : kCases) {
+    for (size_t size = 1; size <= c.bytes.size(); ++size) {
+      SCOPED_TRACE(std::string(c.what) + ", pieces of " + std::to_string(size));
+      std::vector<std::string> lines;
+      auto take = [&lines](const char* text, size_t length, LineEnd) {
+        lines.emplace_back(text, length);
+      };
+      LineSplitter<decltype(take)> splitter(take);
+      SourceScan scan(FileKind::kTarget);
+      for (size_t at = 0; at < c.bytes.size(); at += size) {
+        splitter.Feed(c.bytes.data() + at, std::min(size, c.bytes.size() - at));
+        scan.Feed(c.bytes.data() + at, std::min(size, c.bytes.size() - at));
+      }
+      splitter.Finish();
+      scan.Finish();
+      EXPECT_EQ(lines, SplitLines(c.bytes));
+      EXPECT_EQ(scan.lineEnds(), c.found);
+    }
   }
 }
 

@@ -51,8 +51,8 @@ json FormattingResult(const Document& doc) {
   try {
     result = FormatConfig(doc.uri(), doc.libraryBytes(), doc.kind());
   } catch (const FileError& e) {
-    // The formatter could not write its records out (a full temporary folder): no edit,
-    // which would replace the document with what little was written.
+    // The stream for the library's writers could not be opened (the formatter writes no
+    // file): no edit, which would replace the document with what little was written.
     throw RpcError(kRequestFailed, "not formatted: " + e.Utf8Line());
   } catch (const ToolError& e) {
     throw RpcError(kRequestFailed, "not formatted: " + Utf8FromShown(stderr, e.what()));

@@ -26,6 +26,8 @@ const KindName kKindNames[] = {
 // of an STN line (where the group keyword, or ENABLE and DISABLE, stand); only the station
 // list's INFO line, which carries two times (twenty fields), is told by its field count.
 constexpr size_t kCueFields = 6;
+// The fields of an STN line up to its station list cue (ENABLE or DISABLE in the fifth).
+constexpr size_t kStationListStnFields = 5;
 constexpr size_t kStationListInfoFields = 11;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -77,6 +79,16 @@ size_t SplitHead(const char* text, size_t length, Field* fields, size_t max, siz
   }
 }
 
+// Whether the line from `p` to `end` may be an STN, CMNT or INFO line, the only lines that
+// can still change the answer once a target cue is seen: its first byte after the blanks
+// is an S, C or I.
+bool MayCueStationList(const char* p, const char* end) {
+  while (p < end && IsBlank(*p)) ++p;
+  if (p == end) return false;
+  const char c = *p;
+  return c == 'S' || c == 's' || c == 'C' || c == 'c' || c == 'I' || c == 'i';
+}
+
 }  // namespace
 
 void KindScanner::Feed(const char* data, size_t size) {
@@ -100,7 +112,7 @@ void KindScanner::Feed(const char* data, size_t size) {
         NoteLine(head_.data(), head_.size());
         head_.clear();
       }
-    } else {
+    } else if (!target_ || MayCueStationList(p, lineEnd)) {
       NoteLine(p, static_cast<size_t>(lineEnd - p));
     }
     p = lineEnd + 1;
@@ -116,16 +128,21 @@ void KindScanner::NoteLine(const char* text, size_t length) {
   if (line.length == 0 || line.text[0] == '#') return;
 
   // The key first; only STN and INFO lines are split further, as far as their cue needs.
+  // Once a target cue is seen, only a station list cue can change the answer: an STN line
+  // is then read to its fifth field, its group keyword not looked up.
   Field f[kCueFields];
   SplitHead(line.text, line.length, f, 1, 1);
   const bool stn = f[0].Is("STN");
   const bool info = !stn && f[0].Is("INFO");
-  const size_t fields = stn ? SplitHead(line.text, line.length, f, kCueFields, kCueFields)
+  const size_t stnFields = target_ ? kStationListStnFields : kCueFields;
+  const size_t fields = stn ? SplitHead(line.text, line.length, f, stnFields, stnFields)
                         : info ? SplitHead(line.text, line.length, f, 1, kStationListInfoFields)
                                : 1;
   if (stn) {
     if (fields > 4 && (f[4].Is("ENABLE") || f[4].Is("DISABLE"))) {
       stations_ = true;
+    } else if (target_) {
+      // Already a target station file, unless a station list cue comes.
     } else if (fields > 5 && f[5].IsGroup()) {
       target_ = true;
     } else if (fields > 3 && f[3].IsGroup()) {

@@ -1,97 +1,83 @@
 #include "zelcfg_toolkit/format/comment_blocks.h"
 
-#include <map>
-#include <set>
-
 #include "zelcfg_toolkit/format/source_lines.h"
 
 namespace zelcfg_tool {
 
 namespace {
 
-// A block of comment lines and the record line it stood before (empty key: the end).
-struct CommentBlock {
-  std::string key;
-  std::vector<std::string> lines;
-};
+// The key of the INFO line, which both writers always write first.
+const char kInfoKey[] = "INFO";
 
-std::vector<CommentBlock> CollectBlocks(const std::vector<std::string>& source, FileKind kind) {
-  std::vector<CommentBlock> blocks;
-  std::vector<std::string> pending;
-  for (const std::string& line : source) {
-    if (IsCommentLine(line)) {
-      pending.push_back(line);
-      continue;
-    }
-    if (pending.empty()) continue;
-    blocks.push_back(CommentBlock{RecordKey(line, kind), std::move(pending)});
-    pending.clear();
+}  // namespace
+
+void CommentBlocks::NoteSourceLine(const char* text, size_t length) {
+  if (IsCommentLine(text, length)) {
+    pending_.emplace_back(text, length);
+    return;
   }
-  if (!pending.empty()) blocks.push_back(CommentBlock{std::string(), std::move(pending)});
-  return blocks;
+  if (pending_.empty()) return;
+  blocks_.push_back(Block{RecordKey(std::string(text, length), kind_), std::move(pending_)});
+  pending_.clear();
+}
+
+void CommentBlocks::EndSource() {
+  if (!pending_.empty()) blocks_.push_back(Block{std::string(), std::move(pending_)});
+  pending_.clear();
+  for (const Block& block : blocks_) keywords_.insert(block.key.substr(0, block.key.find('|')));
+}
+
+bool CommentBlocks::NeedsWrittenKeys() const {
+  for (const Block& block : blocks_)
+    if (!block.key.empty() && block.key != kInfoKey) return true;
+  return false;
+}
+
+bool CommentBlocks::IsWanted(const char* text, size_t length) const {
+  return keywords_.count(RecordKeyword(text, length)) != 0;
+}
+
+void CommentBlocks::NoteWrittenLine(const char* text, size_t length) {
+  if (IsWanted(text, length)) written_.insert(RecordKey(std::string(text, length), kind_));
 }
 
 // Blocks whose record is not written move on to the record of the next block whose record
 // is (or to the end), keeping their order.
-void MoveOrphanBlocks(std::vector<CommentBlock>* blocks, const std::set<std::string>& written) {
-  for (size_t i = blocks->size(); i-- > 0;) {
-    CommentBlock& block = (*blocks)[i];
-    if (block.key.empty() || written.count(block.key) != 0) continue;
-    block.key = i + 1 < blocks->size() ? (*blocks)[i + 1].key : std::string();
+void CommentBlocks::Settle() {
+  const bool known = NeedsWrittenKeys();
+  for (size_t i = blocks_.size(); i-- > 0;) {
+    Block& block = blocks_[i];
+    if (block.key.empty() || block.key == kInfoKey || !known || written_.count(block.key) != 0)
+      continue;
+    block.key = i + 1 < blocks_.size() ? blocks_[i + 1].key : std::string();
   }
+  for (Block& block : blocks_) {
+    std::vector<std::string>& lines = before_[block.key];
+    if (lines.empty() && !block.key.empty()) ++keyedLeft_;
+    lines.insert(lines.end(), std::make_move_iterator(block.lines.begin()),
+                 std::make_move_iterator(block.lines.end()));
+  }
+  blocks_.clear();
+  written_.clear();
 }
 
-void Append(std::vector<std::string>* out, const std::vector<std::string>& lines) {
-  out->insert(out->end(), lines.begin(), lines.end());
+const std::vector<std::string>* CommentBlocks::TakeBefore(const char* text, size_t length) {
+  if (AllPlaced() || !IsWanted(text, length)) return nullptr;
+  auto found = before_.find(RecordKey(std::string(text, length), kind_));
+  if (found == before_.end() || found->first.empty()) return nullptr;
+  --keyedLeft_;
+  // Moved out before the entry goes: the caller writes the lines before its next call.
+  taken_ = std::move(found->second);
+  before_.erase(found);
+  return &taken_;
 }
 
-}  // namespace
-
-// The keys of the formatted lines that a block can stand before: those whose keyword is a
-// block's (`keyed`: false where a line's key was not worked out, as no block can want it).
-std::vector<std::string> WantedKeys(const std::vector<std::string>& formatted, FileKind kind,
-                                    const std::vector<CommentBlock>& blocks,
-                                    std::vector<bool>* keyed) {
-  std::set<std::string> keywords;
-  for (const CommentBlock& block : blocks)
-    keywords.insert(block.key.substr(0, block.key.find('|')));
-  std::vector<std::string> keys(formatted.size());
-  keyed->assign(formatted.size(), false);
-  for (size_t i = 0; i < formatted.size(); ++i) {
-    if (keywords.count(RecordKeyword(formatted[i])) == 0) continue;
-    keys[i] = RecordKey(formatted[i], kind);
-    (*keyed)[i] = true;
-  }
-  return keys;
-}
-
-std::vector<std::string> KeepComments(const std::vector<std::string>& source,
-                                      const std::vector<std::string>& formatted,
-                                      FileKind kind) {
-  std::vector<CommentBlock> blocks = CollectBlocks(source, kind);
-  if (blocks.empty()) return formatted;
-  std::vector<bool> keyed;
-  const std::vector<std::string> keys = WantedKeys(formatted, kind, blocks, &keyed);
-  std::set<std::string> written;
-  for (size_t i = 0; i < keys.size(); ++i)
-    if (keyed[i]) written.insert(keys[i]);
-  MoveOrphanBlocks(&blocks, written);
-
-  std::map<std::string, std::vector<std::string>> before;
-  for (CommentBlock& block : blocks) Append(&before[block.key], block.lines);
-  std::vector<std::string> out;
-  out.reserve(formatted.size() + source.size());
-  for (size_t i = 0; i < formatted.size(); ++i) {
-    auto found = keyed[i] ? before.find(keys[i]) : before.end();
-    if (found != before.end()) {
-      Append(&out, found->second);
-      before.erase(found);
-    }
-    out.push_back(formatted[i]);
-  }
-  auto trailing = before.find(std::string());
-  if (trailing != before.end()) Append(&out, trailing->second);
-  return out;
+const std::vector<std::string>* CommentBlocks::TakeTrailing() {
+  auto found = before_.find(std::string());
+  if (found == before_.end()) return nullptr;
+  taken_ = std::move(found->second);
+  before_.erase(found);
+  return &taken_;
 }
 
 }  // namespace zelcfg_tool

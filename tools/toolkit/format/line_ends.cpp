@@ -31,7 +31,10 @@ LineEnds FindLineEnds(const std::string& bytes) {
        ++p)
     ++(p > data && p[-1] == '\r' ? crlf : lf);
   // Every CR that is not the CR of a CR LF stands alone.
-  const size_t loneCr = CountOf(data, bytes.size(), '\r') - crlf;
+  return LineEndsOf(crlf, lf, CountOf(data, bytes.size(), '\r') - crlf);
+}
+
+LineEnds LineEndsOf(size_t crlf, size_t lf, size_t loneCr) {
   if (loneCr > 0 || (crlf > 0 && lf > 0)) return LineEnds::kMixed;
   if (crlf > 0) return LineEnds::kCrLf;
   if (lf > 0) return LineEnds::kLf;
@@ -39,6 +42,12 @@ LineEnds FindLineEnds(const std::string& bytes) {
 }
 
 const char* ChosenLineEnd(LineEndChoice choice, const std::string& bytes) {
+  // The file's line ends are looked for only when they are kept.
+  return ChosenLineEnd(choice, choice == LineEndChoice::kKeep ? FindLineEnds(bytes)
+                                                              : LineEnds::kNone);
+}
+
+const char* ChosenLineEnd(LineEndChoice choice, LineEnds had) {
   switch (choice) {
     case LineEndChoice::kCrLf:
       return kCrLf;
@@ -47,7 +56,7 @@ const char* ChosenLineEnd(LineEndChoice choice, const std::string& bytes) {
     case LineEndChoice::kKeep:
       break;
   }
-  return FindLineEnds(bytes) == LineEnds::kLf ? kLf : kCrLf;
+  return had == LineEnds::kLf ? kLf : kCrLf;
 }
 
 std::string WithLineEnd(const std::string& crlfText, const std::string& lineEnd) {

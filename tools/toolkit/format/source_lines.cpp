@@ -1,6 +1,7 @@
 #include "zelcfg_toolkit/format/source_lines.h"
 
 #include <cctype>
+#include <cstring>
 
 namespace zelcfg_tool {
 
@@ -86,15 +87,23 @@ std::vector<std::string> SplitLines(const std::string& bytes) {
   return lines;
 }
 
-bool IsCommentLine(const std::string& line) {
+bool IsCommentLine(const std::string& line) { return IsCommentLine(line.data(), line.size()); }
+
+bool IsCommentLine(const char* text, size_t length) {
   size_t first = 0;
-  while (first < line.size() && IsBlank(line[first])) ++first;
-  return first == line.size() || line[first] == '#';
+  while (first < length && IsBlank(text[first])) ++first;
+  return first == length || text[first] == '#';
 }
 
 std::string RecordKeyword(const std::string& line) {
-  const size_t comma = line.find(',');
-  return NormalField(Trimmed(line, 0, comma == std::string::npos ? line.size() : comma));
+  return RecordKeyword(line.data(), line.size());
+}
+
+// Only the field before the first comma is looked at (and copied).
+std::string RecordKeyword(const char* text, size_t length) {
+  const void* comma = std::memchr(text, ',', length);
+  const size_t end = comma == nullptr ? length : static_cast<const char*>(comma) - text;
+  return NormalField(Trimmed(std::string(text, end), 0, end));
 }
 
 std::string RecordKey(const std::string& line, FileKind kind) {

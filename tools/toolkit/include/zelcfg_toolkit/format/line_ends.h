@@ -3,6 +3,7 @@
 #ifndef ZELCFG_TOOL_LINE_ENDS_H_
 #define ZELCFG_TOOL_LINE_ENDS_H_
 
+#include <cstddef>
 #include <string>
 
 namespace zelcfg_tool {
@@ -15,10 +16,15 @@ enum class LineEnds { kCrLf, kLf, kMixed, kNone };
 enum class LineEndChoice { kKeep, kCrLf, kLf };
 
 LineEnds FindLineEnds(const std::string& bytes);
+// The same from the counts of a file's lines: those ended by CR LF, those ended by LF alone,
+// and the CRs that end no line.
+LineEnds LineEndsOf(size_t crlf, size_t lf, size_t loneCr);
 
 // The line end formatting gives a file of `bytes`: the chosen one, or under kKeep the file's
 // own; a file of mixed line ends or none gets CR LF, the line end of the library's writers.
 const char* ChosenLineEnd(LineEndChoice choice, const std::string& bytes);
+// The same for a file whose line ends are `had`.
+const char* ChosenLineEnd(LineEndChoice choice, LineEnds had);
 
 // `crlfText` (every line ended by CR LF) with each CR LF replaced by `lineEnd`.
 std::string WithLineEnd(const std::string& crlfText, const std::string& lineEnd);
