@@ -301,6 +301,7 @@ struct PlantLint::State {
     lastKeptStation = SIZE_MAX;
   }
   void RepeatedElements(const ParseState& ps, const TokenItem* tokens);
+  void ScanForRepeats(const TokenItem* tokens);
   void RepeatsOfLine(const TokenItem* tokens);
   void RepeatedElement(const TokenItem* tokens, const TokenItem* repeat, uint32_t keyword);
   void NameField(NameKind kind, const TokenItem* at, char** fold, RepeatField* field);
@@ -405,10 +406,16 @@ const TokenItem* FirstKeywordToken(const TokenItem* tokens, int32_t keyword) {
 // whether the keyword names an element and looks for the column of its first. Of a line
 // whose parser read its keywords from a field on and found none twice, only the fields
 // before that one are read.
-void PlantLint::State::RepeatedElements(const ParseState& ps, const TokenItem* tokens) {
-  if (ps.m_pKeywordsReadFrom != nullptr && !ps.m_bElementKeywordAgain &&
-      !ElementBefore(tokens, ps.m_pKeywordsReadFrom))
+ZEL_ALWAYS_INLINE void PlantLint::State::RepeatedElements(const ParseState& ps,
+                                                           const TokenItem* tokens) {
+  const TokenItem* readFrom = ps.m_pKeywordsReadFrom;
+  if (readFrom != nullptr && !ps.m_bElementKeywordAgain &&
+      (readFrom == tokens + 1 || !ElementBefore(tokens, readFrom)))
     return;
+  ScanForRepeats(tokens);
+}
+
+ZEL_NOINLINE void PlantLint::State::ScanForRepeats(const TokenItem* tokens) {
   uint8_t met[kStampedKeywords] = {};
   uint8_t again = 0;
   for (const TokenItem* t = tokens + 1;; ++t) {

@@ -265,8 +265,8 @@ ZEL_ALWAYS_INLINE bool TakeAdmittedStatElement(PendingUnitBits& pending, const T
 // `survival`). Faults are reported. The element lists are the bulk of a file, so the caret is
 // set on the parse state the caller holds rather than by finding the thread's state again for
 // every element.
-void TakeStnElement(ParseState& ps, ZelTgtStn* stn, TokenItem* t, int hku,
-                    UnitSurvival& survival) {
+ZEL_ALWAYS_INLINE void TakeStnElement(ParseState& ps, ZelTgtStn* stn, TokenItem* t, int hku,
+                                      UnitSurvival& survival) {
   const TokenContext* e = ElementEntry(ps, t);
   if (e == nullptr) return;
   const int32_t c = e->m_lClass;
@@ -434,7 +434,12 @@ int32_t ParseStnTokens(ParseState& ps, ZelTgtStn* stn, TokenItem* beforeDomain,
   const auto inGroup = [groupBit](const TokenContext* e) {
     return (e->m_dwStnGroupMap & groupBit) != 0;
   };
-  if (ps.m_bDetailed) {
+  if (!ps.m_bDetailed) {
+    for (++t; !IsEnd(t); ++t) {
+      if (quick && TakeAdmittedStatElement(pending, t, inGroup)) continue;
+      TakeStnElement(ps, stn, t, hku, survival);
+    }
+  } else {
     // Of the fields before the list only the station type is a text, which may read as a
     // keyword; the others are numbers and keywords of their own classes.
     DetailedElements detailed(beforeDomain + 1, t + 1, IsElementKeyword(beforeDomain + 3));
@@ -446,11 +451,6 @@ int32_t ParseStnTokens(ParseState& ps, ZelTgtStn* stn, TokenItem* beforeDomain,
       detailed.AfterFullStep(t);
     }
     detailed.End(ps, stn, HkuBit(hku), survival, pending, t);
-  } else {
-    for (++t; !IsEnd(t); ++t) {
-      if (quick && TakeAdmittedStatElement(pending, t, inGroup)) continue;
-      TakeStnElement(ps, stn, t, hku, survival);
-    }
   }
   if (quick) {
     FlushUnitBits(stn, &stn->m_wData[kWordsPerBlock * HkuBlock(hku)], HkuBit(hku), pending);
@@ -504,7 +504,12 @@ int32_t ParseTbcTokens(ParseState& ps, TokenItem* tokens, StationLookupFn lookup
   PendingUnitBits pending;
   const bool quick = unit.statRule.ChecksMapOnly();
   const auto admitted = [&unit](const TokenContext* e) { return unit.statRule.MapAdmits(e); };
-  if (ps.m_bDetailed) {
+  if (!ps.m_bDetailed) {
+    for (TokenItem* t = &tokens[4]; !IsEnd(t); ++t) {
+      if (quick && TakeAdmittedStatElement(pending, t, admitted)) continue;
+      TakeTbcElement(ps, unit, survival, pending, t);
+    }
+  } else {
     // The fields before the list are numbers and the unit's keyword.
     DetailedElements detailed(&tokens[1], &tokens[4], false);
     TokenItem* t = &tokens[4];
@@ -515,11 +520,6 @@ int32_t ParseTbcTokens(ParseState& ps, TokenItem* tokens, StationLookupFn lookup
       detailed.AfterFullStep(t);
     }
     detailed.End(ps, unit.stn, unit.devBit, survival, pending, t);
-  } else {
-    for (TokenItem* t = &tokens[4]; !IsEnd(t); ++t) {
-      if (quick && TakeAdmittedStatElement(pending, t, admitted)) continue;
-      TakeTbcElement(ps, unit, survival, pending, t);
-    }
   }
   FlushUnitBits(unit.stn, unit.block, unit.devBit, pending);
   if (ps.m_bDetailed && (stn->m_dwDevMap & unit.devBit) != 0) {
