@@ -338,6 +338,25 @@ void TakeTbcElement(ParseState& ps, const TbcUnit& unit, UnitSurvival& survival,
   }
 }
 
+// The elements of a TBC line (`tokens`) in a detailed check, kept apart from the plain
+// load's loop.
+ZEL_NOINLINE void TakeTbcElementsDetailed(ParseState& ps, const TbcUnit& unit,
+                                          UnitSurvival& survival, PendingUnitBits& pending,
+                                          TokenItem* tokens) {
+  const bool quick = unit.statRule.ChecksMapOnly();
+  const auto admitted = [&unit](const TokenContext* e) { return unit.statRule.MapAdmits(e); };
+  // The fields before the list are numbers and the unit's keyword.
+  DetailedElements detailed(&tokens[1], &tokens[4], false);
+  TokenItem* t = &tokens[4];
+  for (; !IsEnd(t); ++t) {
+    if (quick && TakeAdmittedStatElement(pending, t, admitted, &detailed)) continue;
+    detailed.EndRun(unit.stn, unit.devBit, survival, pending, t);
+    TakeTbcElement(ps, unit, survival, pending, t);
+    detailed.AfterFullStep(t);
+  }
+  detailed.End(ps, unit.stn, unit.devBit, survival, pending, t);
+}
+
 // Copies a text field of at most `capacity` - 1 characters; -23 when the field is missing.
 int32_t TakeText(ParseState& ps, TokenItem* t, char* out, uint32_t capacity, TextField field) {
   Caret(ps, t);
@@ -510,16 +529,7 @@ int32_t ParseTbcTokens(ParseState& ps, TokenItem* tokens, StationLookupFn lookup
       TakeTbcElement(ps, unit, survival, pending, t);
     }
   } else {
-    // The fields before the list are numbers and the unit's keyword.
-    DetailedElements detailed(&tokens[1], &tokens[4], false);
-    TokenItem* t = &tokens[4];
-    for (; !IsEnd(t); ++t) {
-      if (quick && TakeAdmittedStatElement(pending, t, admitted, &detailed)) continue;
-      detailed.EndRun(unit.stn, unit.devBit, survival, pending, t);
-      TakeTbcElement(ps, unit, survival, pending, t);
-      detailed.AfterFullStep(t);
-    }
-    detailed.End(ps, unit.stn, unit.devBit, survival, pending, t);
+    TakeTbcElementsDetailed(ps, unit, survival, pending, tokens);
   }
   FlushUnitBits(unit.stn, unit.block, unit.devBit, pending);
   if (ps.m_bDetailed && (stn->m_dwDevMap & unit.devBit) != 0) {
