@@ -116,15 +116,23 @@ platform::FileIdentity IdentityOfInput(const LoadOutcome& outcome) {
   return outcome.identity.known ? outcome.identity : platform::IdentityOfPath(outcome.path);
 }
 
+// Whether the report `file` would replace the file compared in `outcome`, whatever names
+// they are given under. Their indexes tell most files apart; the volumes are asked only when
+// the indexes match.
+bool ReplacesInput(const platform::ReplacementFile& file, const LoadOutcome& outcome) {
+  return file.oldIdentity.known && platform::IsSameFileAt(file.oldIdentity, file.finalPath,
+                                                          IdentityOfInput(outcome), outcome.path);
+}
+
 // What writing a report came to.
 enum class ReportOutcome { kWritten, kWriteFailed, kReplacesInput };
 
-// Everything after the file is open, into `out`, whose bytes go to the file of `stream`; the
+// Everything after the file is open, into `out`, whose bytes go to the report `file`; the
 // verdict into `*verdict`. False, with nothing more written, when the report would replace
-// `report`, the file it is to replace, by one of the files it compares: whatever names they
-// are given under, the loads tell which files they read.
-bool WriteReport(TextBuffer& out, FILE* stream, const char* localPath, const char* remotePath,
-                 const platform::FileIdentity& report, int32_t* verdict) {
+// one of the files it compares: whatever names they are given under, the loads tell which
+// files they read.
+bool WriteReport(TextBuffer& out, const platform::ReplacementFile& file, const char* localPath,
+                 const char* remotePath, int32_t* verdict) {
   SYSTEMTIME now;
   std::memset(&now, 0, sizeof now);
   platform::LocalTime(&now);
@@ -135,12 +143,9 @@ bool WriteReport(TextBuffer& out, FILE* stream, const char* localPath, const cha
   ZelTgtStnInfo remote;
   const LoadOutcome localOutcome = LoadSide(local, localPath, "Local ");
   const LoadOutcome remoteOutcome = LoadSide(remote, remotePath, "Remote");
-  if (report.known && (platform::IsSameFile(report, IdentityOfInput(localOutcome)) ||
-                       platform::IsSameFile(report, IdentityOfInput(remoteOutcome)))) {
-    return false;
-  }
-  WriteLoadStatus(out, stream, local, localOutcome);
-  WriteLoadStatus(out, stream, remote, remoteOutcome);
+  if (ReplacesInput(file, localOutcome) || ReplacesInput(file, remoteOutcome)) return false;
+  WriteLoadStatus(out, file.stream, local, localOutcome);
+  WriteLoadStatus(out, file.stream, remote, remoteOutcome);
   out.LineEnd();
 
   *verdict = kNotCompared;
@@ -159,7 +164,7 @@ ReportOutcome WriteReportInto(platform::ReplacementFile& file, const char* local
   const FileWriteBuffer buffer;
   TextBuffer out(ReplacementSink(&file), buffer.Data(), buffer.Piece());
   int32_t result = kNotCompared;
-  if (!WriteReport(out, file.stream, localPath, remotePath, file.oldIdentity, &result)) {
+  if (!WriteReport(out, file, localPath, remotePath, &result)) {
     return ReportOutcome::kReplacesInput;
   }
   *verdict = result;
@@ -181,7 +186,9 @@ ZEL_CAPI int32_t ZEL_STDCALL ZelCompareTgtStnInfo(const char* reportPath, const 
     return general::kInvalidArgument;
   }
   platform::ReplacementFile file;
-  if (platform::BeginReplace(reportPath, &file) != 0) return general::kFileOpenFailed;
+  if (platform::BeginReplace(reportPath, &file, platform::OldFileIdentity::kIndexOnly) != 0) {
+    return general::kFileOpenFailed;
+  }
   const ReportOutcome outcome = WriteReportInto(file, localPath, remotePath, verdict);
   if (outcome != ReportOutcome::kWritten) {
     // The report must not replace a file it compares, and a report whose writing failed

@@ -474,9 +474,10 @@ int32_t RawLoad(LoadClient& client, const LoadSource& source, int32_t examine) {
   LoadSource input = source;
   if (source.data == nullptr) {
     // Only a regular file: a folder, FIFO, device or socket is refused without waiting. Its
-    // identity is asked only for a caller that wants it.
+    // identity is asked only for a caller that wants it, and without the volume, which a
+    // caller asks only when the indexes match.
     const platform::RegularFileReader reader = platform::OpenRegularForRead(
-        source.name, source.identity != nullptr ? platform::ReaderIdentity::kAsked
+        source.name, source.identity != nullptr ? platform::ReaderIdentity::kIndexOnly
                                                 : platform::ReaderIdentity::kNotAsked);
     input.stream = reader.stream;
     if (source.identity != nullptr && input.stream != nullptr) *source.identity = reader.identity;

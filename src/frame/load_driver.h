@@ -18,7 +18,8 @@ struct ParseState;
 
 // Where a load reads from: the file `name`, or the `size` bytes at `data` reported under
 // `name`. `stream` is the file once opened (set by the driver); `identity`, when not null,
-// receives the identity of the file the driver opened (unknown when it opened none).
+// receives the identity of the file the driver opened, on Windows without its volume
+// (platform::IsSameFileAt tells files apart with it), unknown when it opened none.
 struct LoadSource {
   const char* name;
   const char* data;   // null for a file
@@ -77,7 +78,7 @@ void LoadCfgInfo(LoadClient& client, const LoadSource& source, void** table);
 int32_t RawLoad(LoadClient& client, const LoadSource& source, int32_t examine);
 int32_t RawLoad(LoadClient& client, const char* path, int32_t examine);
 // Load: -2 for an unusable path, else RawLoad(path, 0). With `identity`, the identity of the
-// file read goes there (unknown when none was opened).
+// file read goes there, as LoadSource::identity says.
 int32_t DriveLoad(LoadClient& client, const char* path,
                   platform::FileIdentity* identity = nullptr);
 // Load of a buffer: -2 for an unusable name or buffer, else RawLoad of the buffer.

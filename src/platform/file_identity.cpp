@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
+#include <winternl.h>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,7 +20,35 @@ namespace zel {
 namespace platform {
 
 bool IsSameFile(const FileIdentity& a, const FileIdentity& b) {
-  return a.known && b.known && a.volume == b.volume && a.index == b.index;
+  return a.known && b.known && a.volumeKnown && b.volumeKnown && a.volume == b.volume &&
+         a.index == b.index;
+}
+
+bool MayBeSameFile(const FileIdentity& a, const FileIdentity& b) {
+  if (!a.known || !b.known || a.index != b.index) return false;
+  return !a.volumeKnown || !b.volumeKnown || a.volume == b.volume;
+}
+
+namespace {
+
+// `found` with its volume: as it is when it has it, else the whole identity of `path` when
+// that is still the same index; unknown otherwise.
+FileIdentity WithVolume(const FileIdentity& found, const char* path) {
+  if (found.volumeKnown) return found;
+  const FileIdentity whole = IdentityOfPath(path);
+  return whole.known && whole.index == found.index ? whole : FileIdentity{false, 0, 0};
+}
+
+}  // namespace
+
+bool IsSameFileAt(const FileIdentity& a, const char* pathA, const FileIdentity& b,
+                  const char* pathB) {
+  if (!MayBeSameFile(a, b)) return false;
+  if (a.volumeKnown && b.volumeKnown) return true;
+  const FileIdentity wholeA = WithVolume(a, pathA);
+  const FileIdentity wholeB = WithVolume(b, pathB);
+  if (!wholeA.known || !wholeB.known) return true;
+  return IsSameFile(wholeA, wholeB);
 }
 
 #if defined(_WIN32)
@@ -37,7 +66,38 @@ FileIdentity IdentityOfHandle(HANDLE handle, BY_HANDLE_FILE_INFORMATION* info) {
   return id;
 }
 
+using QueryInformationFile = decltype(&NtQueryInformationFile);
+
+// The system's NtQueryInformationFile, looked up once; null where it cannot be found.
+QueryInformationFile InformationQuery() {
+  static const QueryInformationFile query = [] {
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    const FARPROC found = ntdll != nullptr ? GetProcAddress(ntdll, "NtQueryInformationFile")
+                                           : nullptr;
+    // Through the function type that matches every other one.
+    return reinterpret_cast<QueryInformationFile>(reinterpret_cast<void (*)()>(found));
+  }();
+  return query;
+}
+
+// The file index from the file's own record; the whole identity where that cannot be asked.
+FileIdentity IndexOfHandle(HANDLE handle) {
+  const QueryInformationFile query = InformationQuery();
+  if (query == nullptr) {
+    BY_HANDLE_FILE_INFORMATION info;
+    return IdentityOfHandle(handle, &info);
+  }
+  IO_STATUS_BLOCK status;
+  FILE_INTERNAL_INFORMATION info;
+  if (!NT_SUCCESS(query(handle, &status, &info, sizeof info, FileInternalInformation))) {
+    return FileIdentity{false, 0, 0};
+  }
+  return FileIdentity{true, 0, static_cast<uint64_t>(info.IndexNumber.QuadPart), false};
+}
+
 }  // namespace
+
+FileIdentity IndexOfOpenFile(void* handle) { return IndexOfHandle(static_cast<HANDLE>(handle)); }
 
 FileIdentity IdentityOfOpenFile(void* handle) {
   BY_HANDLE_FILE_INFORMATION info;
@@ -87,7 +147,9 @@ bool AskOpenFile(HANDLE handle, ReaderIdentity asked, OpenFileFacts* facts) {
   facts->identity = FileIdentity{false, 0, 0};
   facts->folder = info.Directory != FALSE;
   facts->size = static_cast<uint64_t>(info.EndOfFile.QuadPart);
-  return true;
+  if (asked == ReaderIdentity::kNotAsked) return true;
+  facts->identity = IndexOfHandle(handle);
+  return facts->identity.known;
 }
 
 }  // namespace

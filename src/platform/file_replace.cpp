@@ -271,9 +271,9 @@ bool FinalNameOf(HANDLE handle, char* out, size_t size) {
 // (a dangling link, or one this user may not follow) is refused: only an open file tells its
 // final name, and moving over the link would put a plain file in the link's place. An
 // ordinary file whose final name cannot be read keeps the name it was given. What the open
-// told of the file goes to `*facts`, and its identity, when `askIdentity` and it can be
-// asked, to `*identity`.
-bool ResolveFinalTarget(char* path, size_t size, bool askIdentity, FileIdentity* identity,
+// told of the file goes to `*facts`, and its identity as `asked` (when it can be asked) to
+// `*identity`.
+bool ResolveFinalTarget(char* path, size_t size, OldFileIdentity asked, FileIdentity* identity,
                         TargetFacts* facts) {
   const DWORD attributes = AttributesOfPath(path);
   if (attributes == INVALID_FILE_ATTRIBUTES) {
@@ -284,11 +284,12 @@ bool ResolveFinalTarget(char* path, size_t size, bool askIdentity, FileIdentity*
   bool readControl = false;
   HANDLE handle = OpenTargetToResolve(path, facts, &readControl);
   if (handle == INVALID_HANDLE_VALUE) return !isLink;
-  if (askIdentity) {
+  if (asked == OldFileIdentity::kAsked) {
     *identity = IdentityOfOpenFile(handle, &facts->attributes);
   } else {
     // The path's own attributes are the file's unless the path is a link.
     facts->attributes = isLink ? AttributesOfOpenFile(handle) : attributes;
+    if (asked == OldFileIdentity::kIndexOnly) *identity = IndexOfOpenFile(handle);
   }
   if (readControl) facts->access = AccessListOf(handle);
   char finalName[sizeof(ReplacementFile::finalPath)];
@@ -535,8 +536,8 @@ int32_t BeginReplace(const char* target, ReplacementFile* file, OldFileIdentity 
   ClearReplacement(file);
   if (!target || !CopyPath(file->finalPath, sizeof file->finalPath, target)) return kCannotOpen;
   TargetFacts facts;
-  if (!ResolveFinalTarget(file->finalPath, sizeof file->finalPath,
-                          identity == OldFileIdentity::kAsked, &file->oldIdentity, &facts)) {
+  if (!ResolveFinalTarget(file->finalPath, sizeof file->finalPath, identity, &file->oldIdentity,
+                          &facts)) {
     return kCannotOpen;
   }
   if (!MayReplaceTarget(facts)) return kCannotOpen;

@@ -51,7 +51,8 @@ struct ReplacementFile {
                              // held and locked until the move; kDirect: the pipe's or
                              // device's); -1 otherwise
   FileIdentity oldIdentity;  // the file being replaced; unknown when there is none yet, and
-                             // on Windows unless BeginReplace was asked for it
+                             // on Windows unless BeginReplace was asked for it (without
+                             // its volume when asked for kIndexOnly)
   unsigned long oldAttributes;  // Windows: that file's attributes, read once at the start
   StagedBytes staged;        // kInPlace: the new contents, once the stream is finished
   char tempPath[4096];
@@ -59,10 +60,12 @@ struct ReplacementFile {
 };
 
 // Whether BeginReplace learns the identity of the file being replaced (oldIdentity), which a
-// caller needs only to tell that file from others it reads. On Windows it takes a question
-// of the volume, which under Wine is a round trip to another process that costs more than
-// the rest of a small save; on POSIX systems it comes with what a replacement asks anyway.
-enum class OldFileIdentity { kAsked, kNotAsked };
+// caller needs only to tell that file from others it reads. On Windows the whole identity
+// takes a question of the volume, which under Wine is a round trip to another process that
+// costs more than the rest of a small save; kIndexOnly leaves the volume out there (see
+// IsSameFileAt). On POSIX systems the whole identity comes with what a replacement asks
+// anyway.
+enum class OldFileIdentity { kAsked, kIndexOnly, kNotAsked };
 
 // Starts a replacement. Returns 0, or -4 when the temporary cannot be created or the target
 // exists and may not be written (the target is untouched). Links are followed only where the

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "frame/result_codes.h"
-#include "frame/tokenizer.h"
 #include "zelcfg.h"
 #include "frame/storable_text.h"
 #include "platform/platform.h"
@@ -19,18 +18,24 @@ char* DuplicateText(const char* text) {
   return copy;
 }
 
+char* DuplicateTrimmedText(const char* text) {
+  size_t length = std::strlen(text);
+  while (length > 0 && (text[length - 1] == ' ' || text[length - 1] == '\t')) --length;
+  char* copy = static_cast<char*>(std::malloc(length + 1));
+  if (copy == nullptr) return nullptr;
+  std::memcpy(copy, text, length);
+  copy[length] = '\0';
+  return copy;
+}
+
 namespace {
 
 // A trimmed heap copy of a non-empty `text` into `*copy`: 0, -2 when `text` is unreadable,
 // -1 when memory runs out.
 int32_t TrimmedCopy(const char* text, char** copy) {
   if (!platform::IsReadableString(text)) return general::kInvalidArgument;
-  const size_t size = std::strlen(text) + 1;
-  *copy = static_cast<char*>(std::malloc(size));
-  if (*copy == nullptr) return general::kNoMemory;
-  std::memcpy(*copy, text, size);
-  TrimTrailingBlanks(*copy);
-  return 0;
+  *copy = DuplicateTrimmedText(text);
+  return *copy != nullptr ? 0 : general::kNoMemory;
 }
 
 int32_t ReplaceText(char** field, const char* text, bool checked, size_t room) {

@@ -14,6 +14,10 @@ inline bool IsEmptyText(const char* text) { return text == nullptr || text[0] ==
 // memory runs out.
 char* DuplicateText(const char* text);
 
+// A heap copy of `text` without its trailing blanks and tabs (released with std::free), or
+// null when memory runs out. For the loaders' texts, readable by construction: no probe.
+char* DuplicateTrimmedText(const char* text);
+
 // Replaces the owned text `*field` by a copy of `text` with trailing blanks and tabs removed;
 // a null or empty `text` frees the field and leaves it null (a text of blanks only stays an
 // empty string). For the loaders, whose texts are the values of lines. Returns 0; -2 when

@@ -23,9 +23,12 @@ const char* SwitchName(int disable) {
 
 uint32_t ZelStn::PublishUniqueId() { return zel::AtomicIncrement(&sm_dwStnId); }
 
-ZelStn::ZelStn() {
+// The id is taken first, before any field is written: the locked add would otherwise wait
+// for the writes of a block that is not in the cache yet (a load makes thousands of stations).
+ZelStn::ZelStn() : m_dwId(PublishUniqueId()) {
+  const uint32_t id = m_dwId;
   Init0();
-  m_dwId = PublishUniqueId();
+  m_dwId = id;
 }
 
 ZelStn::ZelStn(const ZelStn& src) : ZelStn() { Import(&src); }

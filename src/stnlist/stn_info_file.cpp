@@ -8,47 +8,46 @@
 #include "platform/file_replace.h"
 #include "platform/platform.h"
 #include "stnlist/list_load_index.h"
+#include "stnlist/loaded_station_lines.h"
 #include "tgtfile/station_parsers.h"
 #include "tgtfile/station_check.h"
 #include "zelcfg.h"
 
 namespace {
 
-// The station lookup of a list's TBC lines: the lines of a station follow its STN line, so
-// the station found last answers most of them without the index's thread-local look-up.
-// A station found stays in the list while the load runs.
-struct RememberedListLookup {
-  ZelStnInfo* list;
-  ZelTgtStn* last;
-};
-
-ZelTgtStn* FindRememberedListStation(void* context, uint16_t domainNo, uint16_t stnNo) {
-  RememberedListLookup* lookup = static_cast<RememberedListLookup*>(context);
-  ZelTgtStn* last = lookup->last;
-  if (last != nullptr && last->m_wDomainNo == domainNo && last->m_wStnNo == stnNo) return last;
-  ZelTgtStn* found = zel::FindListStation(lookup->list, domainNo, stnNo);
-  if (found != nullptr) lookup->last = found;
-  return found;
-}
-
 // Forwards the driver's calls to a ZelStnInfo. Stations go straight into its slot array
 // (no temporary table); the end of the file must have brought an INFO and a PROJECT line.
 class StnInfoClient final : public zel::LoadClient {
  public:
-  explicit StnInfoClient(ZelStnInfo* list) : m_pList(list) {}
+  StnInfoClient(ZelStnInfo* list, zel::ListLoadIndex& index) : m_pList(list), m_Index(index) {}
   bool HasEndOfFileChecks() const override { return true; }
   bool ResetsHeaderCounts() const override { return true; }
   bool UsesTempTable() const override { return false; }
   void DiscardContents() override { m_pList->DeleteContents(); }
-  // TBC lines, the bulk of a file, are parsed here with the parse state the client holds,
-  // sparing its thread-local lookup per line.
+  // The lines of every station (STN, TBC, STNI, LOG) go straight to their parsers, those
+  // that look stations up with the load's index, sparing the thread-local look-ups per line.
   int32_t ParseTokenBuf(TokenItem* tokens, void** table) override {
     (void)table;
-    if (tokens[0].m_lKind != zel::kTokKeyword || tokens[0].m_lValue != zel::kKwTbc)
-      return m_pList->ParseTokenBuf(tokens);
+    if (tokens[0].m_lKind != zel::kTokKeyword) return m_pList->ParseTokenBuf(tokens);
     int32_t keyword = 0;
-    zel::BeginParseTokenBuf(m_State, tokens, &keyword);
-    return zel::ParseTbcTokens(m_State, tokens, FindRememberedListStation, &m_Lookup);
+    switch (tokens[0].m_lValue) {
+      case zel::kKwTbc:
+        zel::BeginParseTokenBuf(m_State, tokens, &keyword);
+        return zel::ParseTbcTokens(m_State, tokens, zel::ListLoadIndex::FindLoadedStation,
+                                   &m_Index);
+      case zel::kKwStni:
+        zel::BeginParseTokenBuf(m_State, tokens, &keyword);
+        return zel::ParseStniTokens(m_State, tokens, zel::ListLoadIndex::FindLoadedStation,
+                                    &m_Index);
+      case zel::kKwStn:
+        zel::BeginParseTokenBuf(m_State, tokens, &keyword);
+        return zel::ParseLoadedStnLine(m_pList, m_State, &m_Index, tokens);
+      case zel::kKwLog:
+        zel::BeginParseTokenBuf(m_State, tokens, &keyword);
+        return zel::ParseLoadedLogLine(m_pList, m_State, &m_Index, tokens);
+      default:
+        return m_pList->ParseTokenBuf(tokens);
+    }
   }
   uint32_t LineKeywords() const override {
     return 1u << zel::kKwStn | 1u << zel::kKwTbc | 1u << zel::kKwStni | 1u << zel::kKwInfo |
@@ -58,53 +57,55 @@ class StnInfoClient final : public zel::LoadClient {
 
  private:
   ZelStnInfo* m_pList;
+  zel::ListLoadIndex& m_Index;
   zel::ParseState& m_State = zel::CurrentParseState();  // the load runs in this thread
-  RememberedListLookup m_Lookup{m_pList, nullptr};
 };
 
 }  // namespace
 
 int32_t ZelStnInfo::Load(const char* path) { return LoadWithLines(path, nullptr, nullptr); }
 
+namespace {
+
+// The monitoring links are held by numbers in the file and by id in memory.
+void SetMonitorIds(ZelStnInfo* list, zel::ListLoadIndex& index) {
+  if (!index.SetMonitorIds()) list->m_StnSlot.UpdateMonitorId();
+}
+
+}  // namespace
+
 int32_t ZelStnInfo::LoadWithLines(const char* path, ZelRecordLineSink sink, void* context) {
-  StnInfoClient client(this);
-  int32_t result = 0;
-  {
-    const zel::ListLoadIndex index(this);
-    result = zel::DriveLoadWithLines(client, path, sink, context);
-  }
-  // The monitoring links are held by numbers in the file and by id in memory.
-  m_StnSlot.UpdateMonitorId();
+  zel::ListLoadIndex index(this);
+  StnInfoClient client(this, index);
+  const int32_t result = zel::DriveLoadWithLines(client, path, sink, context);
+  SetMonitorIds(this, index);
   return result;
 }
 
 int32_t ZelStnInfo::Examine(const char* path, FILE* out) {
-  StnInfoClient client(this);
-  const zel::ListLoadIndex index(this);
+  zel::ListLoadIndex index(this);
+  StnInfoClient client(this, index);
   return zel::DriveExamine(client, path, out);
 }
 
 int32_t ZelStnInfo::ExamineFaults(const char* path, ZelFaultSink sink, void* context) {
-  StnInfoClient client(this);
-  const zel::ListLoadIndex index(this);
+  zel::ListLoadIndex index(this);
+  StnInfoClient client(this, index);
   return zel::DriveExamineFaults(client, path, sink, context);
 }
 
 int32_t ZelStnInfo::ExamineBufferFaults(const char* name, const char* data, uint32_t size,
                                         ZelFaultSink sink, void* context) {
-  StnInfoClient client(this);
-  const zel::ListLoadIndex index(this);
+  zel::ListLoadIndex index(this);
+  StnInfoClient client(this, index);
   return zel::DriveExamineBufferFaults(client, name, data, size, sink, context);
 }
 
 int32_t ZelStnInfo::LoadBuffer(const char* name, const char* data, uint32_t size) {
-  StnInfoClient client(this);
-  int32_t result = 0;
-  {
-    const zel::ListLoadIndex index(this);
-    result = zel::DriveLoadBuffer(client, name, data, size);
-  }
-  m_StnSlot.UpdateMonitorId();
+  zel::ListLoadIndex index(this);
+  StnInfoClient client(this, index);
+  const int32_t result = zel::DriveLoadBuffer(client, name, data, size);
+  SetMonitorIds(this, index);
   return result;
 }
 

@@ -15,7 +15,7 @@
 #include "frame/tokenizer.h"
 #include "stnlist/heap_text.h"
 #include "stnlist/list_load_index.h"
-#include "stnlist/stn_memory.h"
+#include "stnlist/loaded_station_lines.h"
 #include "tgtfile/station_parsers.h"
 #include "zelcfg.h"
 
@@ -61,13 +61,14 @@ int32_t TakeNumberPair(zel::ParseState& ps, TokenItem* tokens, int k, bool (*val
 }
 
 // The station a LOG or REMOTE line names by fields 1 and 2: 0 and the station, or a fault.
-int32_t FindNamedStation(ZelStnInfo* list, TokenItem* tokens, ZelStn** stn) {
-  zel::ParseState& ps = zel::CurrentParseState();
+// `held` is the load's index when the caller holds it, else null.
+int32_t FindNamedStation(ZelStnInfo* list, zel::ParseState& ps, zel::ListLoadIndex* held,
+                         TokenItem* tokens, ZelStn** stn) {
   uint16_t domainNo = 0;
   uint16_t stnNo = 0;
   const int32_t code = TakeNumberPair(ps, tokens, 1, zel::IsBusOrOffBus, &domainNo, &stnNo);
   if (code != 0) return code;
-  *stn = zel::ListLoadIndex::FindStation(list, domainNo, stnNo);
+  *stn = zel::ListLoadIndex::FindStation(list, domainNo, stnNo, held);
   if (*stn != nullptr) return parse::kOk;
   zel::RelateToRejectedStation(ps, domainNo, stnNo);
   return parse::kTbcWithoutStn;
@@ -75,8 +76,8 @@ int32_t FindNamedStation(ZelStnInfo* list, TokenItem* tokens, ZelStn** stn) {
 
 // The value of a LOG or REMOTE line: the rest of the line from field 3 on, or null when the
 // field is missing (-23).
-const char* StationLineValue(TokenItem* tokens) {
-  const TokenItem* t = Field(tokens, 3);
+const char* StationLineValue(zel::ParseState& ps, TokenItem* tokens) {
+  const TokenItem* t = Field(ps, tokens, 3);
   return IsMissing(t) ? nullptr : zel::RestOfLine(t);
 }
 
@@ -94,8 +95,7 @@ void WarnIfNamesCut(const ZelStn* stn, TokenItem* tokens) {
 // The STN line fields from field 1 to the domain number (field 7) are read before the
 // station itself; a line rejected anywhere still names its station there, for the knock-on
 // faults of its other lines.
-int32_t RejectStationLine(TokenItem* tokens, int32_t code) {
-  zel::ParseState& ps = zel::CurrentParseState();
+int32_t RejectStationLine(zel::ParseState& ps, TokenItem* tokens, int32_t code) {
   if (ps.m_pLinks != nullptr) {
     const TokenItem* domain = tokens;
     for (int i = 0; i < 7 && domain->m_lKind != zel::kTokEnd; ++i) ++domain;
@@ -104,7 +104,8 @@ int32_t RejectStationLine(TokenItem* tokens, int32_t code) {
   return code;
 }
 
-int32_t ParseStationLine(ZelStnInfo* list, TokenItem* tokens);
+int32_t ParseStationLine(ZelStnInfo* list, zel::ParseState& ps, zel::ListLoadIndex* held,
+                         TokenItem* tokens);
 
 // The line handlers by line keyword.
 struct LineHandler {
@@ -139,14 +140,30 @@ int32_t ZelStnInfo::ParseTokenBuf(TokenItem* tokens) {
 }
 
 int32_t ZelStnInfo::ParseTokenBufStn(TokenItem* tokens) {
-  const int32_t code = ParseStationLine(this, tokens);
-  return code != 0 ? RejectStationLine(tokens, code) : 0;
+  return zel::ParseLoadedStnLine(this, zel::CurrentParseState(), nullptr, tokens);
 }
+
+namespace zel {
+
+int32_t ParseLoadedStnLine(ZelStnInfo* list, ParseState& ps, ListLoadIndex* held,
+                           TokenItem* tokens) {
+  const int32_t code = ParseStationLine(list, ps, held, tokens);
+  return code != 0 ? RejectStationLine(ps, tokens, code) : 0;
+}
+
+}  // namespace zel
 
 namespace {
 
-int32_t ParseStationLine(ZelStnInfo* list, TokenItem* tokens) {
-  zel::ParseState& ps = zel::CurrentParseState();
+// CopyIntoField into a field of a new station, whose bytes are all zero: only the characters
+// are written (at most the field's size less one), the zero bytes after them are there already.
+template <size_t N>
+void CopyIntoNewField(char (&field)[N], const char* text) {
+  for (size_t i = 0; i + 1 < N && text[i] != '\0'; ++i) field[i] = text[i];
+}
+
+int32_t ParseStationLine(ZelStnInfo* list, zel::ParseState& ps, zel::ListLoadIndex* held,
+                         TokenItem* tokens) {
   const TokenItem* name = Field(ps, tokens, 1);
   if (IsMissing(name)) return parse::kKeywordMissing;
   const TokenItem* computer = Field(ps, tokens, 2);
@@ -167,11 +184,14 @@ int32_t ParseStationLine(ZelStnInfo* list, TokenItem* tokens) {
       TakeNumberPair(ps, tokens, 5, zel::IsMonitorNumber, &monitorDomainNo, &monitorStnNo);
   if (code != 0) return code;
 
-  ZelStn* stn = zel::NewListStation();
+  ZelStn* stn = zel::ListLoadIndex::NewStation(list, held);
   if (stn == nullptr) return parse::kNoMemory;
   // The target station fields follow the six monitoring fields: field 6 stands where the
   // keyword STN stands in the target station file.
-  code = zel::ParseStnTokens(&stn->m_TgtStn, &tokens[6], zel::FindListStation, list);
+  code = held != nullptr ? zel::ParseStnTokens(ps, &stn->m_TgtStn, &tokens[6],
+                                               zel::ListLoadIndex::FindLoadedStation, held)
+                         : zel::ParseStnTokens(ps, &stn->m_TgtStn, &tokens[6],
+                                               zel::FindListStation, list);
   if (code != 0) {
     delete stn;
     return code;
@@ -179,13 +199,13 @@ int32_t ParseStationLine(ZelStnInfo* list, TokenItem* tokens) {
   stn->m_wMonitorDomainNo = monitorDomainNo;
   stn->m_wMonitorStnNo = monitorStnNo;
   // Texts of the line: copied without the pointer probes of the public setters.
-  zel::CopyIntoField(stn->m_TgtStn.m_szStnName, name->m_pszText);
-  zel::CopyIntoField(stn->m_szComputerName, computer->m_pszText);
-  zel::CopyIntoField(stn->m_TgtStn.m_szEtherHostName, host->m_pszText);
+  CopyIntoNewField(stn->m_TgtStn.m_szStnName, name->m_pszText);
+  CopyIntoNewField(stn->m_szComputerName, computer->m_pszText);
+  CopyIntoNewField(stn->m_TgtStn.m_szEtherHostName, host->m_pszText);
   stn->m_dwFlags = entry->m_dwValue;  // ENABLE 0, DISABLE 1: only the Disable bit
   if (ps.m_bDetailed) WarnIfNamesCut(stn, tokens);
   // A station the slot array cannot take is a fault of this line, not a silent loss.
-  if (zel::ListLoadIndex::InsertStation(list, stn) != 0) {
+  if (zel::ListLoadIndex::InsertStation(list, stn, held) != 0) {
     delete stn;
     return parse::kNoMemory;
   }
@@ -248,26 +268,34 @@ int32_t ZelStnInfo::ParseTokenBufInfo(TokenItem* tokens) {
 }
 
 int32_t ZelStnInfo::ParseTokenBufLog(TokenItem* tokens) {
+  return zel::ParseLoadedLogLine(this, zel::CurrentParseState(), nullptr, tokens);
+}
+
+int32_t zel::ParseLoadedLogLine(ZelStnInfo* list, ParseState& ps, ListLoadIndex* held,
+                                TokenItem* tokens) {
   ZelStn* stn = nullptr;
-  const int32_t code = FindNamedStation(this, tokens, &stn);
+  const int32_t code = FindNamedStation(list, ps, held, tokens, &stn);
   if (code != 0) return code;
   if (stn->m_pLogPath != nullptr) return parse::kLogRepeated;
-  const char* value = StationLineValue(tokens);
+  const char* value = StationLineValue(ps, tokens);
   if (value == nullptr) return parse::kKeywordMissing;
   // As read: the setter's tests are those of texts that a line must give back.
-  return zel::ReplaceTrimmedText(&stn->m_pLogPath, value) != 0 ? parse::kNoMemory : parse::kOk;
+  if (zel::IsEmptyText(value)) return parse::kOk;
+  stn->m_pLogPath = zel::DuplicateTrimmedText(value);
+  return stn->m_pLogPath == nullptr ? parse::kNoMemory : parse::kOk;
 }
 
 int32_t ZelStnInfo::ParseTokenBufRemote(TokenItem* tokens) {
+  zel::ParseState& ps = zel::CurrentParseState();
   ZelStn* stn = nullptr;
-  const int32_t code = FindNamedStation(this, tokens, &stn);
+  const int32_t code = FindNamedStation(this, ps, nullptr, tokens, &stn);
   if (code != 0) return code;
   if (stn->m_Remote[0] != '\0') return parse::kRemoteRepeated;
-  const char* value = StationLineValue(tokens);
+  const char* value = StationLineValue(ps, tokens);
   if (value == nullptr) return parse::kKeywordMissing;
   StrSafeCopy(stn->m_Remote, value, sizeof stn->m_Remote);  // kept as read, blanks included
-  if (zel::CurrentParseState().m_bDetailed)
-    zel::WarnIfTextCut(Field(tokens, 3), value, stn->m_Remote, sizeof stn->m_Remote,
+  if (ps.m_bDetailed)
+    zel::WarnIfTextCut(Field(ps, tokens, 3), value, stn->m_Remote, sizeof stn->m_Remote,
                        zel::TextField::kRemoteText);
   return 0;
 }

@@ -9,13 +9,15 @@
 #include <new>
 
 namespace zel {
-namespace {
-
-constexpr int32_t kKeptMost = 4096;  // more than a station list holds
 
 struct KeptBlock {
   KeptBlock* next;
 };
+
+namespace {
+
+constexpr int32_t kKeptMost = 4096;  // more than a station list holds
+
 static_assert(sizeof(ZelStn) >= sizeof(KeptBlock), "a kept block holds its link");
 
 struct KeptStations {
@@ -39,6 +41,32 @@ void PrefetchForWrite(const KeptBlock* block) {
   for (size_t at = 0; at < sizeof(ZelStn); at += 64) __builtin_prefetch(bytes + at, 1);
 }
 
+// Keeps `block` while the list has room (its lock held); false when the block is to go back
+// to operator delete.
+bool KeepBlock(KeptStations& kept, KeptBlock* block) {
+  if (kept.count >= kKeptMost) return false;
+  block->next = kept.first;
+  kept.first = block;
+  ++kept.count;
+  return true;
+}
+
+// The first block of `*first`, taken off the list (null for an empty list).
+void* TakeFirst(KeptBlock** first, int32_t* count) {
+  KeptBlock* block = *first;
+  if (block == nullptr) return nullptr;
+  *first = block->next;
+  --*count;
+  if (*first != nullptr) PrefetchForWrite(*first);
+  return block;
+}
+
+// A station made in `block`, or in a new block when it is null.
+ZelStn* MakeStation(void* block) {
+  if (block == nullptr) block = ::operator new(sizeof(ZelStn), std::nothrow);
+  return block != nullptr ? new (block) ZelStn() : nullptr;
+}
+
 }  // namespace
 
 ZelStn* NewListStation() {
@@ -46,43 +74,49 @@ ZelStn* NewListStation() {
   void* block = nullptr;
   {
     std::lock_guard<std::mutex> hold(kept.lock);
-    if (kept.first != nullptr) {
-      block = kept.first;
-      kept.first = kept.first->next;
-      --kept.count;
-      if (kept.first != nullptr) PrefetchForWrite(kept.first);
-    }
+    block = TakeFirst(&kept.first, &kept.count);
   }
-  if (block == nullptr) block = ::operator new(sizeof(ZelStn), std::nothrow);
-  return block != nullptr ? new (block) ZelStn() : nullptr;
+  return MakeStation(block);
 }
 
-namespace {
-
-// Keeps the block of a destroyed station while the list has room (its lock held); false
-// when the block is to go back to operator delete.
-bool KeepBlock(KeptStations& kept, ZelStn* stn) {
-  if (kept.count >= kKeptMost) return false;
-  KeptBlock* block = reinterpret_cast<KeptBlock*>(stn);
-  block->next = kept.first;
-  kept.first = block;
-  ++kept.count;
-  return true;
+ZelStn* LoadStationBlocks::NewStation() {
+  if (!m_bTaken) {
+    m_bTaken = true;
+    KeptStations& kept = Kept();
+    std::lock_guard<std::mutex> hold(kept.lock);
+    m_pFirst = kept.first;
+    m_lCount = kept.count;
+    kept.first = nullptr;
+    kept.count = 0;
+  }
+  return MakeStation(TakeFirst(&m_pFirst, &m_lCount));
 }
 
-}  // namespace
+LoadStationBlocks::~LoadStationBlocks() {
+  if (m_pFirst == nullptr) return;
+  KeptStations& kept = Kept();
+  std::lock_guard<std::mutex> hold(kept.lock);
+  while (m_pFirst != nullptr) {
+    KeptBlock* block = m_pFirst;
+    m_pFirst = block->next;
+    if (!KeepBlock(kept, block)) ::operator delete(static_cast<void*>(block));
+  }
+}
 
 int32_t DestroyListStations(ZelStn** stations, int32_t count) {
   KeptStations& kept = Kept();
   int32_t destroyed = 0;
   std::lock_guard<std::mutex> hold(kept.lock);
-  for (int32_t i = 0; i < count; ++i) {
+  // Last to first: the kept list hands the blocks out again in the order of the array, and
+  // the next load of the list walks its memory forward.
+  for (int32_t i = count - 1; i >= 0; --i) {
     ZelStn* stn = stations[i];
     if (stn == nullptr) continue;
     stations[i] = nullptr;
     ++destroyed;
     stn->~ZelStn();
-    if (!KeepBlock(kept, stn)) ::operator delete(static_cast<void*>(stn));
+    KeptBlock* block = reinterpret_cast<KeptBlock*>(stn);
+    if (!KeepBlock(kept, block)) ::operator delete(static_cast<void*>(block));
   }
   return destroyed;
 }

@@ -16,6 +16,27 @@ namespace zel {
 // null when memory runs out.
 ZelStn* NewListStation();
 
+struct KeptBlock;
+
+// The kept blocks one load makes its stations in: taken from the process's kept blocks under
+// one hold of their lock at the first station (the load may first have destroyed the
+// stations of its list, so not before), and what is left given back at the end of the load.
+class LoadStationBlocks {
+ public:
+  LoadStationBlocks() = default;
+  ~LoadStationBlocks();
+  LoadStationBlocks(const LoadStationBlocks&) = delete;
+  LoadStationBlocks& operator=(const LoadStationBlocks&) = delete;
+
+  // NewListStation, in a block of this load when one is left.
+  ZelStn* NewStation();
+
+ private:
+  KeptBlock* m_pFirst = nullptr;
+  int32_t m_lCount = 0;
+  bool m_bTaken = false;
+};
+
 // Destroys every station of the `count` entries at `stations` that is not null (as `delete
 // stn`), keeping their blocks for NewListStation, and sets those entries to null: under one
 // hold of the lock of the kept blocks. Returns the number of stations destroyed.

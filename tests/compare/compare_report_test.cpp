@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "report_fixture.h"
@@ -97,14 +98,20 @@ TEST(CompareReport, ReplacesAnExistingReportWhole) {
   EXPECT_EQ(ReadBytes(GoldenPath("identical.report")), MaskReport(WithoutCr(ReadBytes(report))));
 }
 
-// A report path that names one of the compared files, under its own name or another, is
-// refused before anything is written: the input keeps its contents.
+// A report path that names one of the compared files, under its own name or another (a
+// hard link among them), is refused before anything is written: the input keeps its
+// contents.
 TEST(CompareReport, ReportNamingAnInputIsRefused) {
   const std::string input = TempPath("input.cfg");
   const std::string base = GoldenPath("base.cfg");
   const std::string original = ReadBytes(base);
   WriteBytes(input, original);
-  for (const std::string& report : {input, TempPath("./input.cfg")}) {
+  std::filesystem::create_directories(TempPath("sub"));
+  const std::string hardLink = TempPath("input_hard_link.cfg");
+  std::filesystem::remove(hardLink);
+  std::filesystem::create_hard_link(input, hardLink);
+  for (const std::string& report :
+       {input, TempPath("./input.cfg"), TempPath("sub/../input.cfg"), hardLink}) {
     for (bool asLocal : {true, false}) {
       SCOPED_TRACE(report + (asLocal ? " as local" : " as remote"));
       int32_t verdict = 99;

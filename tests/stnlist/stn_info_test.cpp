@@ -1,5 +1,6 @@
 // ZelStnInfo: loading and examining station list files (golden fault reports), the line
 // handlers' edge cases, saving and reading back, and the ownership of shared stations.
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -430,6 +431,112 @@ TEST(StnListOwnership, DeepImportOwnsItsCopies) {
   EXPECT_EQ(copy.FindStn(1, 1)->m_dwMonitorId, copy.FindStn(1, 5)->m_dwId);
   copy.DeepImport(&copy);  // itself: nothing
   EXPECT_EQ(copy.m_StnSlot.m_lNumStn, 11);
+}
+
+// A loaded log path belongs to its station, not to the list: it outlives a reload and the
+// destruction of the list for a station taken out of it, and a replaced one leaves the others
+// intact. The trailing blank and tab go, a long path (1500 bytes) stays whole, and Shift-JIS
+// paths (a second byte 0x5C) stay as read.
+TEST(StnListOwnership, LoadedLogPathsLiveAsLongAsTheirStations) {
+  auto path = [](int d, int s, char fill) {
+    const std::string folder = s % 2 != 0 ? "\x95\x5C\x83\x8D\x83\x4F" : "LOGS";  // 表ログ
+    return "D:\\" + folder + "\\" + std::to_string(d) + "_" + std::to_string(s) + "\\" +
+           std::string(s == 7 ? 1500 : 90, fill);
+  };
+  auto listText = [&](char fill) {
+    std::string text = Header();
+    for (int d = 1; d <= 6; ++d) {
+      for (int s = 1; s <= 64; ++s) {
+        text += StnLine("S" + std::to_string(s), d, s, "1,1") + "LOG," + std::to_string(d) +
+                "," + std::to_string(s) + "," + path(d, s, fill) + " \t\n";
+      }
+    }
+    return text;
+  };
+  const std::string file = ScratchFile("log_paths.cfg", listText('a'));
+  const std::string other = ScratchFile("log_paths_other.cfg", listText('z'));
+  ZelStn* taken[2] = {};
+  {
+    ZelStnInfo list;
+    ASSERT_EQ(list.Load(file.c_str()), 0);
+    ASSERT_EQ(list.m_StnSlot.m_lNumStn, 6 * 64);
+    EXPECT_EQ(list.FindStn(6, 64)->m_dwMonitorId, list.FindStn(1, 1)->m_dwId);
+    taken[0] = list.FindStn(1, 3);
+    taken[1] = list.FindStn(2, 7);
+    ASSERT_EQ(list.m_StnSlot.RemoveStn(taken[0]->m_dwId), 0);
+    ASSERT_EQ(list.m_StnSlot.RemoveStn(taken[1]->m_dwId), 0);
+    ASSERT_EQ(list.FindStn(1, 4)->SetLogPath("E:\\NEW"), 0);
+    EXPECT_STREQ(list.FindStn(1, 5)->QueryLogPath(), path(1, 5, 'a').c_str());
+    ASSERT_EQ(list.Load(file.c_str()), 0);  // the first load's stations are destroyed
+    EXPECT_STREQ(list.FindStn(3, 9)->QueryLogPath(), path(3, 9, 'a').c_str());
+  }
+  ZelStnInfo reuse;  // takes what was freed, with other bytes
+  ASSERT_EQ(reuse.Load(other.c_str()), 0);
+  EXPECT_STREQ(taken[0]->QueryLogPath(), path(1, 3, 'a').c_str());
+  EXPECT_STREQ(taken[1]->QueryLogPath(), path(2, 7, 'a').c_str());
+  ASSERT_EQ(taken[0]->SetLogPath("F:\\X  "), 0);
+  EXPECT_STREQ(taken[0]->QueryLogPath(), "F:\\X");
+  ZelStn copy(*taken[1]);
+  delete taken[1];
+  EXPECT_STREQ(copy.QueryLogPath(), path(2, 7, 'a').c_str());
+  delete taken[0];
+}
+
+// m_pLogPath is a public heap string: a caller may free a loaded one with std::free and leave
+// the field null or put a malloc'd string of its own there. The list saves what it finds and
+// releases the caller's string with its station, however the station goes.
+TEST(StnListOwnership, CallerMayReplaceALoadedLogPathWithItsOwnHeapString) {
+  using Ending = void (*)(ZelStnInfo* list, const std::string& file);
+  struct Case {
+    const char* name;
+    Ending end;  // lets the stations go, then the list
+  };
+  const Case kCases[] = {
+      {"list destroyed", [](ZelStnInfo* list, const std::string&) { delete list; }},
+      {"list reloaded",
+       [](ZelStnInfo* list, const std::string& file) {
+         ASSERT_EQ(list->Load(file.c_str()), 0);
+         EXPECT_STREQ(list->FindStn(1, 1)->QueryLogPath(), "D:\\LOGS\\A");
+         delete list;
+       }},
+      {"list emptied",
+       [](ZelStnInfo* list, const std::string&) {
+         list->DeleteContents();
+         EXPECT_EQ(list->m_StnSlot.m_lNumStn, 0);
+         delete list;
+       }},
+      {"path set again",
+       [](ZelStnInfo* list, const std::string&) {
+         ASSERT_EQ(list->FindStn(1, 1)->SetLogPath("F:\\SET"), 0);
+         EXPECT_STREQ(list->FindStn(1, 1)->QueryLogPath(), "F:\\SET");
+         delete list;
+       }},
+  };
+  const std::string file =
+      ScratchFile("caller_log_path.cfg", Header() + StnLine("A", 1, 1) +
+                                             "LOG,1,1,D:\\LOGS\\A \t\n" + StnLine("B", 1, 2) +
+                                             "LOG,1,2,D:\\LOGS\\B\n");
+  const std::string saved = ScratchPath("caller_log_path_saved.cfg");
+  const char kOwn[] = "E:\\\x95\x5C\\OWN";  // 表, whose second byte is a backslash
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    ZelStnInfo* list = new ZelStnInfo();
+    ASSERT_EQ(list->Load(file.c_str()), 0);
+    ZelStn* own = list->FindStn(1, 1);
+    ZelStn* none = list->FindStn(1, 2);
+    ASSERT_STREQ(own->m_pLogPath, "D:\\LOGS\\A");
+    std::free(own->m_pLogPath);
+    own->m_pLogPath = static_cast<char*>(std::malloc(sizeof kOwn));
+    ASSERT_NE(own->m_pLogPath, nullptr);
+    std::memcpy(own->m_pLogPath, kOwn, sizeof kOwn);
+    std::free(none->m_pLogPath);
+    none->m_pLogPath = nullptr;
+    ASSERT_EQ(list->Save(saved.c_str()), 0);
+    const std::string text = ReadBytes(saved);
+    EXPECT_NE(text.find(std::string("\r\nLOG,1,1,") + kOwn + "\r\n"), std::string::npos);
+    EXPECT_EQ(text.find("LOG,1,2,"), std::string::npos);
+    c.end(list, file);
+  }
 }
 
 // The largest list: 4095 stations arriving in reverse order are stored sorted; placing each

@@ -12,6 +12,17 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
+// The most of a line kept while its end is awaited: a comment the loader reads is a line of at
+// most 2047 characters, so what lies beyond cannot hold a directive, and a file without line
+// ends (a faulty or binary one) must not be held whole.
+constexpr size_t kLongestKeptLine = 4096;
+
+// Appends to `partial` what of `data` fits its bound.
+void KeepPartial(std::string& partial, const char* data, size_t size) {
+  const size_t room = kLongestKeptLine > partial.size() ? kLongestKeptLine - partial.size() : 0;
+  partial.append(data, size < room ? size : room);
+}
+
 std::string Trimmed(const std::string& text) {
   size_t b = 0, e = text.size();
   while (b < e && IsBlank(text[b])) ++b;
@@ -55,13 +66,13 @@ void SuppressionReader::Feed(const char* data, size_t size) {
   while (data < end) {
     const char* lineEnd = static_cast<const char*>(std::memchr(data, '\n', end - data));
     if (lineEnd == nullptr) {
-      partial_.append(data, end - data);
+      KeepPartial(partial_, data, end - data);
       return;
     }
     if (partial_.empty()) {
       Line(data, lineEnd - data);
     } else {
-      partial_.append(data, lineEnd - data);
+      KeepPartial(partial_, data, lineEnd - data);
       Line(partial_.data(), partial_.size());
       partial_.clear();
     }
