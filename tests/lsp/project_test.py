@@ -75,6 +75,42 @@ class ProjectFile(ServerTest):
         self.assertIn("project file ignored: ", log["params"]["message"])
         self.assertIn(".zelcfg.toml", log["params"]["message"])
 
+    def test_project_file_written_while_the_document_is_open(self):
+        # The client tells of the new file by the watched-files notification, or (one that
+        # cannot watch) the document is saved; the next change shows the project's rules.
+        project_path = os.path.join(self.work, ".zelcfg.toml")
+        project, expected = self.CASES[1]
+        uri = file_uri(self.path)
+        notices = [
+            ("workspace/didChangeWatchedFiles",
+             {"changes": [{"uri": file_uri(project_path), "type": 1}]}, 0),
+            ("textDocument/didSave", {"textDocument": {"uri": uri}}, 1),
+        ]
+        for method, params, publishes in notices:
+            with self.subTest(notice=method):
+                if os.path.exists(project_path):
+                    os.remove(project_path)
+                self.client.open(uri, self.text)
+                # Known as without a project: a change before the file is written.
+                self.client.notify("textDocument/didChange", {
+                    "textDocument": {"uri": uri, "version": 2},
+                    "contentChanges": [{"text": self.text}]})
+                self.client.diagnostics(uri)
+                with open(project_path, "w") as f:
+                    f.write(project)
+                self.client.notify(method, params)
+                for _ in range(publishes):
+                    self.client.diagnostics(uri)
+                self.client.notify("textDocument/didChange", {
+                    "textDocument": {"uri": uri, "version": 3},
+                    "contentChanges": [{"text": self.text}]})
+                got = self.client.diagnostics(uri)
+                self.assertEqual(
+                    [(d["range"]["start"]["line"], rule_id(d), d["severity"]) for d in got],
+                    expected)
+                self.client.notify("textDocument/didClose", {"textDocument": {"uri": uri}})
+                self.client.diagnostics(uri)
+
     def test_document_without_a_file(self):
         got = self.client.open("untitled:Untitled-1", self.text)
         # No project, but its comments still silence.

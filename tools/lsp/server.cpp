@@ -207,6 +207,12 @@ std::string PathOfDocument(const std::string& uri) {
   return PathOfFileUri(uri, &path) ? path : std::string();
 }
 
+// Whether the document is a project file (its edits change the projects found).
+bool IsProjectFile(const std::string& uri) {
+  const std::string name = zelplant::kProjectFileName;
+  return uri.size() >= name.size() && uri.compare(uri.size() - name.size(), name.size(), name) == 0;
+}
+
 // A JSON array's text with the items `items` (a JSON text of items, or "") added at its end.
 std::string WithItems(const std::string& array, const std::string& items) {
   if (items.empty()) return array;
@@ -248,8 +254,9 @@ LspServer::OpenDocument& LspServer::DocumentOf(const json& params) {
 void LspServer::Publish(OpenDocument& open) {
   open.faults = ExamineDocument(open.doc);
   for (Fault& f : NotAmong(open.stored, open.faults)) open.faults.push_back(std::move(f));
-  const std::string projectError = ApplyProjectRules(open.doc, &open.faults);
-  if (!projectError.empty()) Log("project file ignored: " + projectError);
+  const ProjectLookup& project = ProjectOf(PathOfDocument(open.doc.uri()));
+  if (!project.error.empty()) Log("project file ignored: " + project.error);
+  ApplyProjectRules(open.doc, project.config, &open.faults);
   PublishText(open.doc.uri(), WithItems(DiagnosticsText(open.doc, open.faults, ruleDocs_),
                                         AuditItemsOf(open.doc.uri())));
 }
@@ -264,11 +271,17 @@ std::string LspServer::AuditItemsOf(const std::string& uri) const {
   return items;
 }
 
+const ProjectLookup& LspServer::ProjectOf(const std::string& path) {
+  auto known = projects_.find(path);
+  if (known == projects_.end()) known = projects_.emplace(path, LookUpProject(path)).first;
+  return known->second;
+}
+
 void LspServer::RefreshAudit(const std::string& path, const std::string& except) {
-  zelplant::ProjectConfig config;
-  std::string error;
-  if (path.empty() || !zelplant::FindProjectConfig(path, &config, &error) || config.path.empty())
-    return;
+  if (path.empty()) return;
+  const ProjectLookup& project = ProjectOf(path);
+  if (!project.error.empty() || project.config.path.empty()) return;
+  const zelplant::ProjectConfig& config = project.config;
   const bool audited = audits_.count(config.path) > 0;
   if (audited && !zelplant::IsPlantFile(config.plant, path) &&
       !zelplant::SameFile(path, config.path))
@@ -320,6 +333,7 @@ void LspServer::DidOpen(const json& params) {
   std::string uri = StringMember(item, "uri");
   std::string text = StringMember(item, "text");
   docs_.erase(uri);
+  ForgetProjects();  // a project file may have been written since: a client may not watch
   auto it = docs_.emplace(uri, OpenDocument{Document(uri, text), {}, {}}).first;
   it->second.stored = StoredEncodingWarnings(it->second.doc);
   RefreshAudit(PathOfDocument(uri), uri);
@@ -355,6 +369,7 @@ void LspServer::DidChange(const json& params) {
   if (changes.empty()) return;
   // The changes apply one after the other, each to the text the one before left.
   for (const json& change : changes) ApplyChange(&open.doc, change);
+  if (IsProjectFile(open.doc.uri())) ForgetProjects();
   RefreshAudit(PathOfDocument(open.doc.uri()), open.doc.uri());
   Publish(open);
 }
@@ -364,6 +379,7 @@ void LspServer::DidSave(const json& params) {
   auto text = params.find("text");
   if (text != params.end() && text->is_string()) open.doc.Replace(text->get<std::string>());
   open.stored = StoredEncodingWarnings(open.doc);
+  ForgetProjects();  // a project file may have been saved: a client may not watch
   RefreshAudit(PathOfDocument(open.doc.uri()), open.doc.uri());
   Publish(open);
 }
@@ -378,6 +394,7 @@ void LspServer::DidClose(const json& params) {
 }
 
 void LspServer::DidChangeWatchedFiles(const json& params) {
+  ForgetProjects();
   for (const json& change : Member(params, "changes", json::value_t::array)) {
     const std::string path = PathOfDocument(StringMember(change, "uri"));
     if (path.empty()) continue;

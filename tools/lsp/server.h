@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "handlers/diagnostics.h"
+#include "handlers/project_rules.h"
 #include "project_config.h"
 #include "protocol/document.h"
 #include "protocol/protocol.h"
@@ -86,6 +87,10 @@ class LspServer {
                     const std::string& except);
   // Asks a client that lets servers register for it to watch the plant's files.
   void WatchPlantFiles(const zelplant::ProjectConfig& config);
+  // The project of the file at `path`, found once and kept until ForgetProjects.
+  const ProjectLookup& ProjectOf(const std::string& path);
+  // Drops the projects found so far: a project file may have come, gone or changed.
+  void ForgetProjects() { projects_.clear(); }
   void Log(const std::string& text);
 
   FILE* out_;
@@ -93,6 +98,7 @@ class LspServer {
   int exitStatus_ = 1;
   std::string ruleDocs_;  // where the rules' pages are, for codeDescription; "" for none
   std::map<std::string, OpenDocument> docs_;
+  std::map<std::string, ProjectLookup> projects_;  // by file path, as ProjectOf found them
   // By project file, the latest audit of its plant: by URI, the JSON items of each file.
   std::map<std::string, std::map<std::string, std::string>> audits_;
   bool canWatch_ = false;  // the client takes registrations of workspace/didChangeWatchedFiles

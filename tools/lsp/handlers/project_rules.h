@@ -8,18 +8,26 @@
 #include <vector>
 
 #include "handlers/diagnostics.h"
+#include "project_config.h"
 #include "protocol/document.h"
 
 namespace zelcfg_tool {
 
-// The local path of a file: URI; "" for a URI of another scheme (an unsaved document).
-std::string PathOfFileUri(const std::string& uri);
+// The project file found upwards from a document's file, as the server keeps it between
+// changes: `error` is "" or, for a project file that cannot be read or is faulty, the reason
+// (the config is then empty: the severities are the library's).
+struct ProjectLookup {
+  zelplant::ProjectConfig config;
+  std::string error;
+};
 
-// Drops the warnings that the project turns off or a comment silences, and raises those the
-// project makes errors (a document of no file, "untitled:", has only its comments). Faults stay as they are. Returns "" or, for a project file that
-// cannot be read or is faulty, the reason (the severities are then the library's; the
-// comments still silence).
-std::string ApplyProjectRules(const Document& doc, std::vector<Fault>* faults);
+// The project of the file at `path`; an empty one for "" (a document of no file, "untitled:").
+ProjectLookup LookUpProject(const std::string& path);
+
+// Drops the warnings that `config` turns off or a comment of the document silences, and
+// raises those the project makes errors. Faults stay as they are.
+void ApplyProjectRules(const Document& doc, const zelplant::ProjectConfig& config,
+                       std::vector<Fault>* faults);
 
 }  // namespace zelcfg_tool
 
