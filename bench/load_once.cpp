@@ -1,6 +1,6 @@
 // Loads one configuration file a given number of times and prints the result: a small
 // program to run under a profiler (valgrind --tool=callgrind) without the benchmark harness.
-//   zelcfg_load_once target|stations|examine|faults FILE [TIMES]
+//   zelcfg_load_once target|stations|examine|faults|stationfaults FILE [TIMES]
 //   zelcfg_load_once compare LOCAL REMOTE REPORT
 //   zelcfg_load_once save FILE COPY
 #include <cstdio>
@@ -18,7 +18,7 @@ void ZEL_STDCALL CountRecord(const ZELFAULT*, void* context) { ++*static_cast<lo
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: %s target|stations|examine|faults FILE [TIMES]\n"
+    std::fprintf(stderr, "usage: %s target|stations|examine|faults|stationfaults FILE [TIMES]\n"
                  "       %s compare LOCAL REMOTE REPORT\n       %s save FILE COPY\n",
                  argv[0], argv[0], argv[0]);
     return 2;
@@ -46,6 +46,10 @@ int main(int argc, char** argv) {
       ZelTgtStnInfo info;
       result = info.Examine(argv[2], null);
       std::fclose(null);
+    } else if (std::strcmp(argv[1], "stationfaults") == 0) {
+      long records = 0;
+      ZelStnInfo list;
+      result = list.ExamineFaults(argv[2], CountRecord, &records);
     } else if (std::strcmp(argv[1], "faults") == 0) {
       long records = 0;
       ZelTgtStnInfo info;

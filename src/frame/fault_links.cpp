@@ -110,11 +110,6 @@ void NoteStationRejected(ParseState& ps, const TokenItem* domain) {
   ps.m_pLinks->NoteFirst(domainNo, stnNo, FaultLinks::kRejectedLine, ps.m_lLineNo);
 }
 
-void NoteUnitDefined(ParseState& ps, uint16_t domainNo, uint16_t stnNo, int hkuNo) {
-  if (ps.m_pLinks != nullptr)
-    ps.m_pLinks->NoteFirst(domainNo, stnNo, UnitRole(hkuNo), ps.m_lLineNo);
-}
-
 void RelateToStation(ParseState& ps, uint16_t domainNo, uint16_t stnNo) {
   if (ps.m_pLinks != nullptr)
     Relate(ps, ps.m_pLinks->LineOf(domainNo, stnNo, FaultLinks::kStationLine),

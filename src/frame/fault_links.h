@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "frame/keywords.h"
+#include "frame/parse_state.h"
 #include "zelcfg.h"
 
 namespace zel {
@@ -33,6 +34,15 @@ class FaultLinks {
   int32_t LineOf(uint16_t domainNo, uint16_t stnNo, int role) const;
   // Notes `line` for it unless a line is noted already; roles outside the record are ignored.
   void NoteFirst(uint16_t domainNo, uint16_t stnNo, int role, int32_t line);
+  // NoteFirst of a unit line (HKU number `hkuNo`, else ignored). Inline for the station of
+  // the line before, which the units' lines of a detailed check mostly give.
+  void NoteUnitFirst(uint16_t domainNo, uint16_t stnNo, int hkuNo, int32_t line) {
+    if (hkuNo < 0 || hkuNo > static_cast<int>(kMaxHkuNo)) return;
+    const uint32_t key = static_cast<uint32_t>(domainNo) << 16 | stnNo;
+    Record* record = m_pLast != nullptr && m_lastKey == key ? m_pLast : Find(domainNo, stnNo, true);
+    int32_t& noted = record->lines[kFirstUnitLine + hkuNo];
+    if (noted == 0) noted = line;
+  }
 
   // The first value line of the line keyword `keyword`, or 0; notes it.
   int32_t ValueLineOf(int32_t keyword) const;
@@ -68,7 +78,9 @@ void NoteStationDefined(ParseState& ps, uint16_t domainNo, uint16_t stnNo);
 // the address is not readable or the station is defined already.
 void NoteStationRejected(ParseState& ps, const TokenItem* domain);
 // The current line gave the station's unit `hkuNo` its first element.
-void NoteUnitDefined(ParseState& ps, uint16_t domainNo, uint16_t stnNo, int hkuNo);
+inline void NoteUnitDefined(ParseState& ps, uint16_t domainNo, uint16_t stnNo, int hkuNo) {
+  if (ps.m_pLinks != nullptr) ps.m_pLinks->NoteUnitFirst(domainNo, stnNo, hkuNo, ps.m_lLineNo);
+}
 
 // Point the next fault of the current line at a related line: the first definition of a
 // repeated station or unit; the rejected STN line of a station that is missing.

@@ -298,6 +298,7 @@ void ResetLineDetails(ParseState& ps) {
   ps.m_lRelatedLine = 0;
   ps.m_lRelatedKind = ZEL_RELATED_NONE;
   ps.m_dwExpectedClasses = 0;
+  ps.m_pKeywordsReadFrom = nullptr;
 }
 
 // Handles one line: skipped when blank or a comment, else tokenized, parsed and its fault

@@ -44,6 +44,11 @@ struct ParseState {
   int32_t m_lRelatedKind;       // ZEL_RELATED_...
   uint32_t m_dwExpectedClasses; // keyword classes valid under the caret (bit per class)
   uint32_t m_dwLineKeywords;    // the line keywords of the file class (bit per index)
+  // What a detailed check's parser found of the keywords of the current line, for the lint's
+  // repeated elements: the first field of those it read, to the end of the line (null when
+  // it read no whole line), and whether an element keyword may come twice among them.
+  const TokenItem* m_pKeywordsReadFrom;
+  bool m_bElementKeywordAgain;
   FaultLinks* m_pLinks;         // the lines of the stations read so far; null unless detailed
   PlantLint* m_pLint;           // the lint rules' record of the file; null unless detailed
   RecordLines* m_pRecordLines;  // the sink of a LoadWithLines; null otherwise

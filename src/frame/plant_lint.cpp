@@ -300,7 +300,8 @@ struct PlantLint::State {
     kept.resize(entry->stnLine.textAt);
     lastKeptStation = SIZE_MAX;
   }
-  void RepeatedElements(const TokenItem* tokens);
+  void RepeatedElements(const ParseState& ps, const TokenItem* tokens);
+  void ScanForRepeats(const TokenItem* tokens);
   void RepeatsOfLine(const TokenItem* tokens);
   void RepeatedElement(const TokenItem* tokens, const TokenItem* repeat, uint32_t keyword);
   void NameField(NameKind kind, const TokenItem* at, char** fold, RepeatField* field);
@@ -374,6 +375,21 @@ struct ElementKeywords {
   bool Has(int32_t k) const { return ((bits[k >> 6] >> (k & 63)) & 1u) != 0; }
 };
 
+const ElementKeywords& ElementKeywordSet() {
+  static const ElementKeywords kElements;
+  return kElements;
+}
+
+// Whether a field of the line before `end` (a text field may read as a keyword) holds an
+// element keyword, which the fields from `end` on may repeat.
+bool ElementBefore(const TokenItem* tokens, const TokenItem* end) {
+  const ElementKeywords& set = ElementKeywordSet();
+  for (const TokenItem* t = tokens + 1; t < end; ++t) {
+    if (t->m_lKind == kTokKeyword && set.Has(t->m_lValue % 128)) return true;
+  }
+  return false;
+}
+
 // The first token of the line from `tokens + 1` that holds keyword `keyword`.
 const TokenItem* FirstKeywordToken(const TokenItem* tokens, int32_t keyword) {
   const TokenItem* t = tokens + 1;
@@ -387,8 +403,19 @@ const TokenItem* FirstKeywordToken(const TokenItem* tokens, int32_t keyword) {
 // first notes whether any keyword comes twice, a load and a store per keyword and no test;
 // only a line with a repeat (rare) is read again, each keyword noting the stamp of the line
 // it was last met on, so that nothing is cleared for such a line either, and a repeat asks
-// whether the keyword names an element and looks for the column of its first.
-void PlantLint::State::RepeatedElements(const TokenItem* tokens) {
+// whether the keyword names an element and looks for the column of its first. Of a line
+// whose parser read its keywords from a field on and found none twice, only the fields
+// before that one are read.
+ZEL_ALWAYS_INLINE void PlantLint::State::RepeatedElements(const ParseState& ps,
+                                                           const TokenItem* tokens) {
+  const TokenItem* readFrom = ps.m_pKeywordsReadFrom;
+  if (readFrom != nullptr && !ps.m_bElementKeywordAgain &&
+      (readFrom == tokens + 1 || !ElementBefore(tokens, readFrom)))
+    return;
+  ScanForRepeats(tokens);
+}
+
+ZEL_NOINLINE void PlantLint::State::ScanForRepeats(const TokenItem* tokens) {
   uint8_t met[kStampedKeywords] = {};
   uint8_t again = 0;
   for (const TokenItem* t = tokens + 1;; ++t) {
@@ -423,9 +450,8 @@ ZEL_NOINLINE void PlantLint::State::RepeatsOfLine(const TokenItem* tokens) {
 }
 
 void PlantLint::State::RepeatedElement(const TokenItem* tokens, const TokenItem* t, uint32_t k) {
-  static const ElementKeywords kElements;
   const int32_t keyword = static_cast<int32_t>(k);
-  if (warnedOnLine[k] == lineStamp || keyword == 0 || !kElements.Has(keyword)) return;
+  if (warnedOnLine[k] == lineStamp || keyword == 0 || !ElementKeywordSet().Has(keyword)) return;
   const int32_t first = TokenColumn(FirstKeywordToken(tokens, keyword)) + 1;
   SendAt(ZEL_WARN_REPEATED_ELEMENT, t, LintArgs{t->m_pszText, first, 0, 0});
   warnedOnLine[k] = lineStamp;
@@ -433,7 +459,7 @@ void PlantLint::State::RepeatedElement(const TokenItem* tokens, const TokenItem*
 
 void PlantLint::State::StationLine(ParseState& ps, const TokenItem* tokens, Address station,
                                    bool enabled) {
-  RepeatedElements(tokens);
+  RepeatedElements(ps, tokens);
   if (!AddStation(station, ps.m_lLineNo)) return;
   StationEntry entry;
   entry.address = station;
@@ -564,7 +590,7 @@ void PlantLint::Line(ParseState& ps, const TokenItem* tokens, int32_t code) {
     return;
   }
   if (keyword == kKwTbc) {
-    s.RepeatedElements(tokens);
+    s.RepeatedElements(ps, tokens);
   } else if (keyword == kKwStni) {
     s.StniLine(tokens);
   } else if (keyword == kKwStn && s.file == LintFile::kStationList) {

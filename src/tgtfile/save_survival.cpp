@@ -62,27 +62,33 @@ ElementBits WrittenAndReadBack(const ZelTgtStn& stn, int hkuNo) {
   return valid;
 }
 
-// The keywords of the elements that `kept` lacks, a bit per keyword index.
-void SetLostKeywords(ElementBits kept, uint64_t (&lost)[2]) {
-  lost[0] = lost[1] = 0;
+// The keywords of the elements that `kept` lacks, a bit per keyword index, and the block
+// bits of the status elements among them.
+void SetLostKeywords(ElementBits kept, UnitSurvivalSets& sets) {
+  sets.lostKeywords[0] = sets.lostKeywords[1] = 0;
+  sets.lostStatBits = 0;
   for (int32_t keyword = 0; keyword < kKeywordCount; ++keyword) {
     const int32_t element = ElementNoOfKeyword(keyword);
-    if (element >= 0 && !kept.Has(static_cast<uint32_t>(element)))
-      lost[keyword / 64] |= uint64_t{1} << (keyword % 64);
+    if (element < 0 || kept.Has(static_cast<uint32_t>(element))) continue;
+    sets.lostKeywords[keyword / 64] |= uint64_t{1} << (keyword % 64);
+    const TokenContext* entry = TokenContextAt(keyword);
+    if (entry->m_lClass < kClassStatAir || entry->m_lClass > kClassStatPower) continue;
+    const uint64_t bit = StatBitOfValue(entry->m_dwValue);
+    sets.lostStatBits |= bit != 0 ? bit : ~uint64_t{0};
   }
 }
 static_assert(kKeywordCount <= 128, "a bit per keyword index in two words");
 
 // The sets of a unit, worked out.
 UnitSurvivalSets WorkOutSets(const ZelTgtStn& stn, int hkuNo) {
-  UnitSurvivalSets sets{{0, 0}, {0, 0}};
+  UnitSurvivalSets sets{{0, 0}, 0, {0, 0}};
   const ElementBits valid = ValidElementBits(stn, hkuNo);
   const bool readBack = ReadBackUnit(stn, hkuNo) == hkuNo;
   ElementBits kept = readBack ? valid : ElementBits{0, 0};
   // A unit that shares the block may carry the same unit element through the save.
   const int sibling = BlockSibling(hkuNo);
   if (sibling >= 0) kept = kept | (WrittenAndReadBack(stn, sibling) & kUnitElements);
-  SetLostKeywords(kept, sets.lostKeywords);
+  SetLostKeywords(kept, sets);
   // The STN line sets the unit's bit only for a unit element (a status element); a TBC line
   // for any element it accepts.
   if (readBack) {
@@ -232,9 +238,13 @@ int ReadBackUnit(const ZelTgtStn& stn, int hkuNo) {
   return static_cast<int>(entry->m_dwValue);
 }
 
+ZEL_NOINLINE void UnitSurvival::WarnEachNotSaved(const TokenItem* from, const TokenItem* to) {
+  for (const TokenItem* t = from; t < to; ++t) WarnIfElementNotSaved(t);
+}
+
 UnitSurvivalSets UnitSurvival::SetsOf(ParseState& ps, const ZelTgtStn& stn, int hkuNo) {
   // No unit to lose anything at: the parsers have reported the line's HKU already.
-  if (!IsHkuNo(hkuNo)) return UnitSurvivalSets{{0, 0}, {0, 0}};
+  if (!IsHkuNo(hkuNo)) return UnitSurvivalSets{{0, 0}, 0, {0, 0}};
   UnitSurvivalMemo& memo = ps.m_pSurvivals != nullptr ? *ps.m_pSurvivals : AttachMemo(ps);
   return memo.Sets(stn, hkuNo);
 }

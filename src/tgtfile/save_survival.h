@@ -27,6 +27,9 @@ struct UnitSurvivalSets {
   // The element keywords (bit per keyword index) of the elements of the unit that Save does
   // not write back: the elements of the lines are tested by their keywords.
   uint64_t lostKeywords[2];
+  // The bits in the unit's block of the status elements among those keywords (all bits
+  // when one of them has none).
+  uint64_t lostStatBits;
   // The elements of the unit that give it its DevMap bit again after a save and a load:
   // none when what Save writes for the unit does not load as this unit.
   ElementBits keepsUnit;
@@ -53,6 +56,15 @@ class UnitSurvival {
     if (((m_sets.lostKeywords[keyword / 64] >> (keyword % 64)) & 1u) != 0) WarnNotSaved(at);
   }
 
+  // After the status elements [from, to) were accepted for the unit, all at the DevMap as it
+  // is now, `statBits` holding (at least) their bits of the unit's block: warns of each that
+  // Save would not write back, in their order. One test for all of them when none is lost.
+  void WarnIfStatElementsNotSaved(const TokenItem* from, const TokenItem* to,
+                                  uint64_t statBits) {
+    if (m_devMap != m_stn.m_dwDevMap) Refresh();
+    if ((statBits & m_sets.lostStatBits) != 0) WarnEachNotSaved(from, to);
+  }
+
   // After the line gave the unit its bit of the DevMap: warns (at the field `at`, naming the
   // unit `name`) when a save and a load do not give it back.
   void WarnIfUnitNotKept(const TokenItem* at, const char* name) {
@@ -67,6 +79,7 @@ class UnitSurvival {
   // The sets of unit `hkuNo` of `stn` with its DevMap as it is: remembered for the thread of
   // `ps`, or worked out. The survival passes its members by value, so that the parsers keep
   // them in registers over a line.
+  void WarnEachNotSaved(const TokenItem* from, const TokenItem* to);
   static UnitSurvivalSets SetsOf(ParseState& ps, const ZelTgtStn& stn, int hkuNo);
   void Refresh() {
     m_devMap = m_stn.m_dwDevMap;
@@ -77,7 +90,7 @@ class UnitSurvival {
   const ZelTgtStn& m_stn;
   const int m_hku;
   uint32_t m_devMap = kNoDevMap;  // the DevMap of the sets below
-  UnitSurvivalSets m_sets{{0, 0}, {0, 0}};
+  UnitSurvivalSets m_sets{{0, 0}, 0, {0, 0}};
 };
 
 }  // namespace zel

@@ -35,6 +35,9 @@ bool IsNumber(const TokenItem* t) { return t->m_lKind == kTokNumber; }
 bool IsKeyword(const TokenItem* t) { return t->m_lKind == kTokKeyword; }
 const TokenContext* EntryOf(const TokenItem* t) { return TokenContextAt(t->m_lValue); }
 int32_t ClassOf(const TokenItem* t) { return EntryOf(t)->m_lClass; }
+bool IsElementKeyword(const TokenItem* t) {
+  return IsKeyword(t) && ((kElementClassBits >> ClassOf(t)) & 1u) != 0;
+}
 
 
 bool IsPerfClass(int32_t c) { return c >= kClassPerfMemory && c <= kClassPerfEcc; }
@@ -160,16 +163,100 @@ ZEL_ALWAYS_INLINE void WarnIfAcceptedNotSaved(ZelTgtStn* stn, uint32_t devBit,
   survival.WarnIfElementNotSaved(t);
 }
 
+// Whether every status element keyword has a bit in a unit's block (StatBitOfValue is not
+// 0), so that a repeat of one shows in the bits: looked at once in the keyword table.
+bool EveryStatElementHasBit() {
+  static const bool kEvery = [] {
+    for (int32_t k = 1; k < kKeywordCount; ++k) {
+      const TokenContext* e = TokenContextAt(k);
+      if (IsStatClass(e->m_lClass) && StatBitOfValue(e->m_dwValue) == 0) return false;
+    }
+    return true;
+  }();
+  return kEvery;
+}
+
+// The element list of a line in a detailed check. Repeats are found as the line's sets are
+// built: a status element of the common case whose bit is set already, or a keyword of the
+// full step (noted in a set of keywords) met before; the same keyword takes the same step
+// all along a line. The elements of a run the common case accepted are tested for their save
+// survival together when the run ends (at a field the full step takes, and at the end of the
+// list): their status bits against the unit's lost bits, a few word operations.
+class DetailedElements {
+ public:
+  // For the list from `first`; `readFrom` is the first field of the line whose keywords the
+  // parser knows: none of the fields from there to `first` holds an element keyword, unless
+  // `elementBefore`.
+  DetailedElements(const TokenItem* readFrom, const TokenItem* first, bool elementBefore)
+      : m_readFrom(readFrom),
+        m_runFrom(first),
+        m_again(static_cast<uint64_t>(elementBefore || !EveryStatElementHasBit())) {}
+
+  // The status bit `bit` of an element the common case accepted, before it is added to
+  // `pending`.
+  ZEL_ALWAYS_INLINE void NoteStat(const PendingUnitBits& pending, uint64_t bit) {
+    m_again |= pending.stat & bit;
+  }
+
+  // The field `t`, which the full step takes next, ends the run of accepted elements: they
+  // gave the unit its bit `devBit` of the DevMap (which the save survival of the field
+  // reads), and are tested.
+  void EndRun(ZelTgtStn* stn, uint32_t devBit, UnitSurvival& survival,
+              const PendingUnitBits& pending, const TokenItem* t) {
+    TestRun(stn, devBit, survival, pending, t);
+    if (IsKeyword(t)) NoteKeyword(t);
+  }
+  // The full step took the field `t`: a run may begin after it.
+  void AfterFullStep(const TokenItem* t) { m_runFrom = t + 1; }
+
+  // The list has ended at `end`: the last run is tested, and what the lint reads is left in
+  // the parse state.
+  void End(ParseState& ps, ZelTgtStn* stn, uint32_t devBit, UnitSurvival& survival,
+           const PendingUnitBits& pending, const TokenItem* end) {
+    TestRun(stn, devBit, survival, pending, end);
+    ps.m_pKeywordsReadFrom = m_readFrom;
+    ps.m_bElementKeywordAgain = m_again != 0;
+  }
+
+ private:
+  void TestRun(ZelTgtStn* stn, uint32_t devBit, UnitSurvival& survival,
+               const PendingUnitBits& pending, const TokenItem* to) {
+    if (m_runFrom == to) return;
+    stn->m_dwDevMap |= devBit;
+    // A line that may repeat a keyword (or have elements without a bit) has the run tested
+    // element by element.
+    const uint64_t unknown = m_again != 0 ? ~uint64_t{0} : 0;
+    survival.WarnIfStatElementsNotSaved(m_runFrom, to, pending.stat | unknown);
+  }
+  void NoteKeyword(const TokenItem* keyword) {
+    // The index of a keyword token is one of the table's, below 128.
+    const uint32_t k = static_cast<uint32_t>(keyword->m_lValue) % 128;
+    const uint64_t bit = uint64_t{1} << (k % 64);
+    m_again |= m_keywords[k / 64] & bit;
+    m_keywords[k / 64] |= bit;
+  }
+
+  const TokenItem* const m_readFrom;
+  const TokenItem* m_runFrom;  // the first element of the current run
+  uint64_t m_keywords[2] = {0, 0};  // of the fields the full step took
+  uint64_t m_again;
+};
+
 // The common case of TakeStnElement and TakeTbcElement, for a line whose status elements
 // are decided by one test of their entry, `admits`: a status element it admits, whose bit is
 // added to `pending` with no caret set (no fault is reported for it). False for any other
 // field, which the full step then takes, and reports, in full.
+// In a detailed check `detailed` notes the element's bit first.
 template <typename Admits>
-bool TakeAdmittedStatElement(PendingUnitBits& pending, const TokenItem* t, Admits admits) {
+ZEL_ALWAYS_INLINE bool TakeAdmittedStatElement(PendingUnitBits& pending, const TokenItem* t,
+                                               Admits admits,
+                                               DetailedElements* detailed = nullptr) {
   if (!IsKeyword(t)) return false;
   const TokenContext* e = EntryOf(t);
   if (!IsStatClass(e->m_lClass) || !admits(e)) return false;
-  pending.stat |= StatBitOfValue(e->m_dwValue);
+  const uint64_t bit = StatBitOfValue(e->m_dwValue);
+  if (detailed != nullptr) detailed->NoteStat(pending, bit);
+  pending.stat |= bit;
   pending.any = true;
   return true;
 }
@@ -178,8 +265,8 @@ bool TakeAdmittedStatElement(PendingUnitBits& pending, const TokenItem* t, Admit
 // `survival`). Faults are reported. The element lists are the bulk of a file, so the caret is
 // set on the parse state the caller holds rather than by finding the thread's state again for
 // every element.
-void TakeStnElement(ParseState& ps, ZelTgtStn* stn, TokenItem* t, int hku,
-                    UnitSurvival& survival) {
+ZEL_ALWAYS_INLINE void TakeStnElement(ParseState& ps, ZelTgtStn* stn, TokenItem* t, int hku,
+                                      UnitSurvival& survival) {
   const TokenContext* e = ElementEntry(ps, t);
   if (e == nullptr) return;
   const int32_t c = e->m_lClass;
@@ -251,12 +338,33 @@ void TakeTbcElement(ParseState& ps, const TbcUnit& unit, UnitSurvival& survival,
   }
 }
 
+// The elements of a TBC line (`tokens`) in a detailed check, kept apart from the plain
+// load's loop.
+ZEL_NOINLINE void TakeTbcElementsDetailed(ParseState& ps, const TbcUnit& unit,
+                                          UnitSurvival& survival, PendingUnitBits& pending,
+                                          TokenItem* tokens) {
+  const bool quick = unit.statRule.ChecksMapOnly();
+  const auto admitted = [&unit](const TokenContext* e) { return unit.statRule.MapAdmits(e); };
+  // The fields before the list are numbers and the unit's keyword.
+  DetailedElements detailed(&tokens[1], &tokens[4], false);
+  TokenItem* t = &tokens[4];
+  for (; !IsEnd(t); ++t) {
+    if (quick && TakeAdmittedStatElement(pending, t, admitted, &detailed)) continue;
+    detailed.EndRun(unit.stn, unit.devBit, survival, pending, t);
+    TakeTbcElement(ps, unit, survival, pending, t);
+    detailed.AfterFullStep(t);
+  }
+  detailed.End(ps, unit.stn, unit.devBit, survival, pending, t);
+}
+
 // Copies a text field of at most `capacity` - 1 characters; -23 when the field is missing.
 int32_t TakeText(ParseState& ps, TokenItem* t, char* out, uint32_t capacity, TextField field) {
   Caret(ps, t);
   if (IsEnd(t)) return parse::kKeywordMissing;
   CopyIntoField(out, t->m_pszText, capacity);  // a token of the line: nothing to probe
-  if (ps.m_bDetailed) WarnIfTextCut(t, t->m_pszText, out, capacity, field);
+  // A copy that ends before the field's last character was not cut.
+  if (ps.m_bDetailed && (capacity < 2 || out[capacity - 2] != '\0'))
+    WarnIfTextCut(t, t->m_pszText, out, capacity, field);
   return 0;
 }
 
@@ -345,12 +453,23 @@ int32_t ParseStnTokens(ParseState& ps, ZelTgtStn* stn, TokenItem* beforeDomain,
   const auto inGroup = [groupBit](const TokenContext* e) {
     return (e->m_dwStnGroupMap & groupBit) != 0;
   };
-  for (++t; !IsEnd(t); ++t) {
-    if (quick && TakeAdmittedStatElement(pending, t, inGroup)) {
-      if (ps.m_bDetailed) WarnIfAcceptedNotSaved(stn, HkuBit(hku), survival, t);
-      continue;
+  if (!ps.m_bDetailed) {
+    for (++t; !IsEnd(t); ++t) {
+      if (quick && TakeAdmittedStatElement(pending, t, inGroup)) continue;
+      TakeStnElement(ps, stn, t, hku, survival);
     }
-    TakeStnElement(ps, stn, t, hku, survival);
+  } else {
+    // Of the fields before the list only the station type is a text, which may read as a
+    // keyword; the others are numbers and keywords of their own classes.
+    DetailedElements detailed(beforeDomain + 1, t + 1, IsElementKeyword(beforeDomain + 3));
+    ++t;
+    for (; !IsEnd(t); ++t) {
+      if (quick && TakeAdmittedStatElement(pending, t, inGroup, &detailed)) continue;
+      detailed.EndRun(stn, HkuBit(hku), survival, pending, t);
+      TakeStnElement(ps, stn, t, hku, survival);
+      detailed.AfterFullStep(t);
+    }
+    detailed.End(ps, stn, HkuBit(hku), survival, pending, t);
   }
   if (quick) {
     FlushUnitBits(stn, &stn->m_wData[kWordsPerBlock * HkuBlock(hku)], HkuBit(hku), pending);
@@ -404,12 +523,13 @@ int32_t ParseTbcTokens(ParseState& ps, TokenItem* tokens, StationLookupFn lookup
   PendingUnitBits pending;
   const bool quick = unit.statRule.ChecksMapOnly();
   const auto admitted = [&unit](const TokenContext* e) { return unit.statRule.MapAdmits(e); };
-  for (TokenItem* t = &tokens[4]; !IsEnd(t); ++t) {
-    if (quick && TakeAdmittedStatElement(pending, t, admitted)) {
-      if (ps.m_bDetailed) WarnIfAcceptedNotSaved(unit.stn, unit.devBit, survival, t);
-      continue;
+  if (!ps.m_bDetailed) {
+    for (TokenItem* t = &tokens[4]; !IsEnd(t); ++t) {
+      if (quick && TakeAdmittedStatElement(pending, t, admitted)) continue;
+      TakeTbcElement(ps, unit, survival, pending, t);
     }
-    TakeTbcElement(ps, unit, survival, pending, t);
+  } else {
+    TakeTbcElementsDetailed(ps, unit, survival, pending, tokens);
   }
   FlushUnitBits(unit.stn, unit.block, unit.devBit, pending);
   if (ps.m_bDetailed && (stn->m_dwDevMap & unit.devBit) != 0) {

@@ -160,6 +160,17 @@ std::vector<LintCase> Cases() {
            TargetStation(42, "FCS1_2", "ETH1_2", "10.16.40.01", "10.99.99.2"),
        {"1284:ZC120:FCS1_1", "1284:ZC121:eth1_1", "1284:ZC122:10.1.1.1", "1284:ZC122:10.1.1.2",
         "1286:ZC120:FCS1_2", "1286:ZC121:ETH1_2", "1286:ZC122:10.16.40.01"}},
+      {"status element twice, and an element first written as the station type", "target",
+       t + "STN,1,1,AIRIN,46,GROUP_B,SG_ECC,SG_BUS,SG_CPU,SG_SMT,SG_NNN,SG_NNN,FCS,DUAL_R,"
+           "ECC_R,AIRIN\n"
+           "TBC,1,1,RIO1_1,FAN_D1,AIRIN,FAN_D1,AIROUT\n" +
+           Stni(1, "FCS1", "ETH1", "10.0.1.1", "CTL1", "10.1.1.1"),
+       {"3:ZC124:AIRIN", "4:ZC124:FAN_D1"}},
+      {"an element first written as a list station's name", "list",
+       l + "STN,AIRIN,PC1,ETH1,ENABLE,0,0,1,1,T1,46,GROUP_B,SG_ECC,SG_BUS,SG_CPU,SG_SMT,SG_NNN,"
+           "SG_NNN,FCS,DUAL_R,AIRIN\n" +
+           Stni(1, "AIRIN", "ETH1", "10.0.1.1", "CTL1", "10.1.1.1"),
+       {"3:ZC124:AIRIN"}},
       {"type name twice after 600 others", "types",
        ManyTypes() + "STN,type1,ZEL_STNTYPE_T012,GROUP_B,SG_ECC,SG_NNN,SG_NNN,SG_NNN,FCS,DUAL_R\n",
        {"601:ZC129:type1"}},

@@ -93,11 +93,21 @@ bool MayCueStationList(const char* p, const char* end) {
 
 void KindScanner::Feed(const char* data, size_t size) {
   if (decided_) return;
-  if (std::memchr(data, '\0', size) != nullptr) {
-    hasNul_ = true;
-    decided_ = true;
+  // The lines before a NUL byte are read as any others: a station list cue among them
+  // decides. Without one, the NUL makes the kind unknown, wherever the blocks split.
+  const void* nul = std::memchr(data, '\0', size);
+  if (nul == nullptr) {
+    ReadLines(data, size);
     return;
   }
+  ReadLines(data, static_cast<size_t>(static_cast<const char*>(nul) - data));
+  if (!decided_) {
+    hasNul_ = true;
+    decided_ = true;
+  }
+}
+
+void KindScanner::ReadLines(const char* data, size_t size) {
   const char* p = data;
   const char* end = data + size;
   while (p < end && !decided_) {

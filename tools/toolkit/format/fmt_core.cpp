@@ -112,9 +112,11 @@ class CanonicalOutput {
     Line(text, length);
   }
 
+  // A piece is handed on before it would outgrow kPiece, so that standard output's buffer of
+  // that size writes each piece whole, in one write (a pipe's reader is woken once for it).
   void Line(const char* text, size_t length) {
+    if (piece_.size() + length + lineEnd_.size() > kPiece) Flush();
     piece_.append(text, length).append(lineEnd_);
-    if (piece_.size() >= kPiece) Flush();
   }
 
   void Flush() {

@@ -9,16 +9,18 @@ namespace zelcfg_tool {
 
 enum class FileKind { kUnknown, kTarget, kStations, kTypes };
 
-// Recognises the kind of a configuration file from its bytes, fed in blocks of any size. It
-// reads the first 512 bytes of each line only and keeps no more, so its memory does not grow
-// with the file or its lines; it is done (Decided) as soon as a station list cue is seen.
+// Recognises the kind of a configuration file from its bytes, fed in blocks of any size: the
+// answer depends on the bytes only, never on where the blocks split. It reads the first 512
+// bytes of each line only and keeps no more, so its memory does not grow with the file or its
+// lines; it is done (Decided) at the end of the first line with a station list cue, or at a
+// NUL byte before it.
 class KindScanner {
  public:
   void Feed(const char* data, size_t size);
   // True when no later byte can change the answer: the rest need not be read.
   bool Decided() const { return decided_; }
-  // True when a NUL byte was seen before any station list cue: the kind is then unknown,
-  // whatever follows.
+  // True when a NUL byte came before the end of the first line with a station list cue: the
+  // kind is then unknown, whatever follows.
   bool SawNul() const { return hasNul_; }
   // The kind after the last block, by the rules of DetectFileKind.
   FileKind Finish();
@@ -26,6 +28,8 @@ class KindScanner {
  private:
   // The cues of a line are read in its first bytes; a longer line is read no further.
   static constexpr size_t kLineHead = 512;
+  // The lines of `size` bytes at `data`, none of them a NUL byte.
+  void ReadLines(const char* data, size_t size);
   void NoteLine(const char* text, size_t length);
 
   std::string head_;       // the head of a line that began in an earlier block
@@ -49,8 +53,9 @@ class KindScanner {
 //    nothing else.
 // A station list cue wins over a target cue, and a target cue over a station type cue, so a
 // faulty file is still recognised by the lines that are right. kUnknown for a file with a NUL
-// byte before any station list cue or without any of these cues (an empty or comment-only
-// file included).
+// byte before any station list cue (in an earlier line, or in the line of the cue itself up
+// to its LF) or without any of these cues (an empty or comment-only file included); a NUL
+// byte after the line of the first station list cue changes nothing.
 FileKind DetectFileKind(const std::string& content);
 
 // The kind named on the command line ("target", "stations", "types"); kUnknown otherwise.
