@@ -16,6 +16,7 @@ calls, counted in one traced run of small files).
 
     bench/tool_ratios.py --bench ZELCFG_BENCH --native TOOL FLOOR
                          [--win32 TOOL.EXE FLOOR.EXE --wine-run WINE_RUN] [--runs N]
+                         [--only COMMAND...] [--to DESTINATION...]
 
 The files are those of the library's benchmarks (zelcfg_bench --write_files=DIR): the largest
 target station file (4095 stations), a copy whose stations differ, and one with every line
@@ -283,9 +284,10 @@ def console_notes(native_tool, build, folder, only):
         way = ("its console path (GetConsoleMode succeeded), %d WriteConsoleW calls"
                % tool_calls if tool_calls else
                "no console call (bytes through WriteFile)")
-        notes.append("%s, %d stations or %d faulty lines to a Wine console: zelcfg.exe %s; "
-                     "the floor's C runtime %d WriteConsoleW calls"
-                     % (name, PROBE_STATIONS, PROBE_LINES, way, floor_calls))
+        size = ("%d faulty lines" % PROBE_LINES if name.startswith("check")
+                else "%d stations" % PROBE_STATIONS)
+        notes.append("%s of %s to a Wine console: zelcfg.exe took %s; the floor's C runtime "
+                     "made %d WriteConsoleW calls" % (name, size, way, floor_calls))
     return notes
 
 
