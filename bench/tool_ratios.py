@@ -281,12 +281,12 @@ def console_notes(native_tool, build, folder, only):
         tool_calls = console_calls(traced + [tool] + tool_args)
         floor_calls = console_calls(traced + [floor, "--shown", shown] +
                                     [small.get(a, a) for a in floor_args])
-        way = ("its console path (GetConsoleMode succeeded), %d WriteConsoleW calls"
+        way = ("took its console path (GetConsoleMode succeeded), %d WriteConsoleW calls"
                % tool_calls if tool_calls else
-               "no console call (bytes through WriteFile)")
+               "made no console call (its bytes went through WriteFile)")
         size = ("%d faulty lines" % PROBE_LINES if name.startswith("check")
                 else "%d stations" % PROBE_STATIONS)
-        notes.append("%s of %s to a Wine console: zelcfg.exe took %s; the floor's C runtime "
+        notes.append("%s of %s to a Wine console: zelcfg.exe %s; the floor's C runtime "
                      "made %d WriteConsoleW calls" % (name, size, way, floor_calls))
     return notes
 
