@@ -8,6 +8,10 @@
 //   zelcfg_tool_floor fmt-allow-loss FILE   Load and the writers: fmt --allow-loss looks for
 //                                           no loss
 //   zelcfg_tool_floor compare LOCAL REMOTE REPORT   the comparison report to REPORT
+// For a console the floor must write what the tool shows there (its colours, a listing the
+// library does not write): with --shown FILE first, what the library call writes goes to the
+// null device and the bytes of FILE then go to standard output, written as a plain program
+// writes them (the C library's stdout, in pieces of its buffer).
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -15,6 +19,9 @@
 #include "zelcfg.h"
 
 namespace {
+
+// Where the library call writes: standard output, or the null device under --shown.
+FILE* g_out = stdout;
 
 // The lines of the library's text report of an error record, handed to standard output in
 // one piece (a character at a time is slow in the C runtime of Windows).
@@ -28,7 +35,7 @@ void ZEL_STDCALL WriteError(const ZELFAULT* f, void*) {
     text.append(f->lCaretColumn > 1 ? static_cast<size_t>(f->lCaretColumn - 1) : 0, '-');
     text.append("^\n");
   }
-  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fwrite(text.data(), 1, text.size(), g_out);
 }
 
 // The check the tool makes (the detailed records, with warnings and suggestions, which
@@ -93,17 +100,61 @@ int Fmt(const char* path, bool findLosses) {
   }
   ZelTgtStnInfo info;
   if (info.Load(path) != 0) return 2;
-  info.WriteInfo(stdout);
+  info.WriteInfo(g_out);
   for (int32_t i = 0; i < info.m_lNumStn; ++i) {
-    info.m_pTgtStns[i].WriteTgtStn(stdout);
-    info.m_pTgtStns[i].WriteTgtStnSri(stdout);
+    info.m_pTgtStns[i].WriteTgtStn(g_out);
+    info.m_pTgtStns[i].WriteTgtStnSri(g_out);
   }
-  return std::fflush(stdout) == 0 ? 0 : 2;
+  return std::fflush(g_out) == 0 ? 0 : 2;
 }
 
 int Compare(const char* local, const char* remote, const char* report) {
   int32_t verdict = -1;
   return ZelCompareTgtStnInfo(report, local, remote, &verdict) == 0 ? 0 : 2;
+}
+
+constexpr int kNoCommand = -1;
+
+// The command that `argv` names; kNoCommand when it names none.
+int Run(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "check") == 0) return Check(argv[2]);
+  if (argc == 3 && std::strcmp(argv[1], "show") == 0) return Show(argv[2]);
+  if (argc == 3 && std::strcmp(argv[1], "fmt") == 0) return Fmt(argv[2], true);
+  if (argc == 3 && std::strcmp(argv[1], "fmt-allow-loss") == 0) return Fmt(argv[2], false);
+  if (argc == 5 && std::strcmp(argv[1], "compare") == 0) return Compare(argv[2], argv[3], argv[4]);
+  return kNoCommand;
+}
+
+#ifdef _WIN32
+const char kNullDevice[] = "NUL";
+#else
+const char kNullDevice[] = "/dev/null";
+#endif
+
+// Copies the file at `path` to standard output in pieces (nothing of it held beyond one);
+// false when it cannot be read or written.
+bool CopyToStdout(const char* path) {
+  FILE* f = std::fopen(path, "rb");
+  if (f == nullptr) return false;
+  static char piece[64 * 1024];
+  size_t n;
+  while ((n = std::fread(piece, 1, sizeof piece, f)) > 0) std::fwrite(piece, 1, n, stdout);
+  const bool read = std::ferror(f) == 0;
+  std::fclose(f);
+  return read && std::fflush(stdout) == 0;
+}
+
+// The library call with its own output set aside, then the bytes the tool shows written to
+// standard output.
+int RunShown(const char* shownPath, int argc, char** argv) {
+  static char nullBuffer[64 * 1024];
+  g_out = std::fopen(kNullDevice, "wb");
+  if (g_out == nullptr) return 2;
+  std::setvbuf(g_out, nullBuffer, _IOFBF, sizeof nullBuffer);
+  const int status = Run(argc, argv);
+  std::fclose(g_out);
+  if (status == kNoCommand) return status;
+  return CopyToStdout(shownPath) ? status : 2;
 }
 
 }  // namespace
@@ -113,13 +164,13 @@ int main(int argc, char** argv) {
   // write a character device such as NUL a byte at a time).
   static char buffer[64 * 1024];
   std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
-  if (argc == 3 && std::strcmp(argv[1], "check") == 0) return Check(argv[2]);
-  if (argc == 3 && std::strcmp(argv[1], "show") == 0) return Show(argv[2]);
-  if (argc == 3 && std::strcmp(argv[1], "fmt") == 0) return Fmt(argv[2], true);
-  if (argc == 3 && std::strcmp(argv[1], "fmt-allow-loss") == 0) return Fmt(argv[2], false);
-  if (argc == 5 && std::strcmp(argv[1], "compare") == 0) return Compare(argv[2], argv[3], argv[4]);
+  const int status = argc >= 3 && std::strcmp(argv[1], "--shown") == 0
+                         ? RunShown(argv[2], argc - 2, argv + 2)
+                         : Run(argc, argv);
+  if (status != kNoCommand) return status;
   std::fprintf(stderr,
-               "usage: %s check|show|fmt|fmt-allow-loss FILE | compare LOCAL REMOTE REPORT\n",
+               "usage: %s [--shown FILE] check|show|fmt|fmt-allow-loss FILE | "
+               "compare LOCAL REMOTE REPORT\n",
                argv[0]);
   return 2;
 }

@@ -10,8 +10,9 @@
 #   6. what recognising a file's kind costs `zelcfg check` (time against --kind, memory on
 #      one long line);
 #   7. `make bench-tool`: the tool's check, show, fmt and compare against the library call
-#      each makes, whole processes, to a file, a pipe and the null device, both builds side
-#      by side (time and peak memory, goal 1.5).
+#      each makes, whole processes, to a file, a pipe, a console (a pseudo-terminal; under
+#      Wine a Wine console on it) and the null device, both builds side by side (time and
+#      peak memory, goal 1.5).
 #   BENCH_FLAGS   flags of zelcfg_bench (default: 5 repetitions, medians only)
 #   RATIO_FLAGS   flags of zelcfg_ratios (default: 11 rounds)
 BENCH_DIR := build/bench
