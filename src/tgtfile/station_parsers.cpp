@@ -462,14 +462,16 @@ int32_t ParseStnTokens(ParseState& ps, ZelTgtStn* stn, TokenItem* beforeDomain,
     // Of the fields before the list only the station type is a text, which may read as a
     // keyword; the others are numbers and keywords of their own classes.
     DetailedElements detailed(beforeDomain + 1, t + 1, IsElementKeyword(beforeDomain + 3));
+    // Runs of admitted elements are taken only on the quick path, whose HKU is a number.
+    const uint32_t unitBit = quick ? HkuBit(hku) : 0;
     ++t;
     for (; !IsEnd(t); ++t) {
       if (quick && TakeAdmittedStatElement(pending, t, inGroup, &detailed)) continue;
-      detailed.EndRun(stn, HkuBit(hku), survival, pending, t);
+      detailed.EndRun(stn, unitBit, survival, pending, t);
       TakeStnElement(ps, stn, t, hku, survival);
       detailed.AfterFullStep(t);
     }
-    detailed.End(ps, stn, HkuBit(hku), survival, pending, t);
+    detailed.End(ps, stn, unitBit, survival, pending, t);
   }
   if (quick) {
     FlushUnitBits(stn, &stn->m_wData[kWordsPerBlock * HkuBlock(hku)], HkuBit(hku), pending);
